@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds a Release build and starts the programs:
+#   ./run.sh Broadside | ./run.sh Helmplot | ./run.sh   (both)
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+build="$root/build/release"
+"$root/scripts/setup.sh" "$build"
+
+programs=("$@")
+[ "${#programs[@]}" -eq 0 ] && programs=(Broadside Helmplot)
+
+pids=()
+for name in "${programs[@]}"; do
+  case "$name" in
+    Broadside|Helmplot) ;;
+    *) echo "Unknown program '$name'; choose Broadside or Helmplot." >&2; exit 2 ;;
+  esac
+  exe="$build/bin/$name"
+  if [ ! -x "$exe" ]; then
+    echo "$name is not built yet." >&2
+    exit 1
+  fi
+  "$exe" &
+  pids+=("$!")
+done
+status=0
+for pid in "${pids[@]}"; do
+  wait "$pid" || status=$?
+done
+exit "$status"

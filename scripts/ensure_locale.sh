@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Makes sure the German locale exists, so the test that parses numbers under a
+# decimal-comma locale runs instead of skipping.
+set -euo pipefail
+if locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
+  exit 0
+fi
+as_root() {
+  if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+as_root localedef -i de_DE -f UTF-8 de_DE.UTF-8
