@@ -1,0 +1,47 @@
+// The result Helmplot shows, and the table lookup that fills it.
+//
+// MovementState is the state of the results window: the die roll, orders and
+// hex side of the latest result, and the ship size and mission the player
+// has selected. All fields are zero or empty before the first request; a
+// request that does not set a field leaves its earlier value.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "movement/movement_tables.h"
+
+namespace vantor {
+
+struct MovementState {
+  std::int16_t DieRoll = 0;
+  std::int16_t ShipSize = 0;  // 0 Light, 1 Heavy
+  std::int16_t Mission = 0;   // 0 Bombardment, 1 Attack Trnspts
+  std::string Orders;
+  std::int16_t FacingSide = 0;
+
+  bool operator==(const MovementState&) const = default;
+};
+
+// A modal message box with one OK button, answering an input mistake.
+struct InputMessage {
+  std::string text;
+  std::string title;
+
+  bool operator==(const InputMessage&) const = default;
+};
+
+// The sector a sector text names: RoundHalfEven<int32_t>(ReadNumber(text)).
+// Empty when the number overflows or does not fit 32 bits.
+std::optional<std::int32_t> SectorOfText(std::string_view sector_text);
+
+// Sets Orders and FacingSide from the tables at (roll, state.ShipSize,
+// sector = RoundHalfEven<int32_t>(ReadNumber(sector_text))). The rules call
+// it only after checking the sector text; a roll, ship size or sector
+// outside the tables throws std::out_of_range and leaves state unchanged.
+void LookUpOrders(MovementState& state, const MovementTables& tables, int roll,
+                  std::string_view sector_text);
+
+}  // namespace vantor
