@@ -1,0 +1,66 @@
+// CardRecord: one gunnery card of one ship type.
+//
+// A card has RowsFor(type) rows, numbered from 1. Each row begins at a
+// threshold of the gunnery factor and holds four result tables of hull boxes
+// hit, one per target type, each with three range bands numbered from 0.
+// The thresholds are always GunneryThresholds(type). Every accessor checks
+// its indices and throws std::out_of_range on a wrong one.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "gunnery/ship_type.h"
+
+namespace vantor {
+
+// The hull boxes of one row, in the order a card file lists them:
+// vs_dd, vs_cl, vs_ca, vs_bb, each at Short, Medium, Long.
+struct CardRow {
+  using Bands = std::array<std::int16_t, kRangeBands>;
+  Bands vs_dd{}, vs_cl{}, vs_ca{}, vs_bb{};
+
+  bool operator==(const CardRow&) const = default;
+};
+
+class CardRecord {
+ public:
+  // rows[0] is row 1. Throws std::invalid_argument unless rows holds exactly
+  // RowsFor(type) rows, std::out_of_range for a wrong type.
+  CardRecord(ShipType type, std::vector<CardRow> rows,
+             std::string special_text);
+
+  ShipType Type() const { return type_; }
+  int Rows() const { return static_cast<int>(rows_.size()); }
+
+  // The factor at which row begins (row 1..Rows()).
+  std::int16_t Threshold(int row) const;
+  // All thresholds; element 0 is row 1's.
+  std::span<const std::int16_t> Thresholds() const;
+
+  // Hull boxes against each target type at row 1..Rows(), band 0..2.
+  std::int16_t VsDD(int row, RangeBand r) const;
+  std::int16_t VsCL(int row, RangeBand r) const;
+  std::int16_t VsCA(int row, RangeBand r) const;
+  std::int16_t VsBB(int row, RangeBand r) const;
+
+  // Hull boxes against target type g: 0 reads VsBB, 1 VsCA, 2 VsCL, 3 VsDD.
+  std::int16_t HullBoxes(ShipType target, int row, RangeBand r) const;
+
+  // The special damage text exactly as the card file holds it; may be empty.
+  const std::string& SpecialText() const { return special_text_; }
+
+  bool operator==(const CardRecord&) const = default;
+
+ private:
+  const CardRow& Row(int row) const;
+
+  ShipType type_;
+  std::vector<CardRow> rows_;
+  std::string special_text_;
+};
+
+}  // namespace vantor

@@ -1,0 +1,69 @@
+// Decks: the four shuffled gunnery decks of the gunnery window.
+//
+// Each ship type has a deck of kCardsPerDeck positions (DeckOrder), each
+// holding a card number 1..30 into the CardTable, and a position
+// (DeckPosition) naming the card the next draw of that type takes. A shuffle
+// draws every position on its own, so a deck may hold a card number several
+// times and lack others. After the 29th draw since a shuffle a deck is
+// shuffled again by itself: position 30 is never dealt.
+//
+// A default-constructed Decks is not yet shuffled (Position() is 0 and every
+// card is 0); the window shuffles types 0..3 in that order when it opens.
+// Drawing from a deck that was never shuffled throws std::logic_error. Wrong
+// indices throw std::out_of_range.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "common/random_source.h"
+#include "gunnery/card_table.h"
+#include "gunnery/ship_type.h"
+
+namespace vantor {
+
+struct DrawResult {
+  std::int16_t hull_boxes;
+  std::string special_text;
+  // The special text is exactly "Reshuffle" (case-sensitive, untrimmed).
+  bool reshuffle;
+};
+
+class Decks {
+ public:
+  // Reseeds once, then fills positions 1..30 of deck t with
+  // DieFromUniform(random.NextUniform(), 30) each, and sets its position to 1.
+  void ShuffleDeck(ShipType t, RandomSource& random);
+
+  // Deals the next card of firing type f's deck against target type g at
+  // range r. The factor text is read with ToNumber; if it refuses the text
+  // (for example "abc", "12x", "1E999", ""), the result is empty and nothing
+  // changes. Otherwise the deck of f advances by one (only that deck), and
+  // is shuffled with random when it reaches position 30; a "Reshuffle" card
+  // advances the deck like any other.
+  std::optional<DrawResult> DrawCard(const CardTable& cards, ShipType f,
+                                     ShipType g, RangeBand r,
+                                     std::string_view factor_text,
+                                     RandomSource& random);
+
+  // The position (1..29 between draws) of the card deck t deals next;
+  // 0 before its first shuffle.
+  std::int16_t Position(ShipType t) const;
+
+  // The card number at position 1..30 of deck t; 0 before its first shuffle.
+  std::int16_t CardAt(int position, ShipType t) const;
+
+  bool IsShuffled(ShipType t) const { return Position(t) != 0; }
+
+  bool operator==(const Decks&) const = default;
+
+ private:
+  // order_[t][position - 1]
+  std::array<std::array<std::int16_t, kCardsPerDeck>, kShipTypes> order_{};
+  std::array<std::int16_t, kShipTypes> position_{};
+};
+
+}  // namespace vantor
