@@ -33,6 +33,11 @@ struct InputMessage {
   bool operator==(const InputMessage&) const = default;
 };
 
+// The sector check of both rule sets: the text is not empty and reads as a
+// number from 1 to 17 (16.6 passes and names sector 17; 17.4 and 0.9 fail;
+// letters read as 0 and fail; a number that overflows fails).
+bool IsValidSectorText(std::string_view sector_text);
+
 // The sector a sector text names: RoundHalfEven<int32_t>(ReadNumber(text)).
 // Empty when the number overflows or does not fit 32 bits.
 std::optional<std::int32_t> SectorOfText(std::string_view sector_text);

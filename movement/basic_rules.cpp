@@ -1,0 +1,20 @@
+#include "movement/basic_rules.h"
+
+namespace vantor {
+
+BasicOutcome RunBasicRules(const MovementState& state,
+                           const MovementTables& tables,
+                           std::string_view sector_text, RandomSource& random) {
+  if (!IsValidSectorText(sector_text)) {
+    return InputMessage{kBasicSectorMessage, kDataMissingTitle};
+  }
+  MovementState next = state;
+  // A Basic roll is 2..10, each equally likely: a 1 is rolled again. Every
+  // roll ends the loop with chance 9 in 10.
+  next.DieRoll = 0;
+  while (next.DieRoll <= 1) next.DieRoll = RollDie(random, kDieFaces);
+  LookUpOrders(next, tables, next.DieRoll, sector_text);
+  return next;
+}
+
+}  // namespace vantor

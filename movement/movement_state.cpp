@@ -1,0 +1,37 @@
+#include "movement/movement_state.h"
+
+#include <stdexcept>
+
+#include "common/number_text.h"
+#include "common/round_half_even.h"
+
+namespace vantor {
+
+bool IsValidSectorText(std::string_view sector_text) {
+  if (sector_text.empty()) return false;
+  const std::optional<double> sector = ReadNumber(sector_text);
+  return sector && *sector >= 1 && *sector <= kSectors;
+}
+
+std::optional<std::int32_t> SectorOfText(std::string_view sector_text) {
+  const std::optional<double> number = ReadNumber(sector_text);
+  if (!number) return std::nullopt;
+  return RoundHalfEven<std::int32_t>(*number);
+}
+
+void LookUpOrders(MovementState& state, const MovementTables& tables, int roll,
+                  std::string_view sector_text) {
+  const std::optional<std::int32_t> sector = SectorOfText(sector_text);
+  if (!sector) {
+    throw std::out_of_range("The sector text \"" + std::string(sector_text) +
+                            "\" names no sector.");
+  }
+  // Both reads come first: a cell outside the tables throws before the
+  // state is touched.
+  std::string orders = tables.orders.At(roll, state.ShipSize, *sector);
+  const std::int16_t side = tables.hex_sides.At(roll, state.ShipSize, *sector);
+  state.Orders = std::move(orders);
+  state.FacingSide = side;
+}
+
+}  // namespace vantor

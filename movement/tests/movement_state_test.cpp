@@ -1,0 +1,76 @@
+#include "movement/movement_state.h"
+
+#include <gtest/gtest.h>
+
+#include "movement/tests/table_text.h"
+
+namespace vantor {
+namespace {
+
+using testing::PositionOrders;
+using testing::PositionSide;
+using testing::PositionTables;
+
+TEST(MovementStateTest, StartsZeroAndEmpty) {
+  const MovementState state;
+  EXPECT_EQ(state.DieRoll, 0);
+  EXPECT_EQ(state.ShipSize, 0);
+  EXPECT_EQ(state.Mission, 0);
+  EXPECT_EQ(state.Orders, "");
+  EXPECT_EQ(state.FacingSide, 0);
+}
+
+TEST(MovementStateTest, SectorTextChecks) {
+  struct {
+    const char* text;
+    bool valid;
+  } const cases[] = {
+      {"17", true},   {"17.4", false},  {"16.6", true}, {"2.5", true},
+      {"1", true},    {"0.9", false},   {" 5", true},   {"", false},
+      {"abc", false}, {"1E999", false}, {"-3", false},  {"18", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string("sector \"") + c.text + "\"");
+    EXPECT_EQ(IsValidSectorText(c.text), c.valid);
+  }
+}
+
+TEST(MovementStateTest, LookUpRoundsTheSectorHalfToEven) {
+  const MovementTables tables = PositionTables();
+  struct {
+    const char* text;
+    int sector;
+  } const cases[] = {{"17", 17}, {"16.6", 17}, {"2.5", 2},
+                     {"3.5", 4}, {" 5", 5},    {"1 1", 11}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string("sector \"") + c.text + "\"");
+    for (std::int16_t size : {0, 1}) {
+      MovementState state;
+      state.ShipSize = size;
+      state.DieRoll = 9;
+      state.Mission = 1;
+      LookUpOrders(state, tables, 6, c.text);
+      EXPECT_EQ(state.Orders, PositionOrders(6, size, c.sector));
+      EXPECT_EQ(state.FacingSide, PositionSide(6, size, c.sector));
+      // The lookup sets only the orders and the side.
+      EXPECT_EQ(state.DieRoll, 9);
+      EXPECT_EQ(state.ShipSize, size);
+      EXPECT_EQ(state.Mission, 1);
+    }
+  }
+}
+
+TEST(MovementStateTest, LookUpOutsideTheTablesLeavesTheStateAlone) {
+  const MovementTables tables = PositionTables();
+  MovementState state;
+  state.Orders = "Hold course";
+  state.FacingSide = 4;
+  const MovementState before = state;
+  EXPECT_THROW(LookUpOrders(state, tables, 3, "18"), std::out_of_range);
+  EXPECT_THROW(LookUpOrders(state, tables, 3, "1E999"), std::out_of_range);
+  EXPECT_THROW(LookUpOrders(state, tables, 0, "5"), std::out_of_range);
+  EXPECT_EQ(state, before);
+}
+
+}  // namespace
+}  // namespace vantor

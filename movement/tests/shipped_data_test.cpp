@@ -1,0 +1,40 @@
+// The data files the build copies beside the executables load, and keep the
+// promises the rules rely on.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "movement/movement_tables.h"
+
+namespace vantor {
+namespace {
+
+std::filesystem::path ExecutableDirectory() {
+  return std::filesystem::read_symlink("/proc/self/exe").parent_path();
+}
+
+TEST(ShippedDataTest, LoadsFromTheExecutableDirectory) {
+  const Result<MovementTables> tables =
+      LoadMovementTables(ExecutableDirectory());
+  ASSERT_TRUE(tables.ok()) << tables.error();
+  for (int sector = 1; sector <= kSectors; ++sector) {
+    for (int size = 0; size < kShipSizes; ++size) {
+      int filled = 0;
+      for (int roll = 1; roll <= kDieFaces; ++roll) {
+        SCOPED_TRACE("sector " + std::to_string(sector) + " size " +
+                     std::to_string(size) + " roll " + std::to_string(roll));
+        const std::int16_t side =
+            tables.value().hex_sides.At(roll, size, sector);
+        EXPECT_GE(side, 0);
+        EXPECT_LE(side, 5);
+        if (!tables.value().orders.At(roll, size, sector).empty()) ++filled;
+      }
+      // A sector and ship size with no orders at all would leave the
+      // Standard rules nothing to find.
+      EXPECT_GT(filled, 0) << "sector " << sector << " size " << size;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vantor
