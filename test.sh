@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs the whole test suite.
 # Window tests run headless. Under CI the logic libraries are also built and
-# tested with AddressSanitizer and UBSan.
+# tested with AddressSanitizer and UBSan, and every fuzz target runs for ten
+# seconds.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 
@@ -16,6 +17,8 @@ if [ -n "${CI:-}" ]; then
     -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all"
   (cd "$sanitized" && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --output-on-failure --parallel "$(nproc)")
+  # A short fuzz of every parser on each change.
+  "$root/scripts/fuzz.sh" 10
 fi
 
 build="$root/build/release"
