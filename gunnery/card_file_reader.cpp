@@ -1,0 +1,166 @@
+#include "gunnery/card_file_reader.h"
+
+#include <charconv>
+#include <limits>
+#include <optional>
+#include <utility>
+
+namespace vantor {
+namespace {
+
+constexpr std::size_t kShownTextLength = 40;
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+bool EndsItem(char c) { return IsBlank(c) || c == ',' || c == '\n'; }
+
+// The found text as a message shows it: quoted, and cut short (at a
+// character boundary) when a whole stray line was taken for a number.
+std::string Quoted(std::string_view text) {
+  std::string quoted = "\"";
+  if (text.size() <= kShownTextLength) {
+    quoted.append(text);
+  } else {
+    std::size_t cut = kShownTextLength;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) {
+      --cut;
+    }
+    quoted.append(text.substr(0, cut)).append("...");
+  }
+  return quoted.append("\"");
+}
+
+enum class WholeNumber { kOk, kNotWhole, kOutOfRange };
+
+// A whole number is an optional sign and at least one digit, nothing else.
+WholeNumber ParseWholeNumber(std::string_view token, std::int16_t& value) {
+  std::string_view digits = token;
+  if (!digits.empty() && (digits.front() == '+' || digits.front() == '-')) {
+    digits.remove_prefix(1);
+  }
+  if (digits.empty() ||
+      digits.find_first_not_of("0123456789") != std::string_view::npos) {
+    return WholeNumber::kNotWhole;
+  }
+  if (token.front() == '+') token.remove_prefix(1);
+  long long number = 0;
+  const auto [end, error] =
+      std::from_chars(token.data(), token.data() + token.size(), number);
+  if (error != std::errc() ||
+      number < std::numeric_limits<std::int16_t>::min() ||
+      number > std::numeric_limits<std::int16_t>::max()) {
+    return WholeNumber::kOutOfRange;
+  }
+  value = static_cast<std::int16_t>(number);
+  return WholeNumber::kOk;
+}
+
+}  // namespace
+
+CardFileReader::CardFileReader(ShipType type, std::string text,
+                               std::string path)
+    : type_(type), text_(std::move(text)), path_(std::move(path)) {
+  RowsFor(type_);  // checks the type
+}
+
+void CardFileReader::SkipBlanks() {
+  while (!AtEnd() && IsBlank(text_[position_])) ++position_;
+}
+
+std::string CardFileReader::Where(int card_number, int row) const {
+  return path_ + ": card " + std::to_string(card_number) + ", row " +
+         std::to_string(row) + ": ";
+}
+
+std::string CardFileReader::OnLine() const {
+  return " on line " + std::to_string(line_);
+}
+
+Result<std::int16_t> CardFileReader::ReadItem(int card_number, int row) {
+  using ItemResult = Result<std::int16_t>;
+  const std::string needed = "; 30 cards are needed";
+  // Blank lines before a number are no item of their own.
+  while (!AtEnd() && (IsBlank(text_[position_]) || text_[position_] == '\n')) {
+    if (text_[position_] == '\n') ++line_;
+    ++position_;
+  }
+  if (AtEnd()) {
+    if (in_card_) {
+      return ItemResult::Fail(path_ + " ends in card " +
+                              std::to_string(card_number) + ", row " +
+                              std::to_string(row) + needed);
+    }
+    if (card_number == 1) {
+      return ItemResult::Fail(path_ + " holds no cards" + needed);
+    }
+    return ItemResult::Fail(path_ + " ends after card " +
+                            std::to_string(card_number - 1) + needed);
+  }
+  in_card_ = true;
+  if (text_[position_] == ',') {
+    return ItemResult::Fail(Where(card_number, row) +
+                            "expected a whole number, found an empty item" +
+                            OnLine());
+  }
+
+  const std::size_t start = position_;
+  while (!AtEnd() && !EndsItem(text_[position_])) ++position_;
+  const std::string_view token =
+      std::string_view(text_).substr(start, position_ - start);
+  std::int16_t value = 0;
+  switch (ParseWholeNumber(token, value)) {
+    case WholeNumber::kNotWhole:
+      return ItemResult::Fail(Where(card_number, row) +
+                              "expected a whole number, found " +
+                              Quoted(token) + OnLine());
+    case WholeNumber::kOutOfRange:
+      return ItemResult::Fail(
+          Where(card_number, row) +
+          "expected a whole number from -32768 to 32767, found " +
+          Quoted(token) + OnLine());
+    case WholeNumber::kOk:
+      break;
+  }
+
+  // The comma or line break after a number goes with it; a blank that is
+  // followed by another number on the same line separates on its own.
+  SkipBlanks();
+  if (!AtEnd() && (text_[position_] == ',' || text_[position_] == '\n')) {
+    if (text_[position_] == '\n') ++line_;
+    ++position_;
+  }
+  return ItemResult::Ok(value);
+}
+
+Result<std::vector<CardRow>> CardFileReader::ReadRows(int card_number) {
+  using RowsResult = Result<std::vector<CardRow>>;
+  std::vector<CardRow> rows(RowsFor(type_));
+  in_card_ = false;
+  for (int row = 1; row <= static_cast<int>(rows.size()); ++row) {
+    CardRow& target = rows[row - 1];
+    for (CardRow::Bands* bands :
+         {&target.vs_dd, &target.vs_cl, &target.vs_ca, &target.vs_bb}) {
+      for (std::int16_t& boxes : *bands) {
+        Result<std::int16_t> item = ReadItem(card_number, row);
+        if (!item) return RowsResult::Fail(item.error());
+        boxes = item.value();
+      }
+    }
+  }
+  return RowsResult::Ok(std::move(rows));
+}
+
+Result<std::string> CardFileReader::ReadSpecialText(int card_number) {
+  if (AtEnd()) {
+    return Result<std::string>::Fail(
+        path_ + " ends before the special text of card " +
+        std::to_string(card_number) + "; 30 cards are needed");
+  }
+  const std::size_t end = text_.find('\n', position_);
+  std::string line = text_.substr(position_, end - position_);
+  position_ = end == std::string::npos ? text_.size() : end + 1;
+  ++line_;
+  return Result<std::string>::Ok(std::move(line));
+}
+
+}  // namespace vantor

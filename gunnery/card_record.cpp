@@ -1,0 +1,75 @@
+#include "gunnery/card_record.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "gunnery/gunnery_thresholds.h"
+
+namespace vantor {
+
+CardRecord::CardRecord(ShipType type, std::vector<CardRow> rows,
+                       std::string special_text)
+    : type_(type),
+      rows_(std::move(rows)),
+      special_text_(std::move(special_text)) {
+  if (Rows() != RowsFor(type_)) {
+    throw std::invalid_argument("a card of ship type " + std::to_string(type_) +
+                                " has " + std::to_string(RowsFor(type_)) +
+                                " rows, not " + std::to_string(Rows()));
+  }
+}
+
+const CardRow& CardRecord::Row(int row) const {
+  if (row < 1 || row > Rows()) {
+    throw std::out_of_range("card row " + std::to_string(row) +
+                            " is outside 1.." + std::to_string(Rows()));
+  }
+  return rows_[row - 1];
+}
+
+std::span<const std::int16_t> CardRecord::Thresholds() const {
+  return GunneryThresholds(type_);
+}
+
+std::int16_t CardRecord::Threshold(int row) const {
+  Row(row);
+  return Thresholds()[row - 1];
+}
+
+std::int16_t CardRecord::VsDD(int row, RangeBand r) const {
+  CheckRangeBand(r);
+  return Row(row).vs_dd[r];
+}
+
+std::int16_t CardRecord::VsCL(int row, RangeBand r) const {
+  CheckRangeBand(r);
+  return Row(row).vs_cl[r];
+}
+
+std::int16_t CardRecord::VsCA(int row, RangeBand r) const {
+  CheckRangeBand(r);
+  return Row(row).vs_ca[r];
+}
+
+std::int16_t CardRecord::VsBB(int row, RangeBand r) const {
+  CheckRangeBand(r);
+  return Row(row).vs_bb[r];
+}
+
+std::int16_t CardRecord::HullBoxes(ShipType target, int row,
+                                   RangeBand r) const {
+  CheckShipType(target, "target ship type");
+  // The target types run BB..DD, the tables on a card DD..BB.
+  switch (target) {
+    case 0:
+      return VsBB(row, r);
+    case 1:
+      return VsCA(row, r);
+    case 2:
+      return VsCL(row, r);
+    default:
+      return VsDD(row, r);
+  }
+}
+
+}  // namespace vantor

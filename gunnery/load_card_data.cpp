@@ -1,0 +1,70 @@
+#include "gunnery/load_card_data.h"
+
+#include <optional>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include "common/text_file.h"
+#include "gunnery/card_file_reader.h"
+
+namespace vantor {
+namespace {
+
+// The full path as common's ReadTextFile names the file.
+std::string ShownPath(const std::filesystem::path& directory,
+                      const std::string& name) {
+  std::error_code ec;
+  std::filesystem::path path = std::filesystem::absolute(directory / name, ec);
+  if (ec) path = directory / name;
+  return path.string();
+}
+
+}  // namespace
+
+Result<CardTable> ParseCardData(
+    const std::array<std::string, kShipTypes>& texts,
+    const std::array<std::string, kShipTypes>& file_paths_for_messages,
+    RandomSource& random) {
+  std::vector<CardFileReader> readers;
+  readers.reserve(kShipTypes);
+  for (ShipType t = 0; t < kShipTypes; ++t) {
+    // Decoding decoded text changes nothing, so raw contents work as well.
+    readers.emplace_back(t, DecodeText(texts[t]), file_paths_for_messages[t]);
+  }
+
+  std::array<std::vector<CardRecord>, kShipTypes> cards;
+  std::array<std::vector<CardRow>, kShipTypes> rows;
+  for (int card = 1; card <= kCardsPerDeck; ++card) {
+    for (ShipType t = 0; t < kShipTypes; ++t) {
+      Result<std::vector<CardRow>> read = readers[t].ReadRows(card);
+      if (!read) return Result<CardTable>::Fail(read.error());
+      rows[t] = std::move(read).value();
+    }
+    for (ShipType t = 0; t < kShipTypes; ++t) {
+      Result<std::string> text = readers[t].ReadSpecialText(card);
+      if (!text) return Result<CardTable>::Fail(text.error());
+      cards[t].emplace_back(t, std::move(rows[t]), std::move(text).value());
+    }
+  }
+
+  random.Reseed();
+  // The thresholds come with every CardRecord from GunneryThresholds.
+  return Result<CardTable>::Ok(CardTable(std::move(cards)));
+}
+
+Result<CardTable> LoadCardData(const std::filesystem::path& directory,
+                               RandomSource& random) {
+  std::array<std::string, kShipTypes> texts;
+  std::array<std::string, kShipTypes> paths;
+  // All four files are opened before any card is read.
+  for (ShipType t = 0; t < kShipTypes; ++t) {
+    Result<std::string> text = ReadTextFile(directory, kCardFileNames[t]);
+    if (!text) return Result<CardTable>::Fail(text.error());
+    texts[t] = std::move(text).value();
+    paths[t] = ShownPath(directory, kCardFileNames[t]);
+  }
+  return ParseCardData(texts, paths, random);
+}
+
+}  // namespace vantor

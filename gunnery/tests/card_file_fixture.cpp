@@ -1,0 +1,64 @@
+#include "gunnery/tests/card_file_fixture.h"
+
+#include <stdexcept>
+
+#include "common/testing/scripted_random_source.h"
+#include "gunnery/load_card_data.h"
+
+namespace vantor::testing {
+
+std::int16_t Encoded(int card, int row, int table, int band) {
+  return static_cast<std::int16_t>(card * 1000 + row * 100 + table * 10 + band);
+}
+
+std::string EncodedSpecialText(ShipType t, int card) {
+  static constexpr std::array<const char*, kShipTypes> kNames = {"BB", "CA",
+                                                                 "CL", "DD"};
+  return std::string(kNames[t]) + " card " + std::to_string(card);
+}
+
+std::string EncodedCardFile(ShipType t, const CardFileLayout& layout) {
+  std::string text;
+  for (int card = 1; card <= layout.cards; ++card) {
+    for (int row = 1; row <= RowsFor(t); ++row) {
+      for (int item = 0; item < 12; ++item) {
+        if (item > 0) text += layout.separator;
+        text += std::to_string(Encoded(card, row, item / 3, item % 3));
+      }
+      text += layout.line_end;
+    }
+    const auto special = layout.special_texts.find(card);
+    text += special != layout.special_texts.end() ? special->second
+                                                  : EncodedSpecialText(t, card);
+    text += layout.line_end;
+  }
+  return text;
+}
+
+std::array<std::string, kShipTypes> EncodedCardFiles() {
+  std::array<std::string, kShipTypes> files;
+  for (ShipType t = 0; t < kShipTypes; ++t) files[t] = EncodedCardFile(t);
+  return files;
+}
+
+CardTable EncodedCardTable(
+    const std::array<CardFileLayout, kShipTypes>& layouts) {
+  std::array<std::string, kShipTypes> files;
+  for (ShipType t = 0; t < kShipTypes; ++t) {
+    files[t] = EncodedCardFile(t, layouts[t]);
+  }
+  ScriptedRandomSource random({});
+  Result<CardTable> table = ParseCardData(files, MessagePaths(), random);
+  if (!table) throw std::runtime_error(table.error());
+  return std::move(table).value();
+}
+
+std::array<std::string, kShipTypes> MessagePaths() {
+  std::array<std::string, kShipTypes> paths;
+  for (ShipType t = 0; t < kShipTypes; ++t) {
+    paths[t] = std::string("/cards/") + kCardFileNames[t];
+  }
+  return paths;
+}
+
+}  // namespace vantor::testing

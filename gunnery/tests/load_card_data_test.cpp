@@ -1,0 +1,88 @@
+// Loading the four card files from a directory on disk.
+#include "gunnery/load_card_data.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "common/testing/scripted_random_source.h"
+#include "gunnery/tests/card_file_fixture.h"
+
+namespace vantor {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ScriptedRandomSource;
+
+class LoadCardDataTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    directory_ = fs::path(::testing::TempDir()) /
+                 (std::string("gunnery_") + info->name());
+    fs::remove_all(directory_);
+    fs::create_directories(directory_);
+    for (ShipType t = 0; t < kShipTypes; ++t) {
+      Write(t, testing::EncodedCardFile(t));
+    }
+  }
+
+  void TearDown() override { fs::remove_all(directory_); }
+
+  void Write(ShipType t, const std::string& bytes) {
+    std::ofstream out(Path(t), std::ios::binary);
+    out << bytes;
+  }
+
+  fs::path Path(ShipType t) const { return directory_ / kCardFileNames[t]; }
+
+  fs::path directory_;
+  ScriptedRandomSource random_{{}};
+};
+
+TEST_F(LoadCardDataTest, LoadsTheFourFiles) {
+  const testing::CardFileLayout windows{
+      .separator = ", ", .line_end = "\r\n", .special_texts = {}, .cards = 30};
+  Write(3, "\xEF\xBB\xBF" + testing::EncodedCardFile(3, windows));
+  const Result<CardTable> table = LoadCardData(directory_, random_);
+  ASSERT_TRUE(table) << table.error();
+  EXPECT_EQ(table.value(), testing::EncodedCardTable());
+  EXPECT_EQ(random_.Reseeds(), 1);
+}
+
+TEST_F(LoadCardDataTest, MissingFileIsNamedByItsFullPath) {
+  fs::remove(Path(2));
+  const Result<CardTable> table = LoadCardData(directory_, random_);
+  ASSERT_FALSE(table);
+  EXPECT_EQ(table.error(), fs::absolute(Path(2)).string() + " is missing.");
+  EXPECT_EQ(random_.Reseeds(), 0);
+}
+
+TEST_F(LoadCardDataTest, AllFilesMustOpenBeforeAnyCardIsRead) {
+  // The BB file is broken at card 1, but the missing DD file is found first.
+  Write(0, "x\n");
+  fs::remove(Path(3));
+  const Result<CardTable> table = LoadCardData(directory_, random_);
+  ASSERT_FALSE(table);
+  EXPECT_EQ(table.error(), fs::absolute(Path(3)).string() + " is missing.");
+}
+
+TEST_F(LoadCardDataTest, FaultInAFileNamesItsFullPath) {
+  Write(1, "1,2\n");
+  const Result<CardTable> table = LoadCardData(directory_, random_);
+  ASSERT_FALSE(table);
+  EXPECT_EQ(table.error(), fs::absolute(Path(1)).string() +
+                               " ends in card 1, row 1; 30 cards are needed");
+}
+
+TEST_F(LoadCardDataTest, BinaryFileIsRefused) {
+  Write(0, std::string("1,2\0,3\n", 7));
+  const Result<CardTable> table = LoadCardData(directory_, random_);
+  ASSERT_FALSE(table);
+  EXPECT_EQ(table.error(), fs::absolute(Path(0)).string() +
+                               " holds NUL bytes; it is not a text file.");
+}
+
+}  // namespace
+}  // namespace vantor

@@ -1,0 +1,286 @@
+// Reading card files from text: where every number lands, the layouts a
+// hand-edited file may have, special texts, and the errors.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "common/testing/scripted_random_source.h"
+#include "gunnery/load_card_data.h"
+#include "gunnery/tests/card_file_fixture.h"
+
+namespace vantor {
+namespace {
+
+using testing::CardFileLayout;
+using testing::EncodedCardFile;
+using testing::EncodedCardFiles;
+using testing::MessagePaths;
+using testing::ScriptedRandomSource;
+
+Result<CardTable> Parse(const std::array<std::string, kShipTypes>& files) {
+  ScriptedRandomSource random({});
+  return ParseCardData(files, MessagePaths(), random);
+}
+
+// Type t's file replaced by text, the other three as encoded.
+Result<CardTable> ParseWith(ShipType t, const std::string& text) {
+  auto files = EncodedCardFiles();
+  files[t] = text;
+  return Parse(files);
+}
+
+void ReplaceOnce(std::string& text, const std::string& from,
+                 const std::string& to) {
+  const auto at = text.find(from);
+  ASSERT_NE(at, std::string::npos) << from;
+  ASSERT_EQ(text.find(from, at + 1), std::string::npos) << from;
+  text.replace(at, from.size(), to);
+}
+
+TEST(ParseCardData, EveryNumberLandsInItsPlace) {
+  ScriptedRandomSource random({});
+  const Result<CardTable> table =
+      ParseCardData(EncodedCardFiles(), MessagePaths(), random);
+  ASSERT_TRUE(table) << table.error();
+  EXPECT_EQ(random.Reseeds(), 1);
+  for (ShipType t = 0; t < kShipTypes; ++t) {
+    for (int n = 1; n <= kCardsPerDeck; ++n) {
+      const CardRecord& card = table.value().Card(n, t);
+      ASSERT_EQ(card.Rows(), RowsFor(t));
+      for (int row = 1; row <= card.Rows(); ++row) {
+        for (RangeBand r = 0; r < kRangeBands; ++r) {
+          SCOPED_TRACE(::testing::Message() << "type " << t << " card " << n
+                                            << " row " << row << " band " << r);
+          EXPECT_EQ(card.VsDD(row, r), testing::Encoded(n, row, 0, r));
+          EXPECT_EQ(card.VsCL(row, r), testing::Encoded(n, row, 1, r));
+          EXPECT_EQ(card.VsCA(row, r), testing::Encoded(n, row, 2, r));
+          EXPECT_EQ(card.VsBB(row, r), testing::Encoded(n, row, 3, r));
+        }
+      }
+      EXPECT_EQ(card.SpecialText(), testing::EncodedSpecialText(t, n));
+    }
+  }
+}
+
+struct LayoutCase {
+  const char* name;
+  std::string separator;
+  std::string line_end;
+
+  friend void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ParseCardDataLayout : public ::testing::TestWithParam<LayoutCase> {};
+
+TEST_P(ParseCardDataLayout, ReadsLikeTheNaturalLayout) {
+  const CardTable expected = testing::EncodedCardTable();
+  std::array<std::string, kShipTypes> files;
+  for (ShipType t = 0; t < kShipTypes; ++t) {
+    CardFileLayout layout;
+    layout.separator = GetParam().separator;
+    layout.line_end = GetParam().line_end;
+    files[t] = EncodedCardFile(t, layout);
+  }
+  const Result<CardTable> table = Parse(files);
+  ASSERT_TRUE(table) << table.error();
+  EXPECT_EQ(table.value(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, ParseCardDataLayout,
+    ::testing::Values(LayoutCase{"BlanksAroundCommas", " ,  ", "\n"},
+                      LayoutCase{"TabsAroundCommas", "\t,\t", "\n"},
+                      LayoutCase{"RunOfBlanks", "   ", "\n"},
+                      LayoutCase{"Tab", "\t", "\n"},
+                      LayoutCase{"OneNumberPerLine", "\n", "\n"},
+                      LayoutCase{"CommaThenLineBreak", ",\n", "\n"},
+                      LayoutCase{"Crlf", ",", "\r\n"},
+                      LayoutCase{"Cr", ", ", "\r"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ParseCardData, KeepsSpecialTextsExactly) {
+  const std::map<int, std::string> texts = {
+      {1, "Reshuffle"},       {2, " Reshuffle"}, {3, "reshuffle"},
+      {4, "Reshuffle  "},     {5, ""},           {6, "  Fire  "},
+      {7, "Fire, Speed -1"},  {8, "\tRudder\t"}, {9, "12"},
+      {10, "Feuer \xC3\xBC"}, {30, " "}};
+  std::array<CardFileLayout, kShipTypes> layouts;
+  layouts[1].special_texts = texts;
+  layouts[3].special_texts = texts;
+  layouts[3].line_end = "\r\n";
+  const CardTable table = testing::EncodedCardTable(layouts);
+  for (const auto& [card, text] : texts) {
+    SCOPED_TRACE(card);
+    EXPECT_EQ(table.Card(card, 1).SpecialText(), text);
+    EXPECT_EQ(table.Card(card, 3).SpecialText(), text);
+  }
+  // The next card still reads its numbers after an empty special text.
+  EXPECT_EQ(table.Card(6, 1).VsDD(1, 0), testing::Encoded(6, 1, 0, 0));
+}
+
+TEST(ParseCardData, NothingAfterTheLastCardIsRead) {
+  auto files = EncodedCardFiles();
+  files[0] += "not a card\n1,2,x\n\n";
+  files[2] += ",,,";
+  files[3].pop_back();  // the last special text without its line break
+  const Result<CardTable> table = Parse(files);
+  ASSERT_TRUE(table) << table.error();
+  EXPECT_EQ(table.value(), testing::EncodedCardTable());
+}
+
+TEST(ParseCardData, SkipsBlanksAfterANumberAndBlankLinesBeforeOne) {
+  auto files = EncodedCardFiles();
+  ReplaceOnce(files[0], ",1132\n1200,", ",1132 \t\n\n  \n1200,");
+  ReplaceOnce(files[0], ",1732\nBB card 1\n", ",1732  \nBB card 1\n");
+  const Result<CardTable> table = Parse(files);
+  ASSERT_TRUE(table) << table.error();
+  EXPECT_EQ(table.value(), testing::EncodedCardTable());
+}
+
+TEST(ParseCardData, DecodesByteOrderMarkAndWindowsText) {
+  CardFileLayout layout;
+  layout.line_end = "\r\n";
+  layout.special_texts[1] = "Caf\xE9 hit";  // Windows-1252
+  auto files = EncodedCardFiles();
+  files[2] = "\xEF\xBB\xBF" + EncodedCardFile(2, layout);
+  const Result<CardTable> table = Parse(files);
+  ASSERT_TRUE(table) << table.error();
+  EXPECT_EQ(table.value().Card(1, 2).VsDD(1, 0), testing::Encoded(1, 1, 0, 0));
+  EXPECT_EQ(table.value().Card(1, 2).SpecialText(), "Caf\xC3\xA9 hit");
+}
+
+TEST(ParseCardData, WholeNumberForms) {
+  std::string text = EncodedCardFile(0);
+  ReplaceOnce(text, "\n2100,2101,2102,", "\n-32768,+5,007,");
+  ReplaceOnce(text, ",2132\n", ",32767\n");
+  const Result<CardTable> table = ParseWith(0, text);
+  ASSERT_TRUE(table) << table.error();
+  const CardRecord& card = table.value().Card(2, 0);
+  EXPECT_EQ(card.VsDD(1, 0), -32768);
+  EXPECT_EQ(card.VsDD(1, 1), 5);
+  EXPECT_EQ(card.VsDD(1, 2), 7);
+  EXPECT_EQ(card.VsBB(1, 2), 32767);
+}
+
+struct ErrorCase {
+  const char* name;
+  ShipType type;
+  // Applied to the encoded file of type.
+  std::function<void(std::string&)> damage;
+  std::string message;
+
+  friend void PrintTo(const ErrorCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ParseCardDataError : public ::testing::TestWithParam<ErrorCase> {};
+
+TEST_P(ParseCardDataError, NamesFileCardRowAndWhatWasFound) {
+  std::string text = EncodedCardFile(GetParam().type);
+  GetParam().damage(text);
+  auto files = EncodedCardFiles();
+  files[GetParam().type] = text;
+  ScriptedRandomSource random({});
+  const Result<CardTable> table = ParseCardData(files, MessagePaths(), random);
+  ASSERT_FALSE(table);
+  EXPECT_EQ(table.error(), GetParam().message);
+  EXPECT_EQ(random.Reseeds(), 0);
+}
+
+// Card 7, row 3 of a CA file (seven lines a card) is line 45.
+INSTANTIATE_TEST_SUITE_P(
+    Errors, ParseCardDataError,
+    ::testing::Values(
+        ErrorCase{"Text", 1,
+                  [](std::string& s) { ReplaceOnce(s, "\n7300,", "\nx3,"); },
+                  "/cards/CAData.txt: card 7, row 3: expected a whole "
+                  "number, found \"x3\" on line 45"},
+        ErrorCase{"Fraction", 1,
+                  [](std::string& s) { ReplaceOnce(s, ",7332\n", ",2.5\n"); },
+                  "/cards/CAData.txt: card 7, row 3: expected a whole "
+                  "number, found \"2.5\" on line 45"},
+        ErrorCase{"OtherDelimiter", 0,
+                  [](std::string& s) {
+                    ReplaceOnce(s, "1100,1101,1102,", "1100;1101,1102,");
+                  },
+                  "/cards/BBData.txt: card 1, row 1: expected a whole "
+                  "number, found \"1100;1101\" on line 1"},
+        ErrorCase{"EmptyItem", 2,
+                  [](std::string& s) { ReplaceOnce(s, ",30210,", ",,"); },
+                  "/cards/CLData.txt: card 30, row 2: expected a whole "
+                  "number, found an empty item on line 205"},
+        ErrorCase{"LeadingComma", 2,
+                  [](std::string& s) { ReplaceOnce(s, "\n3100,", "\n,"); },
+                  "/cards/CLData.txt: card 3, row 1: expected a whole "
+                  "number, found an empty item on line 15"},
+        ErrorCase{"AboveRange", 3,
+                  [](std::string& s) { ReplaceOnce(s, ",12901,", ",32768,"); },
+                  "/cards/LightData.txt: card 12, row 9: expected a whole "
+                  "number from -32768 to 32767, found \"32768\" on line 130"},
+        ErrorCase{"BelowRange", 3,
+                  [](std::string& s) { ReplaceOnce(s, ",1101,", ",-32769,"); },
+                  "/cards/LightData.txt: card 1, row 1: expected a whole "
+                  "number from -32768 to 32767, found \"-32769\" on line 1"},
+        ErrorCase{"FarBeyondRange", 0,
+                  [](std::string& s) {
+                    ReplaceOnce(s, ",1101,", ",99999999999999999999999,");
+                  },
+                  "/cards/BBData.txt: card 1, row 1: expected a whole "
+                  "number from -32768 to 32767, found "
+                  "\"99999999999999999999999\" on line 1"},
+        ErrorCase{"StrayLineAfterSpecialText", 0,
+                  [](std::string& s) {
+                    ReplaceOnce(s, "BB card 1\n",
+                                "Turret hit\nall four turrets were knocked "
+                                "out at once by one lucky shell\n");
+                  },
+                  "/cards/BBData.txt: card 2, row 1: expected a whole "
+                  "number, found \"all\" on line 9"},
+        ErrorCase{"EndsAfterACard", 3,
+                  [](std::string& s) {
+                    CardFileLayout twelve;
+                    twelve.cards = 12;
+                    s = EncodedCardFile(3, twelve);
+                  },
+                  "/cards/LightData.txt ends after card 12; 30 cards are "
+                  "needed"},
+        ErrorCase{"EndsInsideACard", 1,
+                  [](std::string& s) { s.resize(s.find("\n13400,") + 10); },
+                  "/cards/CAData.txt ends in card 13, row 4; 30 cards are "
+                  "needed"},
+        ErrorCase{"EndsBeforeTheLastSpecialText", 2,
+                  [](std::string& s) { ReplaceOnce(s, "CL card 30\n", ""); },
+                  "/cards/CLData.txt ends before the special text of card "
+                  "30; 30 cards are needed"},
+        ErrorCase{"Empty", 0, [](std::string& s) { s = " \n\n"; },
+                  "/cards/BBData.txt holds no cards; 30 cards are needed"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ParseCardData, CutsShortALongFoundText) {
+  std::string text = EncodedCardFile(0);
+  ReplaceOnce(text, "BB card 1\n",
+              "x\n" + std::string(39, 'a') + "\xC3\xBC" + "tail\n");
+  const Result<CardTable> table = ParseWith(0, text);
+  ASSERT_FALSE(table);
+  EXPECT_EQ(table.error(),
+            "/cards/BBData.txt: card 2, row 1: expected a whole number, "
+            "found \"" +
+                std::string(39, 'a') + "...\" on line 9");
+}
+
+TEST(ParseCardData, ReportsTheFirstFaultInVisitingOrder) {
+  // Cards are read card by card across the four files, so a fault in an
+  // earlier card of the destroyer file comes before a later one in BB's.
+  auto files = EncodedCardFiles();
+  ReplaceOnce(files[0], "\n5100,", "\nbad,");
+  ReplaceOnce(files[3], "\n3100,", "\nworse,");
+  const Result<CardTable> table = Parse(files);
+  ASSERT_FALSE(table);
+  EXPECT_EQ(table.error(),
+            "/cards/LightData.txt: card 3, row 1: expected a whole number, "
+            "found \"worse\" on line 23");
+}
+
+}  // namespace
+}  // namespace vantor
