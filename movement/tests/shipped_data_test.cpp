@@ -4,7 +4,9 @@
 
 #include <filesystem>
 
+#include "common/random_source.h"
 #include "movement/movement_tables.h"
+#include "movement/standard_rules.h"
 
 namespace vantor {
 namespace {
@@ -32,6 +34,27 @@ TEST(ShippedDataTest, LoadsFromTheExecutableDirectory) {
       // A sector and ship size with no orders at all would leave the
       // Standard rules nothing to find.
       EXPECT_GT(filled, 0) << "sector " << sector << " size " << size;
+    }
+  }
+}
+
+TEST(ShippedDataTest, StandardRulesFindOrdersInEverySector) {
+  const Result<MovementTables> tables =
+      LoadMovementTables(ExecutableDirectory());
+  ASSERT_TRUE(tables.ok()) << tables.error();
+  DefaultRandomSource random(1942, [] { return 0.0f; });
+  for (int sector = 1; sector <= kSectors; ++sector) {
+    for (const char* jap_ships : {"2", "9"}) {
+      SCOPED_TRACE("sector " + std::to_string(sector) + ", " + jap_ships +
+                   " Japanese ships");
+      const StandardInputs inputs = {
+          std::to_string(sector), "3", jap_ships, "11", "11", "3"};
+      for (int request = 0; request < 20; ++request) {
+        const StandardOutcome outcome =
+            RunStandardRules({}, tables.value(), inputs, random);
+        ASSERT_TRUE(std::holds_alternative<StandardResult>(outcome));
+        EXPECT_FALSE(std::get<StandardResult>(outcome).state.Orders.empty());
+      }
     }
   }
 }

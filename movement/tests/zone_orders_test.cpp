@@ -1,0 +1,92 @@
+#include "movement/zone_orders.h"
+
+#include <gtest/gtest.h>
+
+#include "common/testing/scripted_random_source.h"
+#include "movement/standard_rules.h"
+
+namespace vantor {
+namespace {
+
+using testing::ScriptedRandomSource;
+
+constexpr int kAnyMission = -1;
+
+// The zone table row by row: rolls first..last give side.
+struct ZoneRow {
+  int zone, mission, first, last, side;
+};
+constexpr ZoneRow kZoneRows[] = {
+    {1, kAnyMission, 1, 4, 3},
+    {1, kAnyMission, 5, 10, 2},
+    {2, kAnyMission, 1, 4, 1},
+    {2, kAnyMission, 5, 6, 2},
+    {2, kAnyMission, 7, 8, 3},
+    {2, kAnyMission, 9, 10, 4},
+    {3, kAnyMission, 1, 1, 1},
+    {3, kAnyMission, 2, 3, 3},
+    {3, kAnyMission, 4, 10, 2},
+    {4, kAnyMission, 1, 3, 2},
+    {4, kAnyMission, 4, 4, 3},
+    {4, kAnyMission, 5, 10, 4},
+    {5, kAnyMission, 1, 7, 3},
+    {5, kAnyMission, 8, 10, 2},
+    {6, 0, 1, 10, 4},
+    {6, 1, 1, 10, 2},
+    {7, kAnyMission, 1, 2, 1},
+    {7, kAnyMission, 3, 10, 2},
+    {8, 0, 1, 10, 3},
+    {8, 1, 1, 5, 3},
+    {8, 1, 6, 10, 2},
+    {9, kAnyMission, 1, 10, 2},
+    {10, kAnyMission, 1, 10, 2},
+    {11, kAnyMission, 1, 10, 2},
+};
+
+TEST(ZoneOrdersTest, EveryRowOfTheZoneTable) {
+  int cells = 0;
+  for (const ZoneRow& row : kZoneRows) {
+    for (std::int16_t mission : {0, 1}) {
+      if (row.mission != kAnyMission && row.mission != mission) continue;
+      for (int roll = row.first; roll <= row.last; ++roll) {
+        SCOPED_TRACE("zone " + std::to_string(row.zone) + " mission " +
+                     std::to_string(mission) + " roll " + std::to_string(roll));
+        MovementState state;
+        state.Mission = mission;
+        state.FacingSide = 5;
+        state.Orders = "Hold course";
+        auto random = ScriptedRandomSource::ForDice({roll}, 10);
+        AssignZoneOrders(state, std::to_string(row.zone), random);
+        EXPECT_EQ(state.DieRoll, roll);
+        EXPECT_EQ(state.Orders, "Ah");
+        EXPECT_EQ(state.FacingSide, row.side);
+        EXPECT_EQ(state.Mission, mission);
+        ++cells;
+      }
+    }
+  }
+  // Eleven zones, two missions, ten rolls: the rows cover every cell once.
+  EXPECT_EQ(cells, 11 * 2 * 10);
+}
+
+TEST(ZoneOrdersTest, ZonesAreComparedAsRealNumbers) {
+  struct {
+    const char* zone;
+    int side;  // -1: keeps the previous side
+  } const cases[] = {{"6.0", 4}, {" 6", 4},    {"9", 2},    {"11", 2},
+                     {"12", -1}, {"0", -1},    {"6.5", -1}, {"abc", -1},
+                     {"-1", -1}, {"1E999", -1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string("zone \"") + c.zone + "\"");
+    MovementState state;
+    state.FacingSide = 5;
+    auto random = ScriptedRandomSource::ForDice({3}, 10);
+    AssignZoneOrders(state, c.zone, random);
+    EXPECT_EQ(state.DieRoll, 3);
+    EXPECT_EQ(state.Orders, "Ah");
+    EXPECT_EQ(state.FacingSide, c.side == -1 ? 5 : c.side);
+  }
+}
+
+}  // namespace
+}  // namespace vantor
