@@ -20,10 +20,7 @@ CardRecord::CardRecord(ShipType type, std::vector<CardRow> rows,
 }
 
 const CardRow& CardRecord::Row(int row) const {
-  if (row < 1 || row > Rows()) {
-    throw std::out_of_range("card row " + std::to_string(row) +
-                            " is outside 1.." + std::to_string(Rows()));
-  }
+  CheckIndex(row, 1, Rows(), "card row");
   return rows_[row - 1];
 }
 
@@ -36,24 +33,26 @@ std::int16_t CardRecord::Threshold(int row) const {
   return Thresholds()[row - 1];
 }
 
-std::int16_t CardRecord::VsDD(int row, RangeBand r) const {
+std::int16_t CardRecord::Boxes(CardRow::Bands CardRow::*table, int row,
+                               RangeBand r) const {
   CheckRangeBand(r);
-  return Row(row).vs_dd[r];
+  return (Row(row).*table)[r];
+}
+
+std::int16_t CardRecord::VsDD(int row, RangeBand r) const {
+  return Boxes(&CardRow::vs_dd, row, r);
 }
 
 std::int16_t CardRecord::VsCL(int row, RangeBand r) const {
-  CheckRangeBand(r);
-  return Row(row).vs_cl[r];
+  return Boxes(&CardRow::vs_cl, row, r);
 }
 
 std::int16_t CardRecord::VsCA(int row, RangeBand r) const {
-  CheckRangeBand(r);
-  return Row(row).vs_ca[r];
+  return Boxes(&CardRow::vs_ca, row, r);
 }
 
 std::int16_t CardRecord::VsBB(int row, RangeBand r) const {
-  CheckRangeBand(r);
-  return Row(row).vs_bb[r];
+  return Boxes(&CardRow::vs_bb, row, r);
 }
 
 std::int16_t CardRecord::HullBoxes(ShipType target, int row,

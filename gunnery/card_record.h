@@ -57,6 +57,8 @@ class CardRecord {
 
  private:
   const CardRow& Row(int row) const;
+  std::int16_t Boxes(CardRow::Bands CardRow::*table, int row,
+                     RangeBand r) const;
 
   ShipType type_;
   std::vector<CardRow> rows_;

@@ -26,10 +26,7 @@ CardTable::CardTable(std::array<std::vector<CardRecord>, kShipTypes> cards)
 
 const CardRecord& CardTable::Card(int card_number, ShipType t) const {
   CheckShipType(t);
-  if (card_number < 1 || card_number > kCardsPerDeck) {
-    throw std::out_of_range("card number " + std::to_string(card_number) +
-                            " is outside 1..30");
-  }
+  CheckIndex(card_number, 1, kCardsPerDeck, "card number");
   return cards_[t][card_number - 1];
 }
 

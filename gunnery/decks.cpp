@@ -51,10 +51,7 @@ std::int16_t Decks::Position(ShipType t) const {
 
 std::int16_t Decks::CardAt(int position, ShipType t) const {
   CheckShipType(t);
-  if (position < 1 || position > kCardsPerDeck) {
-    throw std::out_of_range("deck position " + std::to_string(position) +
-                            " is outside 1..30");
-  }
+  CheckIndex(position, 1, kCardsPerDeck, "deck position");
   return order_[t][position - 1];
 }
 

@@ -15,19 +15,19 @@ bool IsShipType(int t) { return t >= 0 && t < kShipTypes; }
 
 bool IsRangeBand(int r) { return r >= 0 && r < kRangeBands; }
 
-void CheckShipType(int t, const char* what) {
-  if (!IsShipType(t)) {
-    throw std::out_of_range(std::string(what) + " " + std::to_string(t) +
-                            " is outside 0..3");
+void CheckIndex(int value, int low, int high, const char* what) {
+  if (value < low || value > high) {
+    throw std::out_of_range(std::string(what) + " " + std::to_string(value) +
+                            " is outside " + std::to_string(low) + ".." +
+                            std::to_string(high));
   }
 }
 
-void CheckRangeBand(int r) {
-  if (!IsRangeBand(r)) {
-    throw std::out_of_range("range band " + std::to_string(r) +
-                            " is outside 0..2");
-  }
+void CheckShipType(int t, const char* what) {
+  CheckIndex(t, 0, kShipTypes - 1, what);
 }
+
+void CheckRangeBand(int r) { CheckIndex(r, 0, kRangeBands - 1, "range band"); }
 
 int RowsFor(ShipType t) {
   CheckShipType(t);

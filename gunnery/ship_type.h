@@ -29,6 +29,7 @@ bool IsRangeBand(int r);
 int RowsFor(ShipType t);
 
 // Throw std::out_of_range naming what was wrong; `what` says which argument.
+void CheckIndex(int value, int low, int high, const char* what);
 void CheckShipType(int t, const char* what = "ship type");
 void CheckRangeBand(int r);
 
