@@ -1,0 +1,179 @@
+#include "gunnery_ui/frm_main.h"
+
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <algorithm>
+#include <optional>
+
+#include "gunnery_ui/fonts.h"
+#include "gunnery_ui/twips.h"
+#include "gunnery_ui/up_down.h"
+
+namespace vantor {
+namespace {
+
+const Message kFactorNotANumber{
+    QStringLiteral("The gunnery factor must be a number."),
+    QStringLiteral("Gunnery Factor")};
+
+}  // namespace
+
+FrmMain::FrmMain(const CardTable& cards, RandomSource& random,
+                 MessageSink show_message, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint |
+                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint),
+      cards_(cards),
+      random_(random),
+      show_message_(std::move(show_message)) {
+  setObjectName(QStringLiteral("frmMain"));
+  setWindowTitle(QStringLiteral("Vantor Gunnery Cards"));
+  setWindowIcon(QIcon(QStringLiteral(":/vantor.png")));
+  setFont(BaseFont());
+  CreateControls();
+  ConnectControls();
+
+  RestorePlacement();
+  for (ShipType t = 0; t < kShipTypes; ++t) decks_.ShuffleDeck(t, random_);
+  cmdDrawCard_->setEnabled(false);
+  cmdShuffle_->setEnabled(false);
+  // DRAW is disabled, so the first control in the focus order that can take
+  // the focus is the first firing ship option; focusing it selects nothing.
+  optFiringShip_[0]->setFocus();
+}
+
+void FrmMain::ConnectControls() {
+  connect(txtGunPower_, &QLineEdit::textChanged, this,
+          &FrmMain::ApplyEnablingRule);
+  // idToggled, not idClicked: selecting an option from code runs the rule
+  // too.
+  for (QButtonGroup* group : {firing_group_, target_group_, range_group_}) {
+    connect(group, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+      if (checked) ApplyEnablingRule();
+    });
+  }
+  connect(cmdDrawCard_, &QPushButton::clicked, this, &FrmMain::DrawCard);
+  connect(cmdShuffle_, &QPushButton::clicked, this, &FrmMain::Shuffle);
+  // A player types the factor and hits Enter.
+  connect(txtGunPower_, &QLineEdit::returnPressed, this, [this] {
+    if (cmdDrawCard_->isEnabled()) cmdDrawCard_->click();
+  });
+}
+
+bool FrmMain::InputsComplete() const {
+  const QString factor = txtGunPower_->text();
+  return firing_group_->checkedId() >= 0 && target_group_->checkedId() >= 0 &&
+         range_group_->checkedId() >= 0 && factor != QLatin1String("0") &&
+         !factor.isEmpty();
+}
+
+// Never disables DRAW: once the inputs were complete it stays enabled.
+void FrmMain::ApplyEnablingRule() {
+  if (InputsComplete()) cmdDrawCard_->setEnabled(true);
+}
+
+void FrmMain::DrawCard() {
+  const int f = firing_group_->checkedId();
+  const int g = target_group_->checkedId();
+  const int r = range_group_->checkedId();
+  if (f < 0 || g < 0 || r < 0) return;
+  const std::optional<DrawResult> result = decks_.DrawCard(
+      cards_, static_cast<ShipType>(f), static_cast<ShipType>(g),
+      static_cast<RangeBand>(r), txtGunPower_->text().toStdString(), random_);
+  if (!result) {
+    show_message_(this, kFactorNotANumber);
+    return;
+  }
+  // Written before the banner decides what shows, so a reshuffle card's
+  // numbers stand in the hidden result frame.
+  txtHullBoxes_->setText(QString::number(result->hull_boxes));
+  txtSpecial_->setText(QString::fromStdString(result->special_text));
+  ShowReshufflePending(result->reshuffle);
+}
+
+// Shuffles the deck of the firing type selected now, which need not be the
+// type that dealt the reshuffle card.
+void FrmMain::Shuffle() {
+  const int f = firing_group_->checkedId();
+  if (f < 0) return;
+  decks_.ShuffleDeck(static_cast<ShipType>(f), random_);
+  ShowReshufflePending(false);
+}
+
+void FrmMain::ShowReshufflePending(bool pending) {
+  // Enable before disabling, so the focus never has to leave the window.
+  (pending ? cmdShuffle_ : cmdDrawCard_)->setEnabled(true);
+  (pending ? cmdDrawCard_ : cmdShuffle_)->setEnabled(false);
+  Frame5_->setVisible(!pending);
+  lblReshuffle_->setVisible(pending);
+}
+
+void FrmMain::RestorePlacement() {
+  QSettings settings;
+  opened_ = ReadPlacement(settings);
+  opened_outer_ = OuterRectOf(opened_);
+  const QRect shown = OnScreen(opened_outer_);
+  if (shown != opened_outer_) {
+    opened_outer_ = shown;
+    opened_.left = static_cast<float>(shown.x() * kTwipsPerPixel);
+    opened_.top = static_cast<float>(shown.y() * kTwipsPerPixel);
+  }
+  // Left, top, width, height, in that order. Until the window is shown its
+  // frame is unknown, so the client takes the whole outer size for now.
+  move(opened_outer_.topLeft());
+  fixed_client_ = opened_outer_.size();
+  setFixedSize(fixed_client_);
+}
+
+void FrmMain::FitOuterSize() {
+  if (outer_size_fitted_ || !isVisible()) return;
+  const QSize frame = frameGeometry().size() - size();
+  if (frame.isNull()) return;
+  outer_size_fitted_ = true;
+  fixed_client_ = (opened_outer_.size() - frame).expandedTo(QSize(1, 1));
+  setFixedSize(fixed_client_);
+}
+
+void FrmMain::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  FitOuterSize();
+}
+
+void FrmMain::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  // The window manager has framed the window by the time it activates it.
+  if (event->type() == QEvent::ActivationChange) FitOuterSize();
+}
+
+void FrmMain::StorePlacement() const {
+  const QRect outer = frameGeometry();
+  // A value the window still stands on is kept as it was read, so twips
+  // that are no whole pixel (1000 is 66.7 pixels) do not drift; the player
+  // cannot resize the window, so its size is always kept.
+  Placement placement = opened_;
+  if (outer.x() != opened_outer_.x()) {
+    placement.left = static_cast<float>(outer.x() * kTwipsPerPixel);
+  }
+  if (outer.y() != opened_outer_.y()) {
+    placement.top = static_cast<float>(outer.y() * kTwipsPerPixel);
+  }
+  if (size() != fixed_client_) {
+    placement.width = static_cast<float>(outer.width() * kTwipsPerPixel);
+    placement.height = static_cast<float>(outer.height() * kTwipsPerPixel);
+  }
+  QSettings settings;
+  WritePlacement(settings, placement);
+}
+
+void FrmMain::closeEvent(QCloseEvent* event) {
+  if (!isMinimized()) StorePlacement();
+  QWidget::closeEvent(event);
+}
+
+}  // namespace vantor

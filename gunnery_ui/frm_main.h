@@ -1,0 +1,121 @@
+// frmMain: Broadside's gunnery window, the program's only window.
+//
+// The player picks the firing ship type, the target ship type and the range
+// band, enters the gunnery factor and presses DRAW; the window deals the next
+// card of the firing type's deck and shows the hull boxes hit and the card's
+// special damage, or the reshuffle banner when the card says "Reshuffle".
+// Shuffle then shuffles the deck of the firing type selected at that moment.
+//
+// The window owns the four decks and shuffles them while it opens. It reads
+// the cards from a CardTable that must outlive it, and draws its chance from
+// the random source it is given (the program's, or a scripted one in tests).
+// Every control carries its name as its objectName ("txtGunPower",
+// "optFiringShip_2", ...), so tests find them as a player would.
+//
+// Placement: opening restores the stored placement (gunnery_ui/placement.h);
+// closing stores it again unless the window is minimised.
+#pragma once
+
+#include <QRect>
+#include <QSize>
+#include <QWidget>
+#include <array>
+
+#include "common/random_source.h"
+#include "gunnery/card_table.h"
+#include "gunnery/decks.h"
+#include "gunnery/ship_type.h"
+#include "gunnery_ui/message_sink.h"
+#include "gunnery_ui/placement.h"
+
+class QButtonGroup;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace vantor {
+
+class UpDown;
+
+class FrmMain : public QWidget {
+  Q_OBJECT
+
+ public:
+  FrmMain(const CardTable& cards, RandomSource& random,
+          MessageSink show_message = ReportMessage,
+          QWidget* parent = nullptr);
+
+  // One option is selected in each of the three groups and the factor text
+  // is neither "0" nor "" (exact comparisons: "00" and " 0" count).
+  bool InputsComplete() const;
+
+  const Decks& CurrentDecks() const { return decks_; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  // frm_main_layout.cpp: the controls, their fonts, colours and focus order.
+  void CreateControls();
+  void CreateShipFrames();
+  void CreateRangeFrame();
+  void CreateFactorFrame();
+  void CreateButtons();
+  void CreateResultFrame();
+  void CreateBanner();
+  void SetFocusOrder();
+
+  void ConnectControls();
+  void RestorePlacement();
+  void StorePlacement() const;
+  // Gives the outer frame the restored size once the frame's margins are
+  // known (only after the window is shown).
+  void FitOuterSize();
+
+  void ApplyEnablingRule();
+  void DrawCard();
+  void Shuffle();
+  // Shows the result frame, or the banner while a reshuffle is pending, and
+  // switches DRAW and Shuffle to match.
+  void ShowReshufflePending(bool pending);
+
+  const CardTable& cards_;
+  RandomSource& random_;
+  MessageSink show_message_;
+  Decks decks_;
+
+  // The placement the window opened with, the outer frame it asked for, and
+  // the client size it set; closing keeps a stored value unless the window
+  // moved off it, so opening and closing never drifts.
+  Placement opened_;
+  QRect opened_outer_;
+  QSize fixed_client_;
+  bool outer_size_fitted_ = false;
+
+  QGroupBox* Frame1_ = nullptr;
+  QGroupBox* Frame2_ = nullptr;
+  QGroupBox* Frame3_ = nullptr;
+  QGroupBox* Frame4_ = nullptr;
+  QGroupBox* Frame5_ = nullptr;
+  std::array<QRadioButton*, kShipTypes> optFiringShip_{};
+  std::array<QRadioButton*, kShipTypes> optTargetShip_{};
+  std::array<QRadioButton*, kRangeBands> optRange_{};
+  QButtonGroup* firing_group_ = nullptr;
+  QButtonGroup* target_group_ = nullptr;
+  QButtonGroup* range_group_ = nullptr;
+  QLineEdit* txtGunPower_ = nullptr;
+  UpDown* udGunPower_ = nullptr;
+  QPushButton* cmdDrawCard_ = nullptr;
+  QPushButton* cmdShuffle_ = nullptr;
+  QLabel* lblHitBoxes_ = nullptr;
+  QLineEdit* txtHullBoxes_ = nullptr;
+  QLabel* lblSpecial_ = nullptr;
+  QLineEdit* txtSpecial_ = nullptr;
+  QLabel* lblReshuffle_ = nullptr;
+};
+
+}  // namespace vantor

@@ -1,0 +1,206 @@
+// The controls of frmMain as the window was designed: names, captions,
+// placement in twips, fonts, colours and the focus order.
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QString>
+#include <array>
+#include <vector>
+
+#include "gunnery_ui/fonts.h"
+#include "gunnery_ui/frm_main.h"
+#include "gunnery_ui/twips.h"
+#include "gunnery_ui/up_down.h"
+
+namespace vantor {
+namespace {
+
+// Frames with their caption on the top border line, as the window was drawn;
+// and the option captions close to their buttons, as they were designed.
+constexpr char kFrameStyle[] =
+    "QGroupBox { border: 1px solid palette(mid); margin-top: 6px; }"
+    "QGroupBox::title { subcontrol-origin: margin; left: 6px;"
+    " padding: 0px 2px; }"
+    "QRadioButton { spacing: 3px; }";
+
+// Option captions by ShipType and by RangeBand.
+const std::array<const char*, kShipTypes> kShipCaptions = {
+    "Battleship (BB)", "Heavy Cruiser (CA)", "Light Cruiser (CL)",
+    "Destroyer (DD)"};
+const std::array<const char*, kRangeBands> kRangeCaptions = {"Short", "Medium",
+                                                             "Long"};
+
+// Twips, relative to the container.
+constexpr std::array<int, kShipTypes> kShipOptionTops = {300, 660, 1020, 1380};
+constexpr std::array<int, kRangeBands> kRangeOptionTops = {360, 720, 1080};
+
+// The banner: background 0x000080, text 0x00C0C0 (0x00BBGGRR).
+constexpr quint32 kBannerBackground = 0x000080;
+constexpr quint32 kBannerText = 0x00C0C0;
+
+QGroupBox* Frame(const char* name, const char* caption, QRect place,
+                 QWidget* parent) {
+  auto* frame = new QGroupBox(QString::fromLatin1(caption), parent);
+  frame->setObjectName(QString::fromLatin1(name));
+  frame->setGeometry(place);
+  return frame;
+}
+
+template <class Widget>
+Widget* Named(Widget* widget, const QString& name, QRect place) {
+  widget->setObjectName(name);
+  widget->setGeometry(place);
+  return widget;
+}
+
+QString ArrayName(const char* name, int index) {
+  return QString::fromLatin1(name) + QLatin1Char('_') + QString::number(index);
+}
+
+// One group of option buttons; the button's index in the array is its id.
+template <std::size_t N>
+QButtonGroup* OptionGroup(const char* name,
+                          const std::array<const char*, N>& captions,
+                          const std::array<int, N>& tops, int left,
+                          const std::array<int, N>& widths, int height,
+                          std::array<QRadioButton*, N>& buttons,
+                          QGroupBox* frame) {
+  auto* group = new QButtonGroup(frame);
+  for (std::size_t i = 0; i < N; ++i) {
+    const int index = static_cast<int>(i);
+    buttons[i] = Named(new QRadioButton(QString::fromLatin1(captions[i]), frame),
+                       ArrayName(name, index),
+                       TwipsRect(left, tops[i], widths[i], height));
+    group->addButton(buttons[i], index);
+  }
+  return group;
+}
+
+QLineEdit* TextBox(const char* name, const char* accessible_name, QRect place,
+                   QWidget* parent) {
+  auto* box = Named(new QLineEdit(parent), QString::fromLatin1(name), place);
+  box->setAccessibleName(QString::fromLatin1(accessible_name));
+  return box;
+}
+
+QLabel* RightAlignedLabel(const char* name, const char* caption, QRect place,
+                          QLineEdit* buddy, QWidget* parent) {
+  auto* label = Named(new QLabel(QString::fromLatin1(caption), parent),
+                      QString::fromLatin1(name), place);
+  label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  label->setBuddy(buddy);
+  return label;
+}
+
+QPushButton* BigButton(const char* name, const char* caption, QRect place,
+                       QWidget* parent) {
+  auto* button = Named(new QPushButton(QString::fromLatin1(caption), parent),
+                       QString::fromLatin1(name), place);
+  button->setFont(ButtonFont());
+  return button;
+}
+
+}  // namespace
+
+void FrmMain::CreateControls() {
+  setStyleSheet(QString::fromLatin1(kFrameStyle));
+  CreateShipFrames();
+  CreateRangeFrame();
+  CreateFactorFrame();
+  CreateButtons();
+  CreateResultFrame();
+  CreateBanner();
+  SetFocusOrder();
+}
+
+// All four firing options are as wide as the (1) option was designed
+// (1695, not 1515): "Light Cruiser (CL)" needs it in Liberation Sans.
+void FrmMain::CreateShipFrames() {
+  Frame1_ = Frame("Frame1", "Firing Ship Type", TwipsRect(120, 120, 1875, 1875),
+                  this);
+  firing_group_ =
+      OptionGroup("optFiringShip", kShipCaptions, kShipOptionTops, 120,
+                  {1695, 1695, 1695, 1695}, 315, optFiringShip_, Frame1_);
+  Frame2_ = Frame("Frame2", "Target Ship Type",
+                  TwipsRect(2160, 120, 1875, 1875), this);
+  target_group_ =
+      OptionGroup("optTargetShip", kShipCaptions, kShipOptionTops, 120,
+                  {1695, 1695, 1695, 1695}, 315, optTargetShip_, Frame2_);
+}
+
+void FrmMain::CreateRangeFrame() {
+  Frame3_ = Frame("Frame3", "Target Range", TwipsRect(4200, 120, 1335, 1875),
+                  this);
+  range_group_ =
+      OptionGroup("optRange", kRangeCaptions, kRangeOptionTops, 240,
+                  {1035, 1035, 1035}, 255, optRange_, Frame3_);
+}
+
+void FrmMain::CreateFactorFrame() {
+  Frame4_ = Frame("Frame4", "Gunnery Factor", TwipsRect(120, 2160, 1575, 795),
+                  this);
+  txtGunPower_ = TextBox("txtGunPower", "Gunnery Factor",
+                         TwipsRect(120, 300, 1065, 285), Frame4_);
+  udGunPower_ = Named(new UpDown(txtGunPower_, 0, 60, Frame4_),
+                      QStringLiteral("udGunPower"),
+                      TwipsRect(1200, 300, 225, 285));
+  udGunPower_->setAccessibleName(QStringLiteral("Gunnery Factor"));
+}
+
+void FrmMain::CreateButtons() {
+  cmdDrawCard_ =
+      BigButton("cmdDrawCard", "DRAW", TwipsRect(1860, 2160, 1755, 795), this);
+  cmdShuffle_ = BigButton("cmdShuffle", "Shuffle",
+                          TwipsRect(3780, 2160, 1755, 795), this);
+}
+
+void FrmMain::CreateResultFrame() {
+  Frame5_ = Frame("Frame5", "Result", TwipsRect(120, 3120, 5415, 735), this);
+  txtHullBoxes_ = TextBox("txtHullBoxes", "Hit Boxes",
+                          TwipsRect(780, 240, 795, 315), Frame5_);
+  // Wider to the left than designed (60, 675): "Hit Boxes" needs 48 pixels
+  // in Liberation Sans. It ends one pixel further right, still two pixels
+  // before its box.
+  lblHitBoxes_ = RightAlignedLabel("lblHitBoxes", "Hit Boxes",
+                                   TwipsRect(30, 300, 720, 255), txtHullBoxes_,
+                                   Frame5_);
+  txtSpecial_ = TextBox("txtSpecial", "Special Damage",
+                        TwipsRect(3300, 240, 1995, 315), Frame5_);
+  lblSpecial_ = RightAlignedLabel("lblSpecial", "Special Damage",
+                                  TwipsRect(2040, 300, 1215, 195), txtSpecial_,
+                                  Frame5_);
+}
+
+void FrmMain::CreateBanner() {
+  lblReshuffle_ = Named(new QLabel(QStringLiteral("R e s h u f f l e"), this),
+                        QStringLiteral("lblReshuffle"),
+                        TwipsRect(120, 3060, 5415, 795));
+  lblReshuffle_->setAlignment(Qt::AlignCenter);
+  lblReshuffle_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  lblReshuffle_->setFont(BannerFont());
+  lblReshuffle_->setAutoFillBackground(true);
+  QPalette colours = lblReshuffle_->palette();
+  colours.setColor(QPalette::Window, ColourFromBgr(kBannerBackground));
+  colours.setColor(QPalette::WindowText, ColourFromBgr(kBannerText));
+  lblReshuffle_->setPalette(colours);
+  lblReshuffle_->hide();
+}
+
+// DRAW first, then the options, the factor, Shuffle and the two result boxes.
+void FrmMain::SetFocusOrder() {
+  std::vector<QWidget*> order = {cmdDrawCard_};
+  order.insert(order.end(), optFiringShip_.begin(), optFiringShip_.end());
+  order.insert(order.end(), optTargetShip_.begin(), optTargetShip_.end());
+  order.insert(order.end(), optRange_.begin(), optRange_.end());
+  order.insert(order.end(), {txtGunPower_, udGunPower_, cmdShuffle_,
+                             txtHullBoxes_, txtSpecial_});
+  for (std::size_t i = 1; i < order.size(); ++i) {
+    setTabOrder(order[i - 1], order[i]);
+  }
+}
+
+}  // namespace vantor

@@ -1,0 +1,11 @@
+// Broadside: deals the gunnery cards of the Vantor naval wargame.
+#include <QApplication>
+
+#include "gunnery_ui/startup.h"
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  // Names, base font and icon before anything reads the settings store.
+  vantor::ConfigureApplication(app);
+  return vantor::Main();
+}

@@ -1,0 +1,109 @@
+#include "gunnery_ui/placement.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSettings>
+#include <QVariant>
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "common/number_text.h"
+#include "common/round_half_even.h"
+
+namespace vantor {
+namespace {
+
+const QString kGroup = QStringLiteral("Settings");
+const QString kLeft = QStringLiteral("MainLeft");
+const QString kTop = QStringLiteral("MainTop");
+const QString kWidth = QStringLiteral("MainWidth");
+const QString kHeight = QStringLiteral("MainHeight");
+
+// A stored value, or its default when it cannot serve as a pixel position.
+float ReadTwips(const QSettings& settings, const QString& key,
+                float default_twips) {
+  const QVariant stored = settings.value(key);
+  if (!stored.isValid()) return default_twips;
+  const std::optional<float> twips = TwipsFromText(stored.toString());
+  if (!twips || !StoredTwipsToPixels(*twips)) return default_twips;
+  return *twips;
+}
+
+}  // namespace
+
+QString TwipsText(float twips) {
+  std::array<char, 32> buffer{};
+  const auto [end, error] =
+      std::to_chars(buffer.data(), buffer.data() + buffer.size(), twips);
+  // 32 characters hold any float; to_chars cannot fail here.
+  if (error != std::errc()) return QStringLiteral("0");
+  return QString::fromLatin1(buffer.data(), end - buffer.data());
+}
+
+std::optional<float> TwipsFromText(const QString& text) {
+  const std::optional<double> number = ToNumber(text.toStdString());
+  if (!number || !std::isfinite(*number) ||
+      std::fabs(*number) > std::numeric_limits<float>::max()) {
+    return std::nullopt;
+  }
+  return static_cast<float>(*number);
+}
+
+std::optional<int> StoredTwipsToPixels(float twips) {
+  const std::optional<int> pixels =
+      RoundHalfEven<int>(static_cast<double>(twips) / kTwipsPerPixel);
+  if (!pixels || *pixels < -kMaxStoredPixels || *pixels > kMaxStoredPixels) {
+    return std::nullopt;
+  }
+  return pixels;
+}
+
+Placement ReadPlacement(QSettings& settings) {
+  settings.beginGroup(kGroup);
+  Placement placement{
+      ReadTwips(settings, kLeft, kDefaultPlacement.left),
+      ReadTwips(settings, kTop, kDefaultPlacement.top),
+      ReadTwips(settings, kWidth, kDefaultPlacement.width),
+      ReadTwips(settings, kHeight, kDefaultPlacement.height),
+  };
+  settings.endGroup();
+  return placement;
+}
+
+void WritePlacement(QSettings& settings, const Placement& placement) {
+  settings.beginGroup(kGroup);
+  settings.setValue(kLeft, TwipsText(placement.left));
+  settings.setValue(kTop, TwipsText(placement.top));
+  settings.setValue(kWidth, TwipsText(placement.width));
+  settings.setValue(kHeight, TwipsText(placement.height));
+  settings.endGroup();
+}
+
+QRect OuterRectOf(const Placement& placement) {
+  // ReadPlacement only lets through values that have a pixel count; any
+  // other placement falls back to the defaults' pixels.
+  const auto pixels = [](float twips, float default_twips) {
+    return StoredTwipsToPixels(twips).value_or(
+        *StoredTwipsToPixels(default_twips));
+  };
+  return QRect(pixels(placement.left, kDefaultPlacement.left),
+               pixels(placement.top, kDefaultPlacement.top),
+               std::max(1, pixels(placement.width, kDefaultPlacement.width)),
+               std::max(1, pixels(placement.height, kDefaultPlacement.height)));
+}
+
+QRect OnScreen(const QRect& wanted) {
+  for (const QScreen* screen : QGuiApplication::screens()) {
+    if (screen->geometry().intersects(wanted)) return wanted;
+  }
+  const QScreen* primary = QGuiApplication::primaryScreen();
+  if (primary == nullptr) return wanted;
+  QRect centred = wanted;
+  centred.moveCenter(primary->availableGeometry().center());
+  return centred;
+}
+
+}  // namespace vantor

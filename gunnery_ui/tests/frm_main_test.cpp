@@ -1,0 +1,276 @@
+// The gunnery window as a player uses it: start state, the enabling rule,
+// draws, the reshuffle banner and Shuffle, and a refused factor.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+
+#include "gunnery_ui/tests/window_fixture.h"
+
+namespace vantor::testing {
+namespace {
+
+using FrmMainTest = WindowTest;
+
+const char* const kGroups[] = {"optFiringShip", "optTargetShip", "optRange"};
+
+TEST_F(FrmMainTest, OpensWithNothingSelectedAndAllDecksShuffled) {
+  FrmMain& window = Open();
+  EXPECT_EQ(window.windowTitle(), "Vantor Gunnery Cards");
+  for (const char* group : kGroups) {
+    for (int i = 0; i < (group == kGroups[2] ? kRangeBands : kShipTypes); ++i) {
+      SCOPED_TRACE(Option(group, i)->objectName().toStdString());
+      EXPECT_FALSE(Option(group, i)->isChecked());
+    }
+  }
+  for (const char* box : {"txtGunPower", "txtHullBoxes", "txtSpecial"}) {
+    EXPECT_EQ(Box(box)->text(), "") << box;
+  }
+  EXPECT_FALSE(Button("cmdDrawCard")->isEnabled());
+  EXPECT_FALSE(Button("cmdShuffle")->isEnabled());
+  EXPECT_TRUE(Visible("Frame5"));
+  EXPECT_FALSE(Visible("lblReshuffle"));
+  EXPECT_FALSE(window.InputsComplete());
+  // Four shuffles of 30 cards, each after its own reseed, BB first.
+  EXPECT_EQ(random_->Used(), 4u * kCardsPerDeck);
+  EXPECT_EQ(random_->Reseeds(), 4);
+  for (ShipType t = 0; t < kShipTypes; ++t) {
+    EXPECT_EQ(window.CurrentDecks().Position(t), 1) << t;
+  }
+}
+
+TEST_F(FrmMainTest, FocusStartsOnTheFirstFiringShipWithoutSelectingIt) {
+  FrmMain& window = Open();
+  QApplication::setActiveWindow(&window);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  EXPECT_EQ(QApplication::focusWidget(), Option("optFiringShip", 0));
+  EXPECT_FALSE(Option("optFiringShip", 0)->isChecked());
+}
+
+TEST_F(FrmMainTest, DecksAreShuffledBBFirst) {
+  FrmMain& window = Open({{5}, {6}, {7}, {8}});
+  for (ShipType t = 0; t < kShipTypes; ++t) {
+    EXPECT_EQ(window.CurrentDecks().CardAt(1, t), 5 + t) << t;
+  }
+}
+
+TEST_F(FrmMainTest, EnablingRuleNeedsAllGroupsAndAFactorOtherThanZero) {
+  const struct {
+    const char* factor;
+    bool enables;
+  } cases[] = {{"", false},   {"0", false},  {"00", true}, {" 0", true},
+               {"0 ", true},  {"7", true},   {"abc", true}, {"-3", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string("factor '") + c.factor + "'");
+    Open();
+    Select(kBB, kCA, 1);
+    TypeFactor(QString::fromLatin1(c.factor));
+    EXPECT_EQ(Window().InputsComplete(), c.enables);
+    EXPECT_EQ(Button("cmdDrawCard")->isEnabled(), c.enables);
+  }
+}
+
+TEST_F(FrmMainTest, EachGroupIsNeededAndItsClickRunsTheRule) {
+  for (int missing = 0; missing < 3; ++missing) {
+    SCOPED_TRACE(kGroups[missing]);
+    Open();
+    TypeFactor("12");
+    for (int group = 0; group < 3; ++group) {
+      if (group != missing) Click(Option(kGroups[group], 0));
+    }
+    EXPECT_FALSE(Button("cmdDrawCard")->isEnabled());
+    // The last selection completes the inputs and enables DRAW by itself.
+    Click(Option(kGroups[missing], 1));
+    EXPECT_TRUE(Button("cmdDrawCard")->isEnabled());
+  }
+}
+
+TEST_F(FrmMainTest, SelectingFromCodeRunsTheRuleToo) {
+  Open();
+  TypeFactor("12");
+  for (const char* group : kGroups) Option(group, 2)->setChecked(true);
+  EXPECT_TRUE(Button("cmdDrawCard")->isEnabled());
+}
+
+TEST_F(FrmMainTest, ClearingTheFactorLeavesDrawEnabled) {
+  Open();
+  Select(kBB, kBB, 0);
+  TypeFactor("15");
+  ASSERT_TRUE(Button("cmdDrawCard")->isEnabled());
+  for (const char* factor : {"", "0"}) {
+    TypeFactor(QString::fromLatin1(factor));
+    EXPECT_TRUE(Button("cmdDrawCard")->isEnabled()) << factor;
+  }
+}
+
+TEST_F(FrmMainTest, DrawShowsTheHullBoxesAndSpecialTextOfTheRightTable) {
+  const struct {
+    ShipType firing, target;
+    RangeBand range;
+    const char* factor;
+    int row;
+  } cases[] = {
+      {kBB, kCA, 1, "11.5", 2},  {kBB, kBB, 0, "38", 7},
+      {kCA, kDD, 2, "7.99", 2},  {kCA, kCL, 1, "20", 6},
+      {kCL, kBB, 0, "3", 2},     {kCL, kDD, 2, "-4", 1},
+      {kDD, kCL, 2, "60", 10},   {kDD, kCA, 1, " 17 ", 6},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "firing " << c.firing << " target "
+                                      << c.target << " factor " << c.factor);
+    std::vector<std::vector<int>> decks(kShipTypes);
+    decks[c.firing] = {21, 4};
+    Open(decks);
+    Draw(c.firing, c.target, c.range, QString::fromLatin1(c.factor));
+    EXPECT_EQ(Box("txtHullBoxes")->text().toInt(),
+              ExpectedHullBoxes(21, c.target, c.row, c.range));
+    EXPECT_EQ(Box("txtSpecial")->text().toStdString(),
+              ExpectedSpecialText(c.firing, 21));
+    EXPECT_EQ(Window().CurrentDecks().Position(c.firing), 2);
+    EXPECT_TRUE(Visible("Frame5"));
+    EXPECT_FALSE(Visible("lblReshuffle"));
+    EXPECT_TRUE(Button("cmdDrawCard")->isEnabled());
+    EXPECT_FALSE(Button("cmdShuffle")->isEnabled());
+    EXPECT_TRUE(messages_.empty());
+  }
+}
+
+TEST_F(FrmMainTest, CardWithoutSpecialTextEmptiesTheBox) {
+  Open({{3, kBlankCard}});
+  Draw(kBB, kDD, 0, "20");
+  ASSERT_EQ(Box("txtSpecial")->text(), "BB card 3");
+  Click(Button("cmdDrawCard"));
+  EXPECT_EQ(Box("txtSpecial")->text(), "");
+  EXPECT_EQ(Box("txtHullBoxes")->text().toInt(),
+            ExpectedHullBoxes(kBlankCard, kDD, 4, 0));
+}
+
+TEST_F(FrmMainTest, EnterInTheFactorBoxPressesDraw) {
+  Open({{8}});
+  Select(kBB, kCL, 2);
+  QTest::keyClick(Box("txtGunPower"), Qt::Key_Return);  // DRAW disabled yet
+  EXPECT_EQ(Window().CurrentDecks().Position(kBB), 1);
+  EXPECT_EQ(Box("txtHullBoxes")->text(), "");
+
+  QTest::keyClicks(Box("txtGunPower"), "26");
+  QTest::keyClick(Box("txtGunPower"), Qt::Key_Enter);
+  EXPECT_EQ(Window().CurrentDecks().Position(kBB), 2);
+  EXPECT_EQ(Box("txtHullBoxes")->text().toInt(),
+            ExpectedHullBoxes(8, kCL, 5, 2));
+}
+
+TEST_F(FrmMainTest, EachFiringTypeContinuesItsOwnDeck) {
+  Open({{2, 3, 4}, {10, 11, 12}});
+  Draw(kBB, kBB, 0, "6");
+  Draw(kCA, kBB, 0, "3");
+  EXPECT_EQ(Box("txtSpecial")->text(), "CA card 10");
+  Draw(kBB, kBB, 0, "6");
+  EXPECT_EQ(Box("txtSpecial")->text(), "BB card 3");
+  Draw(kCA, kBB, 0, "3");
+  EXPECT_EQ(Box("txtSpecial")->text(), "CA card 11");
+  EXPECT_EQ(Window().CurrentDecks().Position(kBB), 3);
+  EXPECT_EQ(Window().CurrentDecks().Position(kCA), 3);
+  EXPECT_EQ(Window().CurrentDecks().Position(kCL), 1);
+  EXPECT_EQ(Window().CurrentDecks().Position(kDD), 1);
+}
+
+TEST_F(FrmMainTest, ReshuffleCardShowsTheBannerOverItsNumbers) {
+  Open({{kReshuffleCard}});
+  Draw(kBB, kCA, 1, "16");
+  // The numbers stand in the hidden result frame.
+  EXPECT_EQ(Box("txtHullBoxes")->text().toInt(),
+            ExpectedHullBoxes(kReshuffleCard, kCA, 3, 1));
+  EXPECT_EQ(Box("txtSpecial")->text(), "Reshuffle");
+  EXPECT_TRUE(Visible("lblReshuffle"));
+  EXPECT_FALSE(Visible("Frame5"));
+  EXPECT_FALSE(Button("cmdDrawCard")->isEnabled());
+  EXPECT_TRUE(Button("cmdShuffle")->isEnabled());
+  // The reshuffle card advanced the deck like any other.
+  EXPECT_EQ(Window().CurrentDecks().Position(kBB), 2);
+}
+
+TEST_F(FrmMainTest, ShuffleReturnsToReady) {
+  Open({{kReshuffleCard}, {}, {}, {}, {17, 18}});
+  Draw(kBB, kCA, 1, "16");
+  Click(Button("cmdShuffle"));
+  EXPECT_FALSE(Visible("lblReshuffle"));
+  EXPECT_TRUE(Visible("Frame5"));
+  EXPECT_TRUE(Button("cmdDrawCard")->isEnabled());
+  EXPECT_FALSE(Button("cmdShuffle")->isEnabled());
+  EXPECT_EQ(Window().CurrentDecks().Position(kBB), 1);
+  EXPECT_EQ(Window().CurrentDecks().CardAt(1, kBB), 17);
+  EXPECT_EQ(random_->Reseeds(), 5);
+  Click(Button("cmdDrawCard"));
+  EXPECT_EQ(Box("txtSpecial")->text(), "BB card 17");
+}
+
+TEST_F(FrmMainTest, InputChangeReenablesDrawWithoutShuffle) {
+  Open({{kReshuffleCard, 9}});
+  Draw(kBB, kCA, 1, "16");
+  ASSERT_FALSE(Button("cmdDrawCard")->isEnabled());
+  TypeFactor("17");
+  EXPECT_TRUE(Button("cmdDrawCard")->isEnabled());
+  EXPECT_TRUE(Visible("lblReshuffle"));
+  EXPECT_TRUE(Button("cmdShuffle")->isEnabled());
+  // The next normal card hides the banner and disables Shuffle.
+  Click(Button("cmdDrawCard"));
+  EXPECT_EQ(Box("txtSpecial")->text(), "BB card 9");
+  EXPECT_FALSE(Visible("lblReshuffle"));
+  EXPECT_TRUE(Visible("Frame5"));
+  EXPECT_FALSE(Button("cmdShuffle")->isEnabled());
+}
+
+TEST_F(FrmMainTest, ShuffleReshufflesTheFiringTypeSelectedNow) {
+  Open({{kReshuffleCard, 9}, {4, 5}, {}, {}, {22}});
+  Draw(kBB, kCA, 1, "16");
+  // Choosing another firing type is an input change: DRAW comes back, and
+  // Shuffle is still pending.
+  Click(Option("optFiringShip", kCA));
+  EXPECT_TRUE(Button("cmdDrawCard")->isEnabled());
+  ASSERT_TRUE(Button("cmdShuffle")->isEnabled());
+  Click(Button("cmdShuffle"));
+  EXPECT_EQ(Window().CurrentDecks().CardAt(1, kCA), 22);
+  EXPECT_EQ(Window().CurrentDecks().Position(kCA), 1);
+  // The deck that dealt the reshuffle card goes on where it was.
+  EXPECT_EQ(Window().CurrentDecks().Position(kBB), 2);
+  Draw(kBB, kCA, 1, "16");
+  EXPECT_EQ(Box("txtSpecial")->text(), "BB card 9");
+}
+
+TEST_F(FrmMainTest, RefusedFactorShowsTheMessageAndChangesNothing) {
+  for (const char* factor : {"abc", "12x", "1E999", "1,5"}) {
+    SCOPED_TRACE(factor);
+    messages_.clear();
+    Open({{kReshuffleCard, 6}});
+    Draw(kBB, kBB, 2, "20");
+    ASSERT_TRUE(Visible("lblReshuffle"));
+    TypeFactor(QString::fromLatin1(factor));  // re-enables DRAW
+    const Decks before = Window().CurrentDecks();
+    Click(Button("cmdDrawCard"));
+    ASSERT_EQ(messages_.size(), 1u);
+    EXPECT_EQ(messages_[0].text, "The gunnery factor must be a number.");
+    EXPECT_EQ(messages_[0].title, "Gunnery Factor");
+    EXPECT_TRUE(Window().CurrentDecks() == before);
+    EXPECT_EQ(Box("txtSpecial")->text(), "Reshuffle");
+    EXPECT_EQ(Box("txtHullBoxes")->text().toInt(),
+              ExpectedHullBoxes(kReshuffleCard, kBB, 4, 2));
+    EXPECT_TRUE(Visible("lblReshuffle"));
+    EXPECT_TRUE(Button("cmdShuffle")->isEnabled());
+  }
+}
+
+TEST_F(FrmMainTest, TheThirtiethDrawComesFromAFreshDeck) {
+  std::vector<int> first(kCardsPerDeck, 2);
+  Open({first, {}, {}, {}, {30}});
+  Select(kBB, kBB, 0);
+  TypeFactor("6");
+  for (int draw = 1; draw <= 29; ++draw) Click(Button("cmdDrawCard"));
+  EXPECT_EQ(Box("txtSpecial")->text(), "BB card 2");
+  EXPECT_EQ(Window().CurrentDecks().Position(kBB), 1);
+  Click(Button("cmdDrawCard"));
+  EXPECT_EQ(Box("txtSpecial")->text(), "BB card 30");
+}
+
+}  // namespace
+}  // namespace vantor::testing

@@ -1,0 +1,209 @@
+// The window as designed: every control's name, container, kind, caption,
+// placement, font and colours; the focus order; accessible names; the icon;
+// and that no caption is clipped with the fonts Linux has.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPalette>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
+
+#include "gunnery_ui/tests/window_fixture.h"
+#include "gunnery_ui/twips.h"
+#include "gunnery_ui/up_down.h"
+
+namespace vantor::testing {
+namespace {
+
+using LayoutTest = WindowTest;
+
+struct Placed {
+  const char* name;
+  const char* container;
+  const char* kind;
+  const char* caption;
+  int left, top, width, height;  // twips
+};
+
+const Placed kControls[] = {
+    {"Frame1", "frmMain", "QGroupBox", "Firing Ship Type", 120, 120, 1875, 1875},
+    {"optFiringShip_0", "Frame1", "QRadioButton", "Battleship (BB)", 120, 300, 1695, 315},
+    {"optFiringShip_1", "Frame1", "QRadioButton", "Heavy Cruiser (CA)", 120, 660, 1695, 315},
+    {"optFiringShip_2", "Frame1", "QRadioButton", "Light Cruiser (CL)", 120, 1020, 1695, 315},
+    {"optFiringShip_3", "Frame1", "QRadioButton", "Destroyer (DD)", 120, 1380, 1695, 315},
+    {"Frame2", "frmMain", "QGroupBox", "Target Ship Type", 2160, 120, 1875, 1875},
+    {"optTargetShip_0", "Frame2", "QRadioButton", "Battleship (BB)", 120, 300, 1695, 315},
+    {"optTargetShip_1", "Frame2", "QRadioButton", "Heavy Cruiser (CA)", 120, 660, 1695, 315},
+    {"optTargetShip_2", "Frame2", "QRadioButton", "Light Cruiser (CL)", 120, 1020, 1695, 315},
+    {"optTargetShip_3", "Frame2", "QRadioButton", "Destroyer (DD)", 120, 1380, 1695, 315},
+    {"Frame3", "frmMain", "QGroupBox", "Target Range", 4200, 120, 1335, 1875},
+    {"optRange_0", "Frame3", "QRadioButton", "Short", 240, 360, 1035, 255},
+    {"optRange_1", "Frame3", "QRadioButton", "Medium", 240, 720, 1035, 255},
+    {"optRange_2", "Frame3", "QRadioButton", "Long", 240, 1080, 1035, 255},
+    {"Frame4", "frmMain", "QGroupBox", "Gunnery Factor", 120, 2160, 1575, 795},
+    {"txtGunPower", "Frame4", "QLineEdit", "", 120, 300, 1065, 285},
+    {"udGunPower", "Frame4", "vantor::UpDown", nullptr, 1200, 300, 225, 285},
+    {"cmdDrawCard", "frmMain", "QPushButton", "DRAW", 1860, 2160, 1755, 795},
+    {"cmdShuffle", "frmMain", "QPushButton", "Shuffle", 3780, 2160, 1755, 795},
+    {"Frame5", "frmMain", "QGroupBox", "Result", 120, 3120, 5415, 735},
+    {"lblHitBoxes", "Frame5", "QLabel", "Hit Boxes", 30, 300, 720, 255},
+    {"txtHullBoxes", "Frame5", "QLineEdit", "", 780, 240, 795, 315},
+    {"lblSpecial", "Frame5", "QLabel", "Special Damage", 2040, 300, 1215, 195},
+    {"txtSpecial", "Frame5", "QLineEdit", "", 3300, 240, 1995, 315},
+    {"lblReshuffle", "frmMain", "QLabel", "R e s h u f f l e", 120, 3060, 5415, 795},
+};
+
+QString CaptionOf(const QWidget* widget) {
+  if (auto* frame = qobject_cast<const QGroupBox*>(widget)) return frame->title();
+  if (auto* button = qobject_cast<const QAbstractButton*>(widget)) return button->text();
+  if (auto* label = qobject_cast<const QLabel*>(widget)) return label->text();
+  if (auto* box = qobject_cast<const QLineEdit*>(widget)) return box->text();
+  return {};
+}
+
+TEST_F(LayoutTest, EveryControlSitsWhereTheWindowWasDesigned) {
+  Open();
+  for (const Placed& c : kControls) {
+    SCOPED_TRACE(c.name);
+    QWidget* widget = Find<QWidget>(QString::fromLatin1(c.name));
+    ASSERT_NE(widget, nullptr);
+    EXPECT_STREQ(widget->metaObject()->className(), c.kind);
+    ASSERT_NE(widget->parentWidget(), nullptr);
+    EXPECT_EQ(widget->parentWidget()->objectName(), c.container);
+    if (c.caption != nullptr) {
+      EXPECT_EQ(CaptionOf(widget), c.caption);
+    }
+    EXPECT_EQ(widget->geometry(), TwipsRect(c.left, c.top, c.width, c.height));
+  }
+}
+
+TEST_F(LayoutTest, FontsAndColoursAsDesigned) {
+  Open();
+  for (const char* name : {"cmdDrawCard", "cmdShuffle"}) {
+    SCOPED_TRACE(name);
+    const QFont font = Button(name)->font();
+    EXPECT_EQ(font.families().value(0), "MS Sans Serif");
+    EXPECT_EQ(font.pointSizeF(), 18.0);
+    EXPECT_TRUE(font.bold());
+  }
+  auto* banner = Find<QLabel>("lblReshuffle");
+  EXPECT_EQ(banner->font().families().value(0), "Arial Black");
+  EXPECT_EQ(banner->font().pointSizeF(), 27.75);
+  EXPECT_TRUE(banner->font().bold());
+  EXPECT_EQ(banner->alignment(), Qt::AlignCenter);
+  EXPECT_NE(banner->frameShape(), QFrame::NoFrame);
+  EXPECT_EQ(banner->palette().color(QPalette::Window), QColor(128, 0, 0));
+  EXPECT_EQ(banner->palette().color(QPalette::WindowText), QColor(192, 192, 0));
+  for (const char* name : {"lblHitBoxes", "lblSpecial"}) {
+    EXPECT_TRUE(Find<QLabel>(name)->alignment() & Qt::AlignRight) << name;
+  }
+  // The base font is 8-point Arial, or Liberation Sans where Arial is not.
+  const QFontInfo base(Box("txtGunPower")->font());
+  EXPECT_TRUE(base.family() == "Arial" || base.family() == "Liberation Sans")
+      << base.family().toStdString();
+  EXPECT_EQ(Box("txtGunPower")->font().pointSizeF(), 8.0);
+}
+
+// With the fonts at hand, every caption fits inside its control.
+TEST_F(LayoutTest, NoCaptionIsClipped) {
+  Open();
+  for (const Placed& c : kControls) {
+    SCOPED_TRACE(c.name);
+    QWidget* widget = Find<QWidget>(QString::fromLatin1(c.name));
+    if (auto* option = qobject_cast<QRadioButton*>(widget)) {
+      // The caption starts where the style puts the button's contents.
+      QStyleOptionButton button;
+      button.initFrom(option);
+      button.text = option->text();
+      const QRect contents = option->style()->subElementRect(
+          QStyle::SE_RadioButtonContents, &button, option);
+      EXPECT_LE(contents.left() +
+                    option->fontMetrics().horizontalAdvance(option->text()),
+                option->width());
+      EXPECT_LE(option->fontMetrics().height(), option->height());
+    } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+      const QRect text = label->fontMetrics().boundingRect(label->text());
+      const int frame = 2 * label->frameWidth();
+      EXPECT_LE(text.width(), label->width() - frame);
+      EXPECT_LE(label->fontMetrics().height(), label->height() - frame);
+    } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
+      EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()) + 12,
+                button->width());
+      EXPECT_LE(button->fontMetrics().height() + 6, button->height());
+    } else if (auto* frame = qobject_cast<QGroupBox*>(widget)) {
+      QStyleOptionGroupBox option;
+      option.initFrom(frame);
+      option.text = frame->title();
+      option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+      const QRect label = frame->style()->subControlRect(
+          QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
+      EXPECT_GE(label.width(),
+                frame->fontMetrics().horizontalAdvance(frame->title()));
+      EXPECT_TRUE(frame->rect().contains(label));
+    }
+  }
+}
+
+TEST_F(LayoutTest, FocusOrderFollowsTheDesign) {
+  Open();
+  const char* const order[] = {
+      "cmdDrawCard",     "optFiringShip_0", "optFiringShip_1",
+      "optFiringShip_2", "optFiringShip_3", "optTargetShip_0",
+      "optTargetShip_1", "optTargetShip_2", "optTargetShip_3",
+      "optRange_0",      "optRange_1",      "optRange_2",
+      "txtGunPower",     "udGunPower",      "cmdShuffle",
+      "txtHullBoxes",    "txtSpecial"};
+  // The next control in the focus chain that can take the focus at all.
+  // (Qt lets Tab stop once in a group of options, on the selected one; the
+  // arrow keys move within the group, in this order.)
+  const auto next_tab_stop = [](QWidget* widget) {
+    do {
+      widget = widget->nextInFocusChain();
+    } while (widget->focusPolicy() == Qt::NoFocus);
+    return widget;
+  };
+  for (std::size_t i = 1; i < std::size(order); ++i) {
+    SCOPED_TRACE(order[i - 1]);
+    QWidget* widget = Find<QWidget>(QString::fromLatin1(order[i - 1]));
+    EXPECT_EQ(next_tab_stop(widget)->objectName(), order[i]);
+  }
+  EXPECT_NE(Find<QWidget>("udGunPower")->focusPolicy() & Qt::TabFocus, 0);
+}
+
+TEST_F(LayoutTest, EveryTextBoxTellsAScreenReaderItsName) {
+  Open();
+  const struct {
+    const char* box;
+    const char* name;
+  } cases[] = {{"txtGunPower", "Gunnery Factor"},
+               {"txtHullBoxes", "Hit Boxes"},
+               {"txtSpecial", "Special Damage"}};
+  for (const auto& c : cases) {
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(Box(c.box));
+    ASSERT_NE(reader, nullptr) << c.box;
+    EXPECT_EQ(reader->text(QAccessible::Name), c.name) << c.box;
+  }
+  EXPECT_EQ(Find<QLabel>("lblHitBoxes")->buddy(), Box("txtHullBoxes"));
+  EXPECT_EQ(Find<QLabel>("lblSpecial")->buddy(), Box("txtSpecial"));
+}
+
+TEST_F(LayoutTest, TheWindowCarriesTheProgramIcon) {
+  FrmMain& window = Open();
+  const QIcon icon = window.windowIcon();
+  ASSERT_FALSE(icon.isNull());
+  EXPECT_TRUE(icon.availableSizes().contains(QSize(32, 32)));
+  const QImage image(":/vantor.png");
+  EXPECT_EQ(image.size(), QSize(32, 32));
+  EXPECT_LE(image.colorCount(), 16);
+  EXPECT_GT(image.colorCount(), 0);
+}
+
+}  // namespace
+}  // namespace vantor::testing

@@ -1,0 +1,57 @@
+// The real message box: text, title, one OK button, and standard error.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include "gunnery_ui/message_sink.h"
+
+namespace vantor {
+namespace {
+
+TEST(MessageSinkTest, TheBoxShowsTextTitleAndOneOkButton) {
+  const struct {
+    Message message;
+    QMessageBox::Icon icon;
+  } cases[] = {
+      {{"The gunnery factor must be a number.", "Gunnery Factor"},
+       QMessageBox::NoIcon},
+      {{"Cannot open /x/BBData.txt", "Broadside", Message::Icon::kCritical},
+       QMessageBox::Critical},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message.text.toStdString());
+    bool seen = false;
+    // The box is modal: read it and press OK from inside its event loop.
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      seen = true;
+      EXPECT_EQ(box->text(), c.message.text);
+      EXPECT_EQ(box->windowTitle(), c.message.title);
+      EXPECT_EQ(box->icon(), c.icon);
+      ASSERT_EQ(box->buttons().size(), 1);
+      EXPECT_EQ(box->standardButton(box->buttons()[0]), QMessageBox::Ok);
+      box->buttons()[0]->click();
+    });
+    ShowMessageBox(nullptr, c.message);
+    EXPECT_TRUE(seen);
+  }
+}
+
+TEST(MessageSinkTest, ReportWritesToStandardErrorAndNeverBlocksHeadless) {
+  if (CanShowMessageBoxes()) {
+    GTEST_SKIP() << "a box would wait for a click; run on QT_QPA_PLATFORM=offscreen";
+  }
+  ::testing::internal::CaptureStderr();
+  ReportMessage(nullptr, {"Application already running",
+                          "Multiple Instance Error"});
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            "Multiple Instance Error: Application already running\n");
+}
+
+}  // namespace
+}  // namespace vantor

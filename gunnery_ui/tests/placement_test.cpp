@@ -1,0 +1,199 @@
+// The window's placement: defaults, round trip, stored texts that are not
+// numbers, a window that would open off every screen, and no drift.
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QLocale>
+#include <QScreen>
+#include <QSettings>
+#include <array>
+#include <clocale>
+#include <string>
+
+#include "gunnery_ui/placement.h"
+#include "gunnery_ui/tests/window_fixture.h"
+
+namespace vantor::testing {
+namespace {
+
+const std::array<QString, 4> kKeys = {"MainLeft", "MainTop", "MainWidth",
+                                      "MainHeight"};
+
+using Stored = std::array<QString, 4>;
+
+void Store(const Stored& values) {
+  QSettings settings;
+  settings.beginGroup("Settings");
+  for (std::size_t i = 0; i < kKeys.size(); ++i) {
+    settings.setValue(kKeys[i], values[i]);
+  }
+}
+
+// The four stored texts; "<absent>" for a missing key.
+Stored StoredTexts() {
+  QSettings settings;
+  settings.beginGroup("Settings");
+  Stored values;
+  for (std::size_t i = 0; i < kKeys.size(); ++i) {
+    values[i] = settings.value(kKeys[i], "<absent>").toString();
+  }
+  return values;
+}
+
+std::string Show(const Stored& values) {
+  std::string text;
+  for (const QString& value : values) text += value.toStdString() + " ";
+  return text;
+}
+
+using PlacementTest = WindowTest;
+
+TEST_F(PlacementTest, FirstRunOpensAtTheDefaultsAndStoresThem) {
+  FrmMain& window = Open();
+  // 1000 twips is 66.7 pixels, 6500 twips 433.3.
+  EXPECT_EQ(window.frameGeometry(), QRect(67, 67, 433, 433));
+  Close();
+  EXPECT_EQ(StoredTexts(), (Stored{"1000", "1000", "6500", "6500"}))
+      << Show(StoredTexts());
+}
+
+TEST_F(PlacementTest, StoredPlacementRoundTrips) {
+  Store({"1500", "3000", "6000", "4500"});
+  FrmMain& window = Open();
+  EXPECT_EQ(window.frameGeometry(), QRect(100, 200, 400, 300));
+  window.move(120, 140);
+  Close();
+  EXPECT_EQ(StoredTexts(), (Stored{"1800", "2100", "6000", "4500"}))
+      << Show(StoredTexts());
+}
+
+TEST_F(PlacementTest, TheWindowCannotBeResizedByThePlayer) {
+  FrmMain& window = Open();
+  EXPECT_EQ(window.minimumSize(), window.maximumSize());
+  const Qt::WindowFlags flags = window.windowFlags();
+  EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+  EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+  EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+  EXPECT_TRUE(flags & Qt::WindowTitleHint);
+}
+
+TEST_F(PlacementTest, AStoredTextThatIsNoNumberTakesItsDefault) {
+  const char* const bad_texts[] = {"abc", "",    "12x",  "1,5",
+                                   "inf", "nan", "1E39", "1E999"};
+  const QRect stored(100, 200, 400, 300);
+  const std::array<int, 4> defaults = {67, 67, 433, 433};
+  for (std::size_t key = 0; key < kKeys.size(); ++key) {
+    for (const char* bad : bad_texts) {
+      SCOPED_TRACE(kKeys[key].toStdString() + " = '" + bad + "'");
+      Stored values = {"1500", "3000", "6000", "4500"};
+      values[key] = QString::fromLatin1(bad);
+      Store(values);
+      std::array<int, 4> expected = {stored.x(), stored.y(), stored.width(),
+                                     stored.height()};
+      expected[key] = defaults[key];
+      const QRect outer = Open().frameGeometry();
+      EXPECT_EQ(outer, QRect(expected[0], expected[1], expected[2],
+                             expected[3]));
+    }
+  }
+}
+
+TEST_F(PlacementTest, AWindowOffEveryScreenOpensCentred) {
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  const struct {
+    Stored stored;
+    bool centred;
+  } cases[] = {
+      {{"150000", "1500", "6000", "4500"}, true},
+      {{"1500", "-150000", "6000", "4500"}, true},
+      {{"-6000", "1500", "6000", "4500"}, true},    // right edge at -1
+      {{"-5985", "1500", "6000", "4500"}, false},   // one pixel shows
+      {{"1.5E8", "1.5E8", "6000", "4500"}, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Show(c.stored));
+    Store(c.stored);
+    FrmMain& window = Open();
+    EXPECT_EQ(window.frameGeometry().size(), QSize(400, 300));
+    if (c.centred) {
+      EXPECT_EQ(window.frameGeometry().center(), screen.center());
+    } else {
+      // Partly on a screen: it stays where it was asked to be (a platform
+      // may pull it in a little further).
+      EXPECT_LT(window.frameGeometry().x(), 0);
+      EXPECT_EQ(window.frameGeometry().y(), 100);
+    }
+    // What is stored is where the window really stood.
+    Close();
+    const QPoint top_left = window.frameGeometry().topLeft();
+    EXPECT_EQ(StoredTexts()[0], QString::number(top_left.x() * 15));
+    EXPECT_EQ(StoredTexts()[1], QString::number(top_left.y() * 15));
+  }
+}
+
+TEST_F(PlacementTest, OpeningAndClosingFiveTimesChangesNothing) {
+  const Stored cases[] = {
+      {"1000", "1000", "6500", "6500"},
+      {"1234.5", "-7.25", "6000.7", "5003"},
+  };
+  for (const Stored& stored : cases) {
+    SCOPED_TRACE(Show(stored));
+    Store(stored);
+    for (int run = 0; run < 5; ++run) {
+      Open();
+      Close();
+    }
+    EXPECT_EQ(StoredTexts(), stored) << Show(StoredTexts());
+  }
+}
+
+TEST_F(PlacementTest, ValuesAreWrittenWithAPointInAnyLocale) {
+  const std::string previous = std::setlocale(LC_ALL, nullptr);
+  if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) {
+    GTEST_SKIP() << "the de_DE.UTF-8 locale is not installed";
+  }
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  Store({"1234.5", "-7.25", "6000.7", "5003"});
+  Open();
+  Close();
+  const Stored stored = StoredTexts();
+  QLocale::setDefault(QLocale::c());
+  std::setlocale(LC_ALL, previous.c_str());
+  EXPECT_EQ(stored, (Stored{"1234.5", "-7.25", "6000.7", "5003"}))
+      << Show(stored);
+}
+
+TEST_F(PlacementTest, ClosingWhileMinimisedStoresNothing) {
+  Store({"1500", "3000", "6000", "4500"});
+  FrmMain& window = Open();
+  window.move(300, 300);
+  window.showMinimized();
+  ASSERT_TRUE(window.isMinimized());
+  Close();
+  EXPECT_EQ(StoredTexts(), (Stored{"1500", "3000", "6000", "4500"}))
+      << Show(StoredTexts());
+}
+
+TEST(PlacementTextTest, TwipsAreWrittenShortestAndReadStrictly) {
+  const struct {
+    float twips;
+    const char* text;
+  } written[] = {{1000, "1000"}, {6502.5f, "6502.5"}, {-15, "-15"},
+                 {0.1f, "0.1"},  {1e20f, "1e+20"}};
+  for (const auto& c : written) {
+    EXPECT_EQ(TwipsText(c.twips), QString::fromLatin1(c.text));
+    EXPECT_EQ(TwipsFromText(QString::fromLatin1(c.text)), c.twips) << c.text;
+  }
+  const struct {
+    const char* text;
+    std::optional<float> twips;
+  } read[] = {{" 1500 ", 1500.f}, {"1.5E3", 1500.f}, {"1D3", 1000.f},
+              {"1500x", {}},      {"", {}},          {"inf", {}},
+              {"3.5E38", {}}};
+  for (const auto& c : read) {
+    EXPECT_EQ(TwipsFromText(QString::fromLatin1(c.text)), c.twips) << c.text;
+  }
+}
+
+}  // namespace
+}  // namespace vantor::testing

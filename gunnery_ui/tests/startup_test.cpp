@@ -1,0 +1,151 @@
+// Broadside started as a player starts it, in real processes: a second copy
+// is refused, a copy that was killed does not block the next start, and a
+// failed load ends with status 1 and the loader's message.
+//
+// Each test gives the program a home, runtime and config directory of its
+// own, and runs a copy of the executable from a directory that holds the
+// test card files (or not).
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QLockFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "gunnery_ui/tests/test_cards.h"
+
+namespace vantor::testing {
+namespace {
+
+constexpr int kTimeoutMs = 20000;
+
+class StartupTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(root_.isValid());
+    for (const char* name : {"home", "runtime", "config", "with_cards",
+                             "without_cards"}) {
+      ASSERT_TRUE(QDir(root_.path()).mkpath(name));
+    }
+    // The runtime directory must be private to its user.
+    QFile::setPermissions(Path("runtime"), QFile::ReadOwner |
+                                               QFile::WriteOwner |
+                                               QFile::ExeOwner);
+    for (const char* name : {"with_cards", "without_cards"}) {
+      ASSERT_TRUE(QFile::copy(QStringLiteral(BROADSIDE_EXECUTABLE),
+                              Path(name) + "/Broadside"));
+    }
+    WriteTestCardFiles(Path("with_cards"));
+  }
+
+  QString Path(const char* name) const { return root_.filePath(name); }
+
+  // Starts the copy of Broadside in directory `dir`.
+  std::unique_ptr<QProcess> Start(const char* dir) {
+    auto process = std::make_unique<QProcess>();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("HOME", Path("home"));
+    environment.insert("XDG_RUNTIME_DIR", Path("runtime"));
+    environment.insert("XDG_CONFIG_HOME", Path("config"));
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    process->setProcessEnvironment(environment);
+    process->start(Path(dir) + "/Broadside", QStringList());
+    EXPECT_TRUE(process->waitForStarted(kTimeoutMs));
+    return process;
+  }
+
+  // Waits until `process` holds the running-copy lock: then it has passed
+  // its start-up check.
+  bool HoldsTheLock(const QProcess& process) {
+    const QString lock_path = Path("runtime") + "/Broadside.lock";
+    return QTest::qWaitFor(
+        [&] {
+          QLockFile probe(lock_path);
+          qint64 pid = 0;
+          QString host, application;
+          return probe.getLockInfo(&pid, &host, &application) &&
+                 pid == process.processId();
+        },
+        kTimeoutMs);
+  }
+
+  struct Ended {
+    int status;
+    QString error_output;
+  };
+
+  static Ended WaitForEnd(QProcess& process) {
+    EXPECT_TRUE(process.waitForFinished(kTimeoutMs));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    return {process.exitCode(),
+            QString::fromLocal8Bit(process.readAllStandardError())};
+  }
+
+  static void Stop(QProcess& process) {
+    process.kill();
+    process.waitForFinished(kTimeoutMs);
+  }
+
+  QTemporaryDir root_;
+};
+
+TEST_F(StartupTest, ASecondCopyIsRefusedAndTheFirstRunsOn) {
+  std::unique_ptr<QProcess> first = Start("with_cards");
+  ASSERT_TRUE(HoldsTheLock(*first));
+
+  // Started from a directory without card files: had it tried to load, it
+  // would have failed with status 1.
+  std::unique_ptr<QProcess> second = Start("without_cards");
+  const Ended refused = WaitForEnd(*second);
+  EXPECT_EQ(refused.status, 0);
+  EXPECT_EQ(refused.error_output,
+            "Multiple Instance Error: Application already running\n");
+
+  EXPECT_EQ(first->state(), QProcess::Running);
+  EXPECT_TRUE(HoldsTheLock(*first));
+  Stop(*first);
+}
+
+TEST_F(StartupTest, ACopyThatWasKilledDoesNotBlockTheNext) {
+  std::unique_ptr<QProcess> crashed = Start("with_cards");
+  ASSERT_TRUE(HoldsTheLock(*crashed));
+  Stop(*crashed);  // SIGKILL: the lock file stays behind
+  ASSERT_TRUE(QFile::exists(Path("runtime") + "/Broadside.lock"));
+
+  std::unique_ptr<QProcess> next = Start("with_cards");
+  EXPECT_TRUE(HoldsTheLock(*next));
+  // And it guards like the first did.
+  std::unique_ptr<QProcess> another = Start("with_cards");
+  EXPECT_EQ(WaitForEnd(*another).status, 0);
+  EXPECT_EQ(next->state(), QProcess::Running);
+  Stop(*next);
+}
+
+TEST_F(StartupTest, AFailedLoadEndsWithStatusOneAndTheLoadersMessage) {
+  WriteTestCardFiles(Path("without_cards"), {kBB, kCL, kDD});
+  std::unique_ptr<QProcess> program = Start("without_cards");
+  const Ended failed = WaitForEnd(*program);
+  EXPECT_EQ(failed.status, 1);
+  EXPECT_TRUE(failed.error_output.startsWith("Broadside: "))
+      << failed.error_output.toStdString();
+  EXPECT_TRUE(failed.error_output.contains(Path("without_cards") +
+                                           "/CAData.txt"))
+      << failed.error_output.toStdString();
+}
+
+TEST_F(StartupTest, AShortCardFileEndsWithStatusOne) {
+  WriteTestCardFiles(Path("without_cards"));
+  QFile short_file(Path("without_cards") + "/LightData.txt");
+  ASSERT_TRUE(short_file.resize(short_file.size() / 2));
+  std::unique_ptr<QProcess> program = Start("without_cards");
+  const Ended failed = WaitForEnd(*program);
+  EXPECT_EQ(failed.status, 1);
+  EXPECT_TRUE(failed.error_output.contains("LightData.txt"))
+      << failed.error_output.toStdString();
+}
+
+}  // namespace
+}  // namespace vantor::testing

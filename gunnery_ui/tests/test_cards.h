@@ -1,0 +1,58 @@
+// Card files and decks for the window tests.
+//
+// Every hull box number of the test cards says where it was read from:
+//   card * 1000 + row * 100 + table * 10 + band
+// with the tables in file order (0 vs DD, 1 vs CL, 2 vs CA, 3 vs BB), so a
+// number in txtHullBoxes shows which card, row, table and range band the
+// window used. Special texts read "BB card 7" and the like, except that card
+// kReshuffleCard of every type says "Reshuffle" and card kBlankCard has an
+// empty special text.
+#pragma once
+
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "common/testing/scripted_random_source.h"
+#include "gunnery/card_table.h"
+#include "gunnery/ship_type.h"
+
+namespace vantor::testing {
+
+inline constexpr int kReshuffleCard = 13;
+inline constexpr int kBlankCard = 14;
+
+inline constexpr ShipType kBB = 0, kCA = 1, kCL = 2, kDD = 3;
+
+// The hull boxes test card `card` of any type holds for target type g (an
+// option index: 0 BB ... 3 DD) at row and band.
+std::int16_t ExpectedHullBoxes(int card, ShipType target, int row,
+                               RangeBand band);
+
+// "BB card 7", "Reshuffle" or "".
+std::string ExpectedSpecialText(ShipType firing, int card);
+
+// The contents of the four card files, indexed by ShipType.
+std::array<std::string, kShipTypes> TestCardFileTexts();
+
+// The test cards, parsed from TestCardFileTexts().
+const CardTable& TestCardTable();
+
+// Writes the four card files into directory; only the types in `types`.
+void WriteTestCardFiles(const QString& directory,
+                        const std::vector<ShipType>& types = {kBB, kCA, kCL,
+                                                              kDD});
+
+// The uniforms one shuffle needs to deal `cards` first (card 1 fills the
+// rest of the 30 positions).
+std::vector<float> DeckUniforms(const std::vector<int>& cards);
+
+// A source for a run of shuffles, one list of leading cards per shuffle: an
+// opening window shuffles BB, CA, CL, DD in that order, so the first four
+// lists are those decks; any further lists serve later shuffles.
+ScriptedRandomSource ScriptedDecks(
+    const std::vector<std::vector<int>>& shuffles);
+
+}  // namespace vantor::testing

@@ -1,0 +1,84 @@
+// udGunPower: stepping the factor box within 0..60 by arrows and keys.
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <QToolButton>
+
+#include "gunnery_ui/tests/window_fixture.h"
+#include "gunnery_ui/up_down.h"
+
+namespace vantor::testing {
+namespace {
+
+using UpDownTest = WindowTest;
+
+TEST_F(UpDownTest, WritesNothingWhenTheWindowOpens) {
+  Open();
+  EXPECT_EQ(Box("txtGunPower")->text(), "");
+}
+
+TEST_F(UpDownTest, StepsTheBoxNumberWithinZeroToSixty) {
+  const struct {
+    const char* before;
+    int steps;
+    const char* after;
+  } cases[] = {
+      {"", 1, "1"},      {"", -1, "0"},     {"7", 1, "8"},
+      {"7", -1, "6"},    {"59", 1, "60"},   {"60", 1, "60"},
+      {"1", -1, "0"},    {"0", -1, "0"},    {"00", 1, "1"},
+      {" 12 ", 1, "13"}, {"5.0", 1, "6"},   {"5.5", 1, "1"},
+      {"abc", 1, "1"},   {"61", -1, "0"},   {"-3", 1, "1"},
+      {"1E1", 1, "11"},
+  };
+  Open();
+  auto* up_down = Find<UpDown>("udGunPower");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string("'") + c.before + "' by " +
+                 std::to_string(c.steps));
+    Box("txtGunPower")->setText(QString::fromLatin1(c.before));
+    QToolButton* arrow =
+        c.steps > 0 ? up_down->UpButton() : up_down->DownButton();
+    QTest::mouseClick(arrow, Qt::LeftButton);
+    EXPECT_EQ(Box("txtGunPower")->text(), c.after);
+  }
+}
+
+TEST_F(UpDownTest, TheUpperArrowCountsUp) {
+  Open();
+  auto* up_down = Find<UpDown>("udGunPower");
+  Box("txtGunPower")->setText("30");
+  const QPoint upper(up_down->width() / 2, 2);
+  const QPoint lower(up_down->width() / 2, up_down->height() - 3);
+  QTest::mouseClick(up_down->childAt(upper), Qt::LeftButton);
+  EXPECT_EQ(Box("txtGunPower")->text(), "31");
+  QTest::mouseClick(up_down->childAt(lower), Qt::LeftButton);
+  QTest::mouseClick(up_down->childAt(lower), Qt::LeftButton);
+  EXPECT_EQ(Box("txtGunPower")->text(), "29");
+}
+
+TEST_F(UpDownTest, ArrowKeysStepInTheBoxAndOnTheControl) {
+  Open();
+  QWidget* up_down = Find<UpDown>("udGunPower");
+  for (QWidget* target : {static_cast<QWidget*>(Box("txtGunPower")), up_down}) {
+    SCOPED_TRACE(target->objectName().toStdString());
+    Box("txtGunPower")->setText("10");
+    QTest::keyClick(target, Qt::Key_Up);
+    QTest::keyClick(target, Qt::Key_Up);
+    QTest::keyClick(target, Qt::Key_Down);
+    EXPECT_EQ(Box("txtGunPower")->text(), "11");
+  }
+}
+
+TEST_F(UpDownTest, SteppingRunsTheEnablingRule) {
+  Open();
+  Select(kDD, kDD, 0);
+  auto* up_down = Find<UpDown>("udGunPower");
+  QTest::mouseClick(up_down->DownButton(), Qt::LeftButton);  // writes "0"
+  EXPECT_FALSE(Button("cmdDrawCard")->isEnabled());
+  QTest::mouseClick(up_down->UpButton(), Qt::LeftButton);
+  EXPECT_EQ(Box("txtGunPower")->text(), "1");
+  EXPECT_TRUE(Button("cmdDrawCard")->isEnabled());
+}
+
+}  // namespace
+}  // namespace vantor::testing

@@ -1,0 +1,60 @@
+// A gunnery window opened on the test cards with scripted decks, for tests
+// that use it as a player would: find controls by name, click, type, read.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QString>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "common/testing/scripted_random_source.h"
+#include "gunnery_ui/frm_main.h"
+#include "gunnery_ui/message_sink.h"
+#include "gunnery_ui/tests/test_cards.h"
+
+namespace vantor::testing {
+
+class WindowTest : public ::testing::Test {
+ protected:
+  // Starts every test from an empty settings store.
+  void SetUp() override;
+  void TearDown() override;
+
+  // Opens (and shows) the window with decks scripted as ScriptedDecks does.
+  FrmMain& Open(const std::vector<std::vector<int>>& shuffles = {});
+  FrmMain& Window() { return *window_; }
+  // Closes the window as the player does; it stores its placement.
+  void Close();
+
+  template <class Widget>
+  Widget* Find(const QString& name) {
+    auto* widget = window_->findChild<Widget*>(name);
+    if (widget == nullptr) ADD_FAILURE() << "no control " << name.toStdString();
+    return widget;
+  }
+  QRadioButton* Option(const char* group, int index);
+  QLineEdit* Box(const char* name) { return Find<QLineEdit>(name); }
+  QPushButton* Button(const char* name) { return Find<QPushButton>(name); }
+  bool Visible(const char* name);
+
+  // Clicks an option as a player does (on its round button).
+  void Click(QRadioButton* option);
+  void Click(QPushButton* button);
+  void Select(ShipType firing, ShipType target, RangeBand range);
+  // Replaces the factor text by typing it.
+  void TypeFactor(const QString& text);
+  // Selects all three groups, types the factor and presses DRAW.
+  void Draw(ShipType firing, ShipType target, RangeBand range,
+            const QString& factor);
+
+  std::optional<ScriptedRandomSource> random_;
+  std::unique_ptr<FrmMain> window_;
+  std::vector<Message> messages_;
+};
+
+}  // namespace vantor::testing
