@@ -16,6 +16,8 @@ struct Case {
 };
 
 std::ostream& operator<<(std::ostream& out, const Case& c) {
+  // Keeps CTest's test names short for the long cases.
+  if (c.text.size() > 24) return out << '"' << c.text.substr(0, 20) << "...\"";
   return out << '"' << c.text << '"';
 }
 
