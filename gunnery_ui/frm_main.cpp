@@ -18,6 +18,9 @@
 namespace vantor {
 namespace {
 
+// The client area the window was designed with: 5685 x 3975 twips.
+const QSize kDesignedClient = TwipsRect(0, 0, 5685, 3975).size();
+
 const Message kFactorNotANumber{
     QStringLiteral("The gunnery factor must be a number."),
     QStringLiteral("Gunnery Factor")};
@@ -117,17 +120,21 @@ void FrmMain::ShowReshufflePending(bool pending) {
 void FrmMain::RestorePlacement() {
   QSettings settings;
   opened_ = ReadPlacement(settings);
-  opened_outer_ = OuterRectOf(opened_);
-  const QRect shown = OnScreen(opened_outer_);
-  if (shown != opened_outer_) {
-    opened_outer_ = shown;
-    opened_.left = static_cast<float>(shown.x() * kTwipsPerPixel);
-    opened_.top = static_cast<float>(shown.y() * kTwipsPerPixel);
+  const QRect stored = OuterRectOf(opened_);
+  opened_outer_ = OpeningRect(stored, kDesignedClient);
+  if (opened_outer_.topLeft() != stored.topLeft()) {
+    opened_.left = static_cast<float>(opened_outer_.x() * kTwipsPerPixel);
+    opened_.top = static_cast<float>(opened_outer_.y() * kTwipsPerPixel);
   }
   // Left, top, width, height, in that order. Until the window is shown its
   // frame is unknown, so the client takes the whole outer size for now.
   move(opened_outer_.topLeft());
-  fixed_client_ = opened_outer_.size();
+  SetClientSize(opened_outer_.size(), stored.size());
+}
+
+void FrmMain::SetClientSize(const QSize& client, const QSize& stored_client) {
+  fixed_client_ = client.expandedTo(kDesignedClient);
+  size_as_stored_ = fixed_client_ == stored_client;
   setFixedSize(fixed_client_);
 }
 
@@ -136,8 +143,10 @@ void FrmMain::FitOuterSize() {
   const QSize frame = frameGeometry().size() - size();
   if (frame.isNull()) return;
   outer_size_fitted_ = true;
-  fixed_client_ = (opened_outer_.size() - frame).expandedTo(QSize(1, 1));
-  setFixedSize(fixed_client_);
+  const bool was_as_stored = size_as_stored_;
+  const QSize wanted = opened_outer_.size() - frame;
+  SetClientSize(wanted, wanted);
+  size_as_stored_ = was_as_stored && size_as_stored_;
 }
 
 void FrmMain::showEvent(QShowEvent* event) {
@@ -154,8 +163,9 @@ void FrmMain::changeEvent(QEvent* event) {
 void FrmMain::StorePlacement() const {
   const QRect outer = frameGeometry();
   // A value the window still stands on is kept as it was read, so twips
-  // that are no whole pixel (1000 is 66.7 pixels) do not drift; the player
-  // cannot resize the window, so its size is always kept.
+  // that are no whole pixel (1000 is 66.7 pixels) do not drift. The player
+  // cannot resize the window, so its stored size is kept unless opening had
+  // to change it.
   Placement placement = opened_;
   if (outer.x() != opened_outer_.x()) {
     placement.left = static_cast<float>(outer.x() * kTwipsPerPixel);
@@ -163,7 +173,7 @@ void FrmMain::StorePlacement() const {
   if (outer.y() != opened_outer_.y()) {
     placement.top = static_cast<float>(outer.y() * kTwipsPerPixel);
   }
-  if (size() != fixed_client_) {
+  if (!size_as_stored_ || size() != fixed_client_) {
     placement.width = static_cast<float>(outer.width() * kTwipsPerPixel);
     placement.height = static_cast<float>(outer.height() * kTwipsPerPixel);
   }

@@ -71,6 +71,9 @@ class FrmMain : public QWidget {
 
   void ConnectControls();
   void RestorePlacement();
+  // Fixes the client size (never below the designed one); the stored size
+  // counts as kept when client equals stored_client.
+  void SetClientSize(const QSize& client, const QSize& stored_client);
   void StorePlacement() const;
   // Gives the outer frame the restored size once the frame's margins are
   // known (only after the window is shown).
@@ -94,6 +97,7 @@ class FrmMain : public QWidget {
   Placement opened_;
   QRect opened_outer_;
   QSize fixed_client_;
+  bool size_as_stored_ = true;
   bool outer_size_fitted_ = false;
 
   QGroupBox* Frame1_ = nullptr;

@@ -4,7 +4,6 @@
 #include <QScreen>
 #include <QSettings>
 #include <QVariant>
-#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -91,19 +90,25 @@ QRect OuterRectOf(const Placement& placement) {
   };
   return QRect(pixels(placement.left, kDefaultPlacement.left),
                pixels(placement.top, kDefaultPlacement.top),
-               std::max(1, pixels(placement.width, kDefaultPlacement.width)),
-               std::max(1, pixels(placement.height, kDefaultPlacement.height)));
+               pixels(placement.width, kDefaultPlacement.width),
+               pixels(placement.height, kDefaultPlacement.height));
 }
 
-QRect OnScreen(const QRect& wanted) {
-  for (const QScreen* screen : QGuiApplication::screens()) {
-    if (screen->geometry().intersects(wanted)) return wanted;
-  }
+QRect OpeningRect(const QRect& wanted, const QSize& minimum) {
   const QScreen* primary = QGuiApplication::primaryScreen();
-  if (primary == nullptr) return wanted;
-  QRect centred = wanted;
-  centred.moveCenter(primary->availableGeometry().center());
-  return centred;
+  QRect opening = wanted;
+  QSize size = wanted.size();
+  if (primary != nullptr) {
+    size = size.boundedTo(primary->availableGeometry().size());
+  }
+  opening.setSize(size.expandedTo(minimum));
+  for (const QScreen* screen : QGuiApplication::screens()) {
+    if (screen->geometry().intersects(opening)) return opening;
+  }
+  if (primary != nullptr) {
+    opening.moveCenter(primary->availableGeometry().center());
+  }
+  return opening;
 }
 
 }  // namespace vantor

@@ -6,7 +6,7 @@
 // outer width and height, in twips, each written as the text of a
 // single-precision number ("1000", "6502.5") in any locale, and read back
 // with the strict conversion. A value that is absent, not a number, not
-// finite, or too large to be a pixel count takes its default.
+// finite, or beyond kMaxStoredPixels takes its default.
 #pragma once
 
 #include <QPoint>
@@ -39,9 +39,9 @@ QString TwipsText(float twips);
 // and it is a finite single-precision number.
 std::optional<float> TwipsFromText(const QString& text);
 
-// The largest pixel position or size a stored value may ask for (Qt's
-// largest widget size), so that edges and sums stay within an int.
-inline constexpr int kMaxStoredPixels = 16777215;
+// The largest pixel position or size a stored value may ask for: window
+// systems take no coordinate beyond it.
+inline constexpr int kMaxStoredPixels = 32767;
 
 // Nearest whole pixel of a stored twips value; empty beyond
 // +-kMaxStoredPixels.
@@ -50,12 +50,14 @@ std::optional<int> StoredTwipsToPixels(float twips);
 Placement ReadPlacement(QSettings& settings);
 void WritePlacement(QSettings& settings, const Placement& placement);
 
-// The outer frame a placement asks for, in pixels, with a width and height
-// of at least one pixel.
+// The outer frame a placement asks for, in pixels.
 QRect OuterRectOf(const Placement& placement);
 
-// Where a window with outer frame `wanted` opens: there, unless it would lie
-// entirely outside every screen; then centred on the primary screen.
-QRect OnScreen(const QRect& wanted);
+// Where and how large the window opens for the outer frame `wanted`. The
+// window cannot be resized by the player, so a size that could never serve
+// would stay for good: the size is kept at least `minimum` and at most the
+// primary screen's available size. It opens where it was, unless it would
+// lie entirely outside every screen; then centred on the primary screen.
+QRect OpeningRect(const QRect& wanted, const QSize& minimum);
 
 }  // namespace vantor

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QCoreApplication>
+#include <QFile>
 #include <QApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -13,8 +15,11 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 #include <QStyleOptionGroupBox>
 
+#include "common/result.h"
+#include "gunnery/load_card_data.h"
 #include "gunnery_ui/tests/window_fixture.h"
 #include "gunnery_ui/twips.h"
 #include "gunnery_ui/up_down.h"
@@ -147,6 +152,35 @@ TEST_F(LayoutTest, NoCaptionIsClipped) {
       EXPECT_GE(label.width(),
                 frame->fontMetrics().horizontalAdvance(frame->title()));
       EXPECT_TRUE(frame->rect().contains(label));
+    }
+  }
+}
+
+// The special texts of the card files that come with the program (copied
+// beside the executables) fit the special damage box without scrolling.
+TEST_F(LayoutTest, TheShippedSpecialTextsFitTheirBox) {
+  ScriptedRandomSource no_chance({});
+  const Result<CardTable> shipped = LoadCardData(
+      QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString(),
+      no_chance);
+  if (!shipped) GTEST_SKIP() << shipped.error();
+  Open();
+  QLineEdit* box = Box("txtSpecial");
+  QStyleOptionFrame frame;
+  frame.initFrom(box);
+  frame.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth,
+                                              &frame, box);
+  // Qt leaves two pixels beside the text inside the contents.
+  const int room = box->style()
+                       ->subElementRect(QStyle::SE_LineEditContents, &frame, box)
+                       .width() -
+                   4;
+  for (ShipType t = 0; t < kShipTypes; ++t) {
+    for (int card = 1; card <= kCardsPerDeck; ++card) {
+      const QString text =
+          QString::fromStdString(shipped.value().Card(card, t).SpecialText());
+      EXPECT_LE(box->fontMetrics().horizontalAdvance(text), room)
+          << text.toStdString();
     }
   }
 }

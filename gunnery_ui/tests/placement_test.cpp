@@ -108,7 +108,7 @@ TEST_F(PlacementTest, AWindowOffEveryScreenOpensCentred) {
       {{"1500", "-150000", "6000", "4500"}, true},
       {{"-6000", "1500", "6000", "4500"}, true},    // right edge at -1
       {{"-5985", "1500", "6000", "4500"}, false},   // one pixel shows
-      {{"1.5E8", "1.5E8", "6000", "4500"}, true},
+      {{"1.5E5", "1.5E5", "6000", "4500"}, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(Show(c.stored));
@@ -128,6 +128,44 @@ TEST_F(PlacementTest, AWindowOffEveryScreenOpensCentred) {
     const QPoint top_left = window.frameGeometry().topLeft();
     EXPECT_EQ(StoredTexts()[0], QString::number(top_left.x() * 15));
     EXPECT_EQ(StoredTexts()[1], QString::number(top_left.y() * 15));
+  }
+}
+
+TEST_F(PlacementTest, ASizeThatCouldNeverServeIsMended) {
+  const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+  const QSize designed(379, 265);  // the client area, 5685 x 3975 twips
+  // Outer sizes: kDesigned is the designed client area in its frame.
+  constexpr int kDesigned = -1, kScreen = -2;
+  const struct {
+    const char* width;
+    const char* height;
+    int outer_width, outer_height;
+  } cases[] = {
+      {"0", "-5", kDesigned, kDesigned},
+      {"1500", "6500", kDesigned, 433},
+      {"6500", "3000", 433, kDesigned},
+      {"400000", "6500", kScreen, 433},
+      {"6500", "400000", 433, kScreen},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.width) + " x " + c.height);
+    Store({"1500", "1500", QString::fromLatin1(c.width),
+           QString::fromLatin1(c.height)});
+    FrmMain& window = Open();
+    const QSize frame = window.frameGeometry().size() - window.size();
+    const auto outer = [&](int wanted, int designed_client, int screen_size) {
+      return wanted == kDesigned ? designed_client
+                                 : wanted == kScreen ? screen_size : wanted;
+    };
+    const QSize expected(
+        outer(c.outer_width, designed.width() + frame.width(), screen.width()),
+        outer(c.outer_height, designed.height() + frame.height(),
+              screen.height()));
+    EXPECT_EQ(window.frameGeometry().size(), expected);
+    Close();
+    // Stored as it opened, so the next run needs no mending.
+    EXPECT_EQ(StoredTexts()[2], QString::number(expected.width() * 15));
+    EXPECT_EQ(StoredTexts()[3], QString::number(expected.height() * 15));
   }
 }
 
