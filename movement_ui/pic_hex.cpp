@@ -1,0 +1,75 @@
+#include "movement_ui/pic_hex.h"
+
+#include <QPainter>
+#include <QPen>
+
+namespace vantor {
+
+const QColor PicHex::kInitialBackground = QColor(0x40, 0x40, 0x40);
+const QColor PicHex::kLitSide = QColor(255, 255, 0);
+const QColor PicHex::kUnlitSide = QColor(0, 0, 0);
+
+const std::array<HexSideLine, kHexSides>& HexSideLines() {
+  // Vertices (x, y) in pixels: top (52, 8), upper right (92, 32), lower
+  // right (92, 72), bottom (52, 96), lower left (12, 72), upper left (12, 32).
+  static const std::array<HexSideLine, kHexSides> kLines = {{
+      {QLine(52, 8, 12, 32), 5},
+      {QLine(52, 8, 92, 32), 5},
+      {QLine(92, 32, 92, 72), 6},
+      {QLine(92, 72, 52, 96), 5},
+      {QLine(12, 72, 52, 96), 5},
+      {QLine(12, 32, 12, 72), 6},
+  }};
+  return kLines;
+}
+
+const char* HexSideName(int side) {
+  static const char* const kNames[kHexSides] = {"upper left", "upper right",
+                                                "right",      "lower right",
+                                                "lower left", "left"};
+  return side >= 0 && side < kHexSides ? kNames[side] : "";
+}
+
+PicHex::PicHex(QWidget* parent) : QWidget(parent) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  HighlightHexSide(-1);
+}
+
+void PicHex::HighlightHexSide(std::int16_t h) {
+  highlighted_ = h >= 0 && h < kHexSides ? h : -1;
+  setAccessibleDescription(
+      highlighted_ < 0 ? tr("No hex side lit")
+                       : tr("Hex side %1, %2")
+                             .arg(highlighted_)
+                             .arg(QLatin1String(HexSideName(highlighted_))));
+  update();
+}
+
+QColor PicHex::SideColour(int side) const {
+  return side == highlighted_ ? kLitSide : kUnlitSide;
+}
+
+void PicHex::SetBackground(const QColor& colour) {
+  background_ = colour;
+  update();
+}
+
+void PicHex::paintEvent(QPaintEvent* /*event*/) {
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.fillRect(rect(), background_);
+  // The lit side last, so its ends lie on top of its black neighbours'.
+  for (int side = 0; side < kHexSides; ++side) {
+    if (side != highlighted_) DrawSide(painter, side);
+  }
+  if (highlighted_ >= 0) DrawSide(painter, highlighted_);
+}
+
+void PicHex::DrawSide(QPainter& painter, int side) const {
+  const HexSideLine& hex_side = HexSideLines()[side];
+  painter.setPen(QPen(SideColour(side), hex_side.width, Qt::SolidLine,
+                      Qt::SquareCap, Qt::MiterJoin));
+  painter.drawLine(hex_side.line);
+}
+
+}  // namespace vantor

@@ -1,0 +1,66 @@
+// picHex: the picture area of the results window that draws the hexagon of
+// the formation's position, one side of which is lit to show the side the
+// formation faces.
+//
+// The six HexSide lines are fixed: a vertex at the top, sides numbered
+// clockwise from the upper left (0 upper left ... 5 left). Each line is
+// either black or yellow; the background is dark grey until a sector colour
+// is set. Lines are drawn without antialiasing and with square caps, so they
+// stay crisp at any screen scaling.
+#pragma once
+
+#include <QColor>
+#include <QLine>
+#include <QWidget>
+#include <array>
+#include <cstdint>
+
+class QPainter;
+
+namespace vantor {
+
+inline constexpr int kHexSides = 6;
+
+struct HexSideLine {
+  QLine line;  // in pixels, inside picHex
+  int width;   // in pixels
+};
+
+// The lines of sides 0..5, in pixels (the window's twips divided by 15).
+const std::array<HexSideLine, kHexSides>& HexSideLines();
+
+// "upper left", "upper right", "right", "lower right", "lower left", "left".
+const char* HexSideName(int side);
+
+class PicHex : public QWidget {
+  Q_OBJECT
+
+ public:
+  static const QColor kInitialBackground;  // 0x404040
+  static const QColor kLitSide;            // yellow
+  static const QColor kUnlitSide;          // black
+
+  explicit PicHex(QWidget* parent = nullptr);
+
+  // Colours side h yellow and the other five black; h outside 0..5 leaves
+  // all six black. Also updates the accessible description.
+  void HighlightHexSide(std::int16_t h);
+
+  // The lit side, or -1 when none is lit.
+  int HighlightedSide() const { return highlighted_; }
+  QColor SideColour(int side) const;
+
+  void SetBackground(const QColor& colour);
+  QColor Background() const { return background_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  void DrawSide(QPainter& painter, int side) const;
+
+  int highlighted_ = -1;
+  QColor background_ = kInitialBackground;
+};
+
+}  // namespace vantor

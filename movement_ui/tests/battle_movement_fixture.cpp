@@ -1,0 +1,81 @@
+#include "battle_movement_fixture.h"
+
+#include <QPushButton>
+#include <QTest>
+#include <string>
+
+namespace vantor {
+
+Result<MovementTables> MadeUpTables() {
+  std::string orders;
+  std::string hex_sides;
+  for (int line = 1; line <= kTableLines; ++line) {
+    const TableCell cell = CellOfLine(line);
+    if (line == kTableLines) {
+      orders += std::string(kLongOrders) + "\n";
+    } else {
+      orders += std::to_string(cell.die_roll) +
+                (cell.ship_size == 0 ? "L" : "H") +
+                std::to_string(cell.sector) + "\n";
+    }
+    hex_sides += std::to_string((cell.die_roll + cell.sector) % 6) + "\n";
+  }
+  return ParseMovementTables(orders, hex_sides, "orders", "hex sides");
+}
+
+ShowMessageBox MessageRecorder::Function() {
+  return [this](QWidget*, QMessageBox::Icon icon, const QString& title,
+                const QString& text) {
+    shown_.push_back({icon, title, text});
+  };
+}
+
+QColor RenderedPixel(QWidget* widget, int x, int y) {
+  const QImage image = widget->grab().toImage();
+  const qreal ratio = image.devicePixelRatio();
+  return image.pixelColor(static_cast<int>(x * ratio),
+                          static_cast<int>(y * ratio));
+}
+
+QPoint MiddleOfSide(int side) {
+  const QLine line = HexSideLines()[side].line;
+  return (line.p1() + line.p2()) / 2;
+}
+
+void BattleMovementTest::SetUp() {
+  window_ = std::make_unique<FrmBattleMovement>(MadeUpTables, random_,
+                                                messages_.Function());
+  ASSERT_TRUE(window_->TablesLoaded()) << window_->LoadError();
+  window_->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+}
+
+void BattleMovementTest::SetDice(std::initializer_list<int> faces) {
+  random_ = testing::ScriptedRandomSource::ForDice(faces, 10);
+}
+
+void BattleMovementTest::ClickOption(const char* name) {
+  QRadioButton* option = Option(name);
+  ASSERT_NE(option, nullptr);
+  QTest::mouseClick(option, Qt::LeftButton, {},
+                    QPoint(6, option->height() / 2));
+}
+
+void BattleMovementTest::ClickGetResult() {
+  QTest::mouseClick(Control<QPushButton>("cmdGet"), Qt::LeftButton);
+}
+
+void BattleMovementTest::EnterStandard(const StandardTexts& texts) {
+  SelectStandard();
+  const std::pair<const char*, const char*> boxes[] = {
+      {"txtSector", texts.sector},      {"txtZone", texts.zone},
+      {"txtJapShips", texts.jap_ships}, {"txtDistRef", texts.dist_ref},
+      {"txtDistZone", texts.dist_zone}, {"txtUSShips", texts.us_ships}};
+  for (const auto& [name, text] : boxes) {
+    QLineEdit* box = Box(name);
+    box->clear();
+    QTest::keyClicks(box, QString::fromLatin1(text));
+  }
+}
+
+}  // namespace vantor

@@ -1,0 +1,93 @@
+// A results window on small made-up tables, with a scripted die and the
+// message boxes recorded instead of shown.
+//
+// The tables: the orders entry of die roll r, ship size s and sector n reads
+// "<r>L<n>" for Light and "<r>H<n>" for Heavy ("4L5"); its hex side is
+// (r + n) mod 6. So Basic sector 5 with a roll of 4 shows "4L5" on side 3.
+// Only die roll 10, Heavy, sector 17 has long orders, kLongOrders.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <initializer_list>
+#include <memory>
+#include <vector>
+
+#include "common/testing/scripted_random_source.h"
+#include "movement_ui/frm_battle_movement.h"
+#include "movement_ui/pic_hex.h"
+
+namespace vantor {
+
+struct ShownMessage {
+  QMessageBox::Icon icon;
+  QString title;
+  QString text;
+};
+
+inline constexpr char kLongOrders[] =
+    "Turn away from nearest enemy, open to torpedo range";
+
+// The made-up tables described above.
+Result<MovementTables> MadeUpTables();
+
+// Records every message box instead of showing it.
+class MessageRecorder {
+ public:
+  ShowMessageBox Function();
+  const std::vector<ShownMessage>& Shown() const { return shown_; }
+
+ private:
+  std::vector<ShownMessage> shown_;
+};
+
+// The colour of pixel (x, y) of widget as it is drawn on screen.
+QColor RenderedPixel(QWidget* widget, int x, int y);
+
+// The pixel in the middle of a hex side's line, in picHex.
+QPoint MiddleOfSide(int side);
+
+class BattleMovementTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+
+  // The next die rolls, in order; a roll beyond them fails the test.
+  void SetDice(std::initializer_list<int> faces);
+
+  template <class W>
+  W* Control(const char* name) const {
+    W* widget = window_->findChild<W*>(QLatin1String(name));
+    EXPECT_NE(widget, nullptr) << name;
+    return widget;
+  }
+  QLineEdit* Box(const char* name) const { return Control<QLineEdit>(name); }
+  QRadioButton* Option(const char* name) const {
+    return Control<QRadioButton>(name);
+  }
+  PicHex* Hex() const { return Control<PicHex>("picHex"); }
+
+  void ClickOption(const char* name);
+  void ClickGetResult();
+  void SelectStandard() { ClickOption("optRules_1"); }
+
+  // Types the six Standard texts into their boxes (selects Standard first).
+  struct StandardTexts {
+    const char* sector;
+    const char* zone;
+    const char* jap_ships;
+    const char* dist_ref;
+    const char* dist_zone;
+    const char* us_ships;
+  };
+  void EnterStandard(const StandardTexts& texts);
+
+  testing::ScriptedRandomSource random_{{}};
+  MessageRecorder messages_;
+  std::unique_ptr<FrmBattleMovement> window_;
+};
+
+}  // namespace vantor

@@ -1,0 +1,248 @@
+// frmBattleMovement driven as a player uses it: options clicked, texts
+// typed, Get Result pressed, and what the window then shows.
+
+#include <QApplication>
+#include <QTest>
+
+#include "battle_movement_fixture.h"
+
+namespace vantor {
+namespace {
+
+constexpr const char* kStandardFields[] = {
+    "txtZone", "txtJapShips", "txtDistRef", "txtDistZone", "txtUSShips"};
+
+QColor SystemColour(QWidget* widget, QPalette::ColorRole role) {
+  return QApplication::palette(widget).color(role);
+}
+
+// The hexagon as it is drawn: which sides are yellow, which black.
+void ExpectLitSide(PicHex* hex, int lit) {
+  EXPECT_EQ(hex->HighlightedSide(), lit);
+  for (int side = 0; side < kHexSides; ++side) {
+    SCOPED_TRACE(side);
+    const QColor expected = side == lit ? PicHex::kLitSide : PicHex::kUnlitSide;
+    EXPECT_EQ(hex->SideColour(side), expected);
+    const QPoint middle = MiddleOfSide(side);
+    EXPECT_EQ(RenderedPixel(hex, middle.x(), middle.y()), expected);
+  }
+}
+
+using BattleMovementWindowTest = BattleMovementTest;
+
+TEST_F(BattleMovementWindowTest, OpensWithBasicLightBombardmentAndNoResult) {
+  EXPECT_TRUE(Option("optRules_0")->isChecked());
+  EXPECT_TRUE(Option("optShip_0")->isChecked());
+  EXPECT_TRUE(Option("optMission_0")->isChecked());
+  EXPECT_EQ(window_->State(), MovementState{});
+  for (const char* name : kStandardFields) {
+    SCOPED_TRACE(name);
+    QLineEdit* box = Box(name);
+    EXPECT_FALSE(box->isEnabled());
+    EXPECT_EQ(box->palette().color(QPalette::Base),
+              SystemColour(box, QPalette::Button));
+  }
+  EXPECT_TRUE(Box("txtSector")->isEnabled());
+  EXPECT_EQ(Box("txtDieRoll")->text(), "");
+  EXPECT_EQ(Box("txtOrders")->text(), "");
+  EXPECT_EQ(Hex()->Background(), QColor(0x40, 0x40, 0x40));
+  EXPECT_EQ(RenderedPixel(Hex(), 52, 52), QColor(0x40, 0x40, 0x40));
+  ExpectLitSide(Hex(), -1);
+  EXPECT_EQ(Hex()->accessibleDescription(), "No hex side lit");
+}
+
+TEST_F(BattleMovementWindowTest, StandardOpensTheFieldsAndBasicGreysThemAgain) {
+  SelectStandard();
+  for (const char* name : kStandardFields) {
+    SCOPED_TRACE(name);
+    QLineEdit* box = Box(name);
+    EXPECT_TRUE(box->isEnabled());
+    EXPECT_EQ(box->palette().color(QPalette::Base),
+              SystemColour(box, QPalette::Base));
+    QTest::keyClicks(box, QString::fromLatin1(name).mid(3));
+  }
+  ClickOption("optRules_0");
+  for (const char* name : kStandardFields) {
+    SCOPED_TRACE(name);
+    QLineEdit* box = Box(name);
+    EXPECT_FALSE(box->isEnabled());
+    EXPECT_EQ(box->palette().color(QPalette::Base),
+              SystemColour(box, QPalette::Button));
+    EXPECT_EQ(box->text(), QString::fromLatin1(name).mid(3));
+  }
+}
+
+TEST_F(BattleMovementWindowTest, ShipAndMissionClicksSetTheState) {
+  ClickOption("optShip_1");
+  ClickOption("optMission_1");
+  EXPECT_EQ(window_->State().ShipSize, 1);
+  EXPECT_EQ(window_->State().Mission, 1);
+  ClickOption("optShip_0");
+  ClickOption("optMission_0");
+  EXPECT_EQ(window_->State().ShipSize, 0);
+  EXPECT_EQ(window_->State().Mission, 0);
+}
+
+TEST_F(BattleMovementWindowTest, TypedSectorColoursTheHexagon) {
+  const QColor green(0, 128, 0), light_blue(192, 192, 255);
+  QLineEdit* sector = Box("txtSector");
+  QTest::keyClicks(sector, "1");
+  EXPECT_EQ(Hex()->Background(), green);
+  QTest::keyClicks(sector, "7");
+  EXPECT_EQ(Hex()->Background(), light_blue);
+  EXPECT_EQ(RenderedPixel(Hex(), 52, 52), light_blue);
+
+  QTest::keyClick(sector, Qt::Key_Backspace);
+  EXPECT_EQ(Hex()->Background(), green);
+  QTest::keyClicks(sector, "8");
+  EXPECT_EQ(Hex()->Background(), green) << "18 has no colour";
+}
+
+TEST_F(BattleMovementWindowTest, SectorSetByCodeColoursAsARealNumber) {
+  const QColor yellow(255, 255, 0), orange(255, 128, 0);
+  const struct {
+    const char* text;
+    QColor expected;
+  } cases[] = {
+      {"4.0", yellow}, {"4.5", yellow},  {"1E999", yellow},
+      {"10", orange},  {"0", orange},    {"abc", orange},
+      {"", orange},    {" 1 3", yellow}, {"17.0", QColor(192, 192, 255)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    Box("txtSector")->setText(QString::fromLatin1(c.text));
+    EXPECT_EQ(Hex()->Background(), c.expected);
+  }
+}
+
+TEST_F(BattleMovementWindowTest, BasicResultShowsRollOrdersAndSide) {
+  ClickOption("optShip_1");
+  ClickOption("optShip_0");
+  QTest::keyClicks(Box("txtSector"), "5");
+  SetDice({1, 4});  // a Basic roll of 1 is rolled again
+  ClickGetResult();
+
+  EXPECT_TRUE(messages_.Shown().empty());
+  EXPECT_EQ(Box("txtDieRoll")->text(), "4");
+  EXPECT_EQ(Box("txtOrders")->text(), "4L5");
+  ExpectLitSide(Hex(), 3);
+  EXPECT_EQ(Hex()->accessibleDescription(), "Hex side 3, lower right");
+  EXPECT_EQ(random_.Remaining(), 0u);
+}
+
+TEST_F(BattleMovementWindowTest, EnterInAnEntryBoxPressesGetResult) {
+  ClickOption("optShip_1");
+  QLineEdit* sector = Box("txtSector");
+  QTest::keyClicks(sector, "9");
+  SetDice({10});
+  QTest::keyClick(sector, Qt::Key_Return);
+  EXPECT_EQ(Box("txtDieRoll")->text(), "10");
+  EXPECT_EQ(Box("txtOrders")->text(), "10H9");
+  EXPECT_EQ(Hex()->HighlightedSide(), 1);
+
+  EnterStandard({"2", "1", "5", "4", "4", "1"});
+  SetDice({3});
+  QTest::keyClick(Box("txtUSShips"), Qt::Key_Enter);
+  EXPECT_EQ(Box("txtOrders")->text(), "3H2");
+}
+
+TEST_F(BattleMovementWindowTest, StandardAhResultSelectsHeavy) {
+  // Threshold 1 + 3 + 2 + 2 = 8; the roll of 3 lies within it, so the orders
+  // are "Ah" and a new roll of 7 picks the side from zone 2.
+  EnterStandard({"5", "2", "9", "12", "10", "2"});
+  SetDice({3, 7});
+  ClickGetResult();
+
+  EXPECT_TRUE(messages_.Shown().empty());
+  EXPECT_TRUE(Option("optShip_1")->isChecked());
+  EXPECT_EQ(window_->State().ShipSize, 1);
+  EXPECT_EQ(Box("txtDieRoll")->text(), "7");
+  EXPECT_EQ(Box("txtOrders")->text(), "Ah");
+  ExpectLitSide(Hex(), 3);
+}
+
+TEST_F(BattleMovementWindowTest, StandardLookupSelectsLightFromTheFormation) {
+  ClickOption("optShip_1");
+  EnterStandard({"2", "1", "2", "5", "5", "1"});
+  SetDice({6});
+  ClickGetResult();
+
+  EXPECT_TRUE(Option("optShip_0")->isChecked());
+  EXPECT_EQ(window_->State().ShipSize, 0);
+  EXPECT_EQ(Box("txtDieRoll")->text(), "6");
+  EXPECT_EQ(Box("txtOrders")->text(), "6L2");
+  ExpectLitSide(Hex(), 2);
+
+  // The size chosen stays chosen for a later Basic request.
+  ClickOption("optRules_0");
+  SetDice({5});
+  ClickGetResult();
+  EXPECT_EQ(Box("txtOrders")->text(), "5L2");
+}
+
+TEST_F(BattleMovementWindowTest, StandardHalfSectorShowsThePreviousResult) {
+  EnterStandard({"4.5", "2", "9", "12", "10", "2"});
+  SetDice({});
+  ClickGetResult();
+  EXPECT_EQ(Box("txtDieRoll")->text(), "0");
+  EXPECT_EQ(Box("txtOrders")->text(), "");
+  ExpectLitSide(Hex(), 0);
+  EXPECT_TRUE(Option("optShip_1")->isChecked());
+}
+
+TEST_F(BattleMovementWindowTest,
+       InputMistakesShowTheirMessageAndKeepTheResult) {
+  QTest::keyClicks(Box("txtSector"), "5");
+  SetDice({4});
+  ClickGetResult();
+  ASSERT_EQ(Box("txtOrders")->text(), "4L5");
+
+  const QString basic =
+      "You must enter a valid Battle Movement Display zone number.";
+  const QString standard =
+      "You must enter a valid values into all information fields.";
+  const struct {
+    bool standard_rules;
+    StandardTexts texts;
+    QString expected;
+  } cases[] = {
+      {false, {"", "", "", "", "", ""}, basic},
+      {false, {"18", "", "", "", "", ""}, basic},
+      {false, {"abc", "", "", "", "", ""}, basic},
+      {true, {"5", "", "9", "12", "10", "2"}, standard},
+      {true, {"0.9", "2", "9", "12", "10", "2"}, standard},
+      {true, {"5", "2", "abc", "12", "10", "2"}, standard},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.expected.toStdString() + " for sector " + c.texts.sector);
+    const std::size_t before = messages_.Shown().size();
+    if (c.standard_rules) {
+      EnterStandard(c.texts);
+    } else {
+      ClickOption("optRules_0");
+      Box("txtSector")->setText(QString::fromLatin1(c.texts.sector));
+    }
+    SetDice({});
+    ClickGetResult();
+    ASSERT_EQ(messages_.Shown().size(), before + 1);
+    const ShownMessage& shown = messages_.Shown().back();
+    EXPECT_EQ(shown.title, "Data Missing");
+    EXPECT_EQ(shown.text, c.expected);
+    EXPECT_EQ(shown.icon, QMessageBox::NoIcon);
+    EXPECT_EQ(Box("txtDieRoll")->text(), "4");
+    EXPECT_EQ(Box("txtOrders")->text(), "4L5");
+    EXPECT_EQ(Hex()->HighlightedSide(), 3);
+    EXPECT_TRUE(Option("optShip_0")->isChecked());
+  }
+}
+
+TEST_F(BattleMovementWindowTest, SidesOutsideTheHexagonLightNone) {
+  for (const std::int16_t side : {2, 6, 5, -1, 0, 7, 4, -32768}) {
+    SCOPED_TRACE(side);
+    window_->HighlightHexSide(side);
+    ExpectLitSide(Hex(), side >= 0 && side < kHexSides ? side : -1);
+  }
+}
+
+}  // namespace
+}  // namespace vantor

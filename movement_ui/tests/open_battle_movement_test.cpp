@@ -1,0 +1,86 @@
+// Starting Helmplot: the window with the shipped tables, or the report of a
+// load failure with the window never shown.
+
+#include "movement_ui/open_battle_movement.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <sstream>
+
+#include "battle_movement_fixture.h"
+
+namespace vantor {
+namespace {
+
+std::filesystem::path PathOf(const QString& directory) {
+  return QFile::encodeName(directory).toStdString();
+}
+
+void WriteLines(const QString& path, int lines) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  for (int line = 0; line < lines; ++line) file.write("1\n");
+}
+
+bool AnyWindowVisible() {
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (widget->isVisible()) return true;
+  }
+  return false;
+}
+
+TEST(OpenBattleMovementTest, OpensWithTheShippedTables) {
+  testing::ScriptedRandomSource random({});
+  MessageRecorder messages;
+  std::ostringstream errors;
+  auto window =
+      OpenBattleMovement(PathOf(QCoreApplication::applicationDirPath()), random,
+                         messages.Function(), errors);
+  ASSERT_NE(window, nullptr) << errors.str();
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_TRUE(messages.Shown().empty());
+  EXPECT_EQ(errors.str(), "");
+}
+
+TEST(OpenBattleMovementTest, LoadFailureIsReportedAndNoWindowShown) {
+  QTemporaryDir directory;
+  ASSERT_TRUE(directory.isValid());
+  const struct {
+    const char* name;
+    int orders_lines;  // 0: no file
+    int hex_lines;
+    const char* file_named;
+  } cases[] = {
+      {"no files", 0, 0, "BMDOrdersData.txt"},
+      {"short hex file", 340, 339, "BMDHexData.txt"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.orders_lines > 0) {
+      WriteLines(directory.filePath("BMDOrdersData.txt"), c.orders_lines);
+      WriteLines(directory.filePath("BMDHexData.txt"), c.hex_lines);
+    }
+    testing::ScriptedRandomSource random({});
+    MessageRecorder messages;
+    std::ostringstream errors;
+    auto window = OpenBattleMovement(PathOf(directory.path()), random,
+                                     messages.Function(), errors);
+    EXPECT_EQ(window, nullptr);
+    EXPECT_FALSE(AnyWindowVisible());
+    ASSERT_EQ(messages.Shown().size(), 1u);
+    const ShownMessage& shown = messages.Shown().front();
+    EXPECT_EQ(shown.icon, QMessageBox::Critical);
+    EXPECT_EQ(shown.title, "Helmplot");
+    EXPECT_TRUE(shown.text.contains(
+        QDir(directory.path()).filePath(QLatin1String(c.file_named))))
+        << shown.text.toStdString();
+    EXPECT_EQ(errors.str(), shown.text.toStdString() + "\n");
+  }
+}
+
+}  // namespace
+}  // namespace vantor

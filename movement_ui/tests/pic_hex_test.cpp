@@ -1,0 +1,104 @@
+// The hexagon as drawn: its sides' colours, line widths and crispness at
+// 100 % and 200 % screen scaling.
+
+#include "movement_ui/pic_hex.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+#include <set>
+
+namespace vantor {
+namespace {
+
+class PicHexTest : public ::testing::TestWithParam<int> {
+ protected:
+  PicHexTest() { hex_.resize(113, 108); }
+
+  // The hexagon drawn at the parameter's scaling (1 or 2 device pixels to
+  // a pixel).
+  QImage Render() {
+    const int ratio = GetParam();
+    QImage image(hex_.size() * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::magenta);
+    hex_.render(&image);
+    return image;
+  }
+
+  // The colour at pixel (x, y), at the middle of its device pixels.
+  QColor At(const QImage& image, int x, int y) const {
+    const int ratio = GetParam();
+    return image.pixelColor(x * ratio + ratio / 2, y * ratio + ratio / 2);
+  }
+
+  PicHex hex_;
+};
+
+TEST_P(PicHexTest, DrawsOnlyBackgroundBlackAndYellow) {
+  hex_.SetBackground(QColor(0, 192, 192));
+  hex_.HighlightHexSide(3);
+  const QImage image = Render();
+  std::set<QRgb> colours;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) colours.insert(image.pixel(x, y));
+  }
+  EXPECT_EQ(colours, (std::set<QRgb>{qRgb(0, 192, 192), qRgb(0, 0, 0),
+                                     qRgb(255, 255, 0)}));
+}
+
+TEST_P(PicHexTest, LightsTheChosenSideOnly) {
+  for (int lit = -1; lit <= kHexSides; ++lit) {
+    SCOPED_TRACE(lit);
+    hex_.HighlightHexSide(static_cast<std::int16_t>(lit));
+    const QImage image = Render();
+    EXPECT_EQ(At(image, 52, 52), PicHex::kInitialBackground);
+    for (int side = 0; side < kHexSides; ++side) {
+      SCOPED_TRACE(side);
+      const QLine line = HexSideLines()[side].line;
+      const QPoint middle = (line.p1() + line.p2()) / 2;
+      EXPECT_EQ(At(image, middle.x(), middle.y()),
+                side == lit ? PicHex::kLitSide : PicHex::kUnlitSide);
+    }
+  }
+}
+
+TEST_P(PicHexTest, UprightSidesAreSixPixelsWide) {
+  const QImage image = Render();
+  int dark = 0;
+  for (int x = 0; x < image.width(); ++x) {
+    if (image.pixelColor(x, 52 * GetParam()) == PicHex::kUnlitSide) ++dark;
+  }
+  EXPECT_EQ(dark, 2 * 6 * GetParam());
+}
+
+TEST_P(PicHexTest, LitSideEndsSquareOverItsNeighbours) {
+  // Side 2 ends at (92, 32), where side 1 meets it; its square end reaches
+  // three pixels further up, into side 1.
+  hex_.HighlightHexSide(2);
+  const QImage image = Render();
+  EXPECT_EQ(At(image, 92, 30), PicHex::kLitSide);
+  EXPECT_EQ(At(image, 92, 74), PicHex::kLitSide);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scaling, PicHexTest, ::testing::Values(1, 2),
+                         [](const auto& info) {
+                           return "Ratio" + std::to_string(info.param);
+                         });
+
+TEST(HexSideTest, DescribesTheLitSide) {
+  PicHex hex;
+  const char* const expected[] = {
+      "Hex side 0, upper left",  "Hex side 1, upper right", "Hex side 2, right",
+      "Hex side 3, lower right", "Hex side 4, lower left",  "Hex side 5, left"};
+  for (int side = 0; side < kHexSides; ++side) {
+    hex.HighlightHexSide(static_cast<std::int16_t>(side));
+    EXPECT_EQ(hex.accessibleDescription(), expected[side]);
+  }
+  hex.HighlightHexSide(6);
+  EXPECT_EQ(hex.accessibleDescription(), "No hex side lit");
+}
+
+}  // namespace
+}  // namespace vantor
