@@ -27,8 +27,7 @@ QFont ButtonFont() {
 }
 
 QFont BannerFont() {
-  return FontOf({"Arial Black", "Liberation Sans", "DejaVu Sans"}, 27.75,
-                true);
+  return FontOf({"Arial Black", "Liberation Sans", "DejaVu Sans"}, 27.75, true);
 }
 
 }  // namespace vantor

@@ -23,7 +23,8 @@ QFont BannerFont();
 
 // A colour written 0x00BBGGRR: the low byte is red, then green, then blue.
 inline QColor ColourFromBgr(quint32 bgr) {
-  return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
+  return QColor(static_cast<int>(bgr & 0xFF),
+                static_cast<int>((bgr >> 8) & 0xFF),
                 static_cast<int>((bgr >> 16) & 0xFF));
 }
 

@@ -44,8 +44,7 @@ class FrmMain : public QWidget {
 
  public:
   FrmMain(const CardTable& cards, RandomSource& random,
-          MessageSink show_message = ReportMessage,
-          QWidget* parent = nullptr);
+          MessageSink show_message = ReportMessage, QWidget* parent = nullptr);
 
   // One option is selected in each of the three groups and the factor text
   // is neither "0" nor "" (exact comparisons: "00" and " 0" count).

@@ -72,9 +72,9 @@ QButtonGroup* OptionGroup(const char* name,
   auto* group = new QButtonGroup(frame);
   for (std::size_t i = 0; i < N; ++i) {
     const int index = static_cast<int>(i);
-    buttons[i] = Named(new QRadioButton(QString::fromLatin1(captions[i]), frame),
-                       ArrayName(name, index),
-                       TwipsRect(left, tops[i], widths[i], height));
+    buttons[i] = Named(
+        new QRadioButton(QString::fromLatin1(captions[i]), frame),
+        ArrayName(name, index), TwipsRect(left, tops[i], widths[i], height));
     group->addButton(buttons[i], index);
   }
   return group;
@@ -133,21 +133,20 @@ void FrmMain::CreateShipFrames() {
 }
 
 void FrmMain::CreateRangeFrame() {
-  Frame3_ = Frame("Frame3", "Target Range", TwipsRect(4200, 120, 1335, 1875),
-                  this);
-  range_group_ =
-      OptionGroup("optRange", kRangeCaptions, kRangeOptionTops, 240,
-                  {1035, 1035, 1035}, 255, optRange_, Frame3_);
+  Frame3_ =
+      Frame("Frame3", "Target Range", TwipsRect(4200, 120, 1335, 1875), this);
+  range_group_ = OptionGroup("optRange", kRangeCaptions, kRangeOptionTops, 240,
+                             {1035, 1035, 1035}, 255, optRange_, Frame3_);
 }
 
 void FrmMain::CreateFactorFrame() {
-  Frame4_ = Frame("Frame4", "Gunnery Factor", TwipsRect(120, 2160, 1575, 795),
-                  this);
+  Frame4_ =
+      Frame("Frame4", "Gunnery Factor", TwipsRect(120, 2160, 1575, 795), this);
   txtGunPower_ = TextBox("txtGunPower", "Gunnery Factor",
                          TwipsRect(120, 300, 1065, 285), Frame4_);
-  udGunPower_ = Named(new UpDown(txtGunPower_, 0, 60, Frame4_),
-                      QStringLiteral("udGunPower"),
-                      TwipsRect(1200, 300, 225, 285));
+  udGunPower_ =
+      Named(new UpDown(txtGunPower_, 0, 60, Frame4_),
+            QStringLiteral("udGunPower"), TwipsRect(1200, 300, 225, 285));
   udGunPower_->setAccessibleName(QStringLiteral("Gunnery Factor"));
 }
 
@@ -165,20 +164,20 @@ void FrmMain::CreateResultFrame() {
   // Wider to the left than designed (60, 675): "Hit Boxes" needs 48 pixels
   // in Liberation Sans. It ends one pixel further right, still two pixels
   // before its box.
-  lblHitBoxes_ = RightAlignedLabel("lblHitBoxes", "Hit Boxes",
-                                   TwipsRect(30, 300, 720, 255), txtHullBoxes_,
-                                   Frame5_);
+  lblHitBoxes_ =
+      RightAlignedLabel("lblHitBoxes", "Hit Boxes",
+                        TwipsRect(30, 300, 720, 255), txtHullBoxes_, Frame5_);
   txtSpecial_ = TextBox("txtSpecial", "Special Damage",
                         TwipsRect(3300, 240, 1995, 315), Frame5_);
-  lblSpecial_ = RightAlignedLabel("lblSpecial", "Special Damage",
-                                  TwipsRect(2040, 300, 1215, 195), txtSpecial_,
-                                  Frame5_);
+  lblSpecial_ =
+      RightAlignedLabel("lblSpecial", "Special Damage",
+                        TwipsRect(2040, 300, 1215, 195), txtSpecial_, Frame5_);
 }
 
 void FrmMain::CreateBanner() {
-  lblReshuffle_ = Named(new QLabel(QStringLiteral("R e s h u f f l e"), this),
-                        QStringLiteral("lblReshuffle"),
-                        TwipsRect(120, 3060, 5415, 795));
+  lblReshuffle_ =
+      Named(new QLabel(QStringLiteral("R e s h u f f l e"), this),
+            QStringLiteral("lblReshuffle"), TwipsRect(120, 3060, 5415, 795));
   lblReshuffle_->setAlignment(Qt::AlignCenter);
   lblReshuffle_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   lblReshuffle_->setFont(BannerFont());

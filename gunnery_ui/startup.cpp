@@ -24,8 +24,7 @@ const Message kAlreadyRunning{QStringLiteral("Application already running"),
 
 std::filesystem::path ProgramDirectory() {
   return std::filesystem::path(
-      QFile::encodeName(QCoreApplication::applicationDirPath())
-          .toStdString());
+      QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
 }
 
 }  // namespace
@@ -68,9 +67,9 @@ int Main(const MessageSink& show_message) {
   const Result<CardTable> cards =
       LoadCardData(ProgramDirectory(), ProgramRandomSource());
   if (!cards) {
-    show_message(nullptr, {QString::fromStdString(cards.error()),
-                           QStringLiteral("Broadside"),
-                           Message::Icon::kCritical});
+    show_message(nullptr,
+                 {QString::fromStdString(cards.error()),
+                  QStringLiteral("Broadside"), Message::Icon::kCritical});
     return 1;
   }
 

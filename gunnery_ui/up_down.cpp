@@ -40,8 +40,7 @@ UpDown::UpDown(QLineEdit* buddy, int minimum, int maximum, QWidget* parent)
 }
 
 int UpDown::Value() const {
-  const std::optional<double> number =
-      ToNumber(buddy_->text().toStdString());
+  const std::optional<double> number = ToNumber(buddy_->text().toStdString());
   if (!number || *number != std::floor(*number) || *number < minimum_ ||
       *number > maximum_) {
     return minimum_;

@@ -59,8 +59,8 @@ TEST_F(FrmMainTest, EnablingRuleNeedsAllGroupsAndAFactorOtherThanZero) {
   const struct {
     const char* factor;
     bool enables;
-  } cases[] = {{"", false},   {"0", false},  {"00", true}, {" 0", true},
-               {"0 ", true},  {"7", true},   {"abc", true}, {"-3", true}};
+  } cases[] = {{"", false},  {"0", false}, {"00", true},  {" 0", true},
+               {"0 ", true}, {"7", true},  {"abc", true}, {"-3", true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string("factor '") + c.factor + "'");
     Open();
@@ -111,10 +111,10 @@ TEST_F(FrmMainTest, DrawShowsTheHullBoxesAndSpecialTextOfTheRightTable) {
     const char* factor;
     int row;
   } cases[] = {
-      {kBB, kCA, 1, "11.5", 2},  {kBB, kBB, 0, "38", 7},
-      {kCA, kDD, 2, "7.99", 2},  {kCA, kCL, 1, "20", 6},
-      {kCL, kBB, 0, "3", 2},     {kCL, kDD, 2, "-4", 1},
-      {kDD, kCL, 2, "60", 10},   {kDD, kCA, 1, " 17 ", 6},
+      {kBB, kCA, 1, "11.5", 2}, {kBB, kBB, 0, "38", 7},
+      {kCA, kDD, 2, "7.99", 2}, {kCA, kCL, 1, "20", 6},
+      {kCL, kBB, 0, "3", 2},    {kCL, kDD, 2, "-4", 1},
+      {kDD, kCL, 2, "60", 10},  {kDD, kCA, 1, " 17 ", 6},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << "firing " << c.firing << " target "

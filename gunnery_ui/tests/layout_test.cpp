@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
-#include <QApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -38,16 +38,26 @@ struct Placed {
 };
 
 const Placed kControls[] = {
-    {"Frame1", "frmMain", "QGroupBox", "Firing Ship Type", 120, 120, 1875, 1875},
-    {"optFiringShip_0", "Frame1", "QRadioButton", "Battleship (BB)", 120, 300, 1695, 315},
-    {"optFiringShip_1", "Frame1", "QRadioButton", "Heavy Cruiser (CA)", 120, 660, 1695, 315},
-    {"optFiringShip_2", "Frame1", "QRadioButton", "Light Cruiser (CL)", 120, 1020, 1695, 315},
-    {"optFiringShip_3", "Frame1", "QRadioButton", "Destroyer (DD)", 120, 1380, 1695, 315},
-    {"Frame2", "frmMain", "QGroupBox", "Target Ship Type", 2160, 120, 1875, 1875},
-    {"optTargetShip_0", "Frame2", "QRadioButton", "Battleship (BB)", 120, 300, 1695, 315},
-    {"optTargetShip_1", "Frame2", "QRadioButton", "Heavy Cruiser (CA)", 120, 660, 1695, 315},
-    {"optTargetShip_2", "Frame2", "QRadioButton", "Light Cruiser (CL)", 120, 1020, 1695, 315},
-    {"optTargetShip_3", "Frame2", "QRadioButton", "Destroyer (DD)", 120, 1380, 1695, 315},
+    {"Frame1", "frmMain", "QGroupBox", "Firing Ship Type", 120, 120, 1875,
+     1875},
+    {"optFiringShip_0", "Frame1", "QRadioButton", "Battleship (BB)", 120, 300,
+     1695, 315},
+    {"optFiringShip_1", "Frame1", "QRadioButton", "Heavy Cruiser (CA)", 120,
+     660, 1695, 315},
+    {"optFiringShip_2", "Frame1", "QRadioButton", "Light Cruiser (CL)", 120,
+     1020, 1695, 315},
+    {"optFiringShip_3", "Frame1", "QRadioButton", "Destroyer (DD)", 120, 1380,
+     1695, 315},
+    {"Frame2", "frmMain", "QGroupBox", "Target Ship Type", 2160, 120, 1875,
+     1875},
+    {"optTargetShip_0", "Frame2", "QRadioButton", "Battleship (BB)", 120, 300,
+     1695, 315},
+    {"optTargetShip_1", "Frame2", "QRadioButton", "Heavy Cruiser (CA)", 120,
+     660, 1695, 315},
+    {"optTargetShip_2", "Frame2", "QRadioButton", "Light Cruiser (CL)", 120,
+     1020, 1695, 315},
+    {"optTargetShip_3", "Frame2", "QRadioButton", "Destroyer (DD)", 120, 1380,
+     1695, 315},
     {"Frame3", "frmMain", "QGroupBox", "Target Range", 4200, 120, 1335, 1875},
     {"optRange_0", "Frame3", "QRadioButton", "Short", 240, 360, 1035, 255},
     {"optRange_1", "Frame3", "QRadioButton", "Medium", 240, 720, 1035, 255},
@@ -62,12 +72,15 @@ const Placed kControls[] = {
     {"txtHullBoxes", "Frame5", "QLineEdit", "", 780, 240, 795, 315},
     {"lblSpecial", "Frame5", "QLabel", "Special Damage", 2040, 300, 1215, 195},
     {"txtSpecial", "Frame5", "QLineEdit", "", 3300, 240, 1995, 315},
-    {"lblReshuffle", "frmMain", "QLabel", "R e s h u f f l e", 120, 3060, 5415, 795},
+    {"lblReshuffle", "frmMain", "QLabel", "R e s h u f f l e", 120, 3060, 5415,
+     795},
 };
 
 QString CaptionOf(const QWidget* widget) {
-  if (auto* frame = qobject_cast<const QGroupBox*>(widget)) return frame->title();
-  if (auto* button = qobject_cast<const QAbstractButton*>(widget)) return button->text();
+  if (auto* frame = qobject_cast<const QGroupBox*>(widget))
+    return frame->title();
+  if (auto* button = qobject_cast<const QAbstractButton*>(widget))
+    return button->text();
   if (auto* label = qobject_cast<const QLabel*>(widget)) return label->text();
   if (auto* box = qobject_cast<const QLineEdit*>(widget)) return box->text();
   return {};
@@ -168,13 +181,14 @@ TEST_F(LayoutTest, TheShippedSpecialTextsFitTheirBox) {
   QLineEdit* box = Box("txtSpecial");
   QStyleOptionFrame frame;
   frame.initFrom(box);
-  frame.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth,
-                                              &frame, box);
+  frame.lineWidth =
+      box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, box);
   // Qt leaves two pixels beside the text inside the contents.
-  const int room = box->style()
-                       ->subElementRect(QStyle::SE_LineEditContents, &frame, box)
-                       .width() -
-                   4;
+  const int room =
+      box->style()
+          ->subElementRect(QStyle::SE_LineEditContents, &frame, box)
+          .width() -
+      4;
   for (ShipType t = 0; t < kShipTypes; ++t) {
     for (int card = 1; card <= kCardsPerDeck; ++card) {
       const QString text =
@@ -220,7 +234,8 @@ TEST_F(LayoutTest, EveryTextBoxTellsAScreenReaderItsName) {
                {"txtHullBoxes", "Hit Boxes"},
                {"txtSpecial", "Special Damage"}};
   for (const auto& c : cases) {
-    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(Box(c.box));
+    QAccessibleInterface* reader =
+        QAccessible::queryAccessibleInterface(Box(c.box));
     ASSERT_NE(reader, nullptr) << c.box;
     EXPECT_EQ(reader->text(QAccessible::Name), c.name) << c.box;
   }

@@ -1,4 +1,6 @@
 // The real message box: text, title, one OK button, and standard error.
+#include "gunnery_ui/message_sink.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -6,8 +8,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
-
-#include "gunnery_ui/message_sink.h"
 
 namespace vantor {
 namespace {
@@ -44,11 +44,12 @@ TEST(MessageSinkTest, TheBoxShowsTextTitleAndOneOkButton) {
 
 TEST(MessageSinkTest, ReportWritesToStandardErrorAndNeverBlocksHeadless) {
   if (CanShowMessageBoxes()) {
-    GTEST_SKIP() << "a box would wait for a click; run on QT_QPA_PLATFORM=offscreen";
+    GTEST_SKIP()
+        << "a box would wait for a click; run on QT_QPA_PLATFORM=offscreen";
   }
   ::testing::internal::CaptureStderr();
-  ReportMessage(nullptr, {"Application already running",
-                          "Multiple Instance Error"});
+  ReportMessage(nullptr,
+                {"Application already running", "Multiple Instance Error"});
   EXPECT_EQ(::testing::internal::GetCapturedStderr(),
             "Multiple Instance Error: Application already running\n");
 }

@@ -1,5 +1,7 @@
 // The window's placement: defaults, round trip, stored texts that are not
 // numbers, a window that would open off every screen, and no drift.
+#include "gunnery_ui/placement.h"
+
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
@@ -10,7 +12,6 @@
 #include <clocale>
 #include <string>
 
-#include "gunnery_ui/placement.h"
 #include "gunnery_ui/tests/window_fixture.h"
 
 namespace vantor::testing {
@@ -92,8 +93,8 @@ TEST_F(PlacementTest, AStoredTextThatIsNoNumberTakesItsDefault) {
                                      stored.height()};
       expected[key] = defaults[key];
       const QRect outer = Open().frameGeometry();
-      EXPECT_EQ(outer, QRect(expected[0], expected[1], expected[2],
-                             expected[3]));
+      EXPECT_EQ(outer,
+                QRect(expected[0], expected[1], expected[2], expected[3]));
     }
   }
 }
@@ -106,8 +107,8 @@ TEST_F(PlacementTest, AWindowOffEveryScreenOpensCentred) {
   } cases[] = {
       {{"150000", "1500", "6000", "4500"}, true},
       {{"1500", "-150000", "6000", "4500"}, true},
-      {{"-6000", "1500", "6000", "4500"}, true},    // right edge at -1
-      {{"-5985", "1500", "6000", "4500"}, false},   // one pixel shows
+      {{"-6000", "1500", "6000", "4500"}, true},   // right edge at -1
+      {{"-5985", "1500", "6000", "4500"}, false},  // one pixel shows
       {{"1.5E5", "1.5E5", "6000", "4500"}, true},
   };
   for (const auto& c : cases) {
@@ -132,7 +133,8 @@ TEST_F(PlacementTest, AWindowOffEveryScreenOpensCentred) {
 }
 
 TEST_F(PlacementTest, ASizeThatCouldNeverServeIsMended) {
-  const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+  const QSize screen =
+      QGuiApplication::primaryScreen()->availableGeometry().size();
   const QSize designed(379, 265);  // the client area, 5685 x 3975 twips
   // Outer sizes: kDesigned is the designed client area in its frame.
   constexpr int kDesigned = -1, kScreen = -2;
@@ -141,10 +143,8 @@ TEST_F(PlacementTest, ASizeThatCouldNeverServeIsMended) {
     const char* height;
     int outer_width, outer_height;
   } cases[] = {
-      {"0", "-5", kDesigned, kDesigned},
-      {"1500", "6500", kDesigned, 433},
-      {"6500", "3000", 433, kDesigned},
-      {"400000", "6500", kScreen, 433},
+      {"0", "-5", kDesigned, kDesigned}, {"1500", "6500", kDesigned, 433},
+      {"6500", "3000", 433, kDesigned},  {"400000", "6500", kScreen, 433},
       {"6500", "400000", 433, kScreen},
   };
   for (const auto& c : cases) {
@@ -155,7 +155,8 @@ TEST_F(PlacementTest, ASizeThatCouldNeverServeIsMended) {
     const QSize frame = window.frameGeometry().size() - window.size();
     const auto outer = [&](int wanted, int designed_client, int screen_size) {
       return wanted == kDesigned ? designed_client
-                                 : wanted == kScreen ? screen_size : wanted;
+             : wanted == kScreen ? screen_size
+                                 : wanted;
     };
     const QSize expected(
         outer(c.outer_width, designed.width() + frame.width(), screen.width()),
@@ -216,8 +217,11 @@ TEST(PlacementTextTest, TwipsAreWrittenShortestAndReadStrictly) {
   const struct {
     float twips;
     const char* text;
-  } written[] = {{1000, "1000"}, {6502.5f, "6502.5"}, {-15, "-15"},
-                 {0.1f, "0.1"},  {1e20f, "1e+20"}};
+  } written[] = {{1000, "1000"},
+                 {6502.5f, "6502.5"},
+                 {-15, "-15"},
+                 {0.1f, "0.1"},
+                 {1e20f, "1e+20"}};
   for (const auto& c : written) {
     EXPECT_EQ(TwipsText(c.twips), QString::fromLatin1(c.text));
     EXPECT_EQ(TwipsFromText(QString::fromLatin1(c.text)), c.twips) << c.text;

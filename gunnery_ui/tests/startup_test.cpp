@@ -26,8 +26,8 @@ class StartupTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(root_.isValid());
-    for (const char* name : {"home", "runtime", "config", "with_cards",
-                             "without_cards"}) {
+    for (const char* name :
+         {"home", "runtime", "config", "with_cards", "without_cards"}) {
       ASSERT_TRUE(QDir(root_.path()).mkpath(name));
     }
     // The runtime directory must be private to its user.
@@ -131,8 +131,8 @@ TEST_F(StartupTest, AFailedLoadEndsWithStatusOneAndTheLoadersMessage) {
   EXPECT_EQ(failed.status, 1);
   EXPECT_TRUE(failed.error_output.startsWith("Broadside: "))
       << failed.error_output.toStdString();
-  EXPECT_TRUE(failed.error_output.contains(Path("without_cards") +
-                                           "/CAData.txt"))
+  EXPECT_TRUE(
+      failed.error_output.contains(Path("without_cards") + "/CAData.txt"))
       << failed.error_output.toStdString();
 }
 

@@ -16,8 +16,7 @@ constexpr std::array<const char*, kShipTypes> kTypeNames = {"BB", "CA", "CL",
 int TableOfTarget(ShipType target) { return kShipTypes - 1 - target; }
 
 std::int16_t Encoded(int card, int row, int table, int band) {
-  return static_cast<std::int16_t>(card * 1000 + row * 100 + table * 10 +
-                                   band);
+  return static_cast<std::int16_t>(card * 1000 + row * 100 + table * 10 + band);
 }
 
 std::string CardFileText(ShipType t) {
@@ -73,7 +72,8 @@ void WriteTestCardFiles(const QString& directory,
                         const std::vector<ShipType>& types) {
   const std::array<std::string, kShipTypes> texts = TestCardFileTexts();
   for (ShipType t : types) {
-    QFile file(QDir(directory).filePath(QString::fromLatin1(kCardFileNames[t])));
+    QFile file(
+        QDir(directory).filePath(QString::fromLatin1(kCardFileNames[t])));
     if (!file.open(QIODevice::WriteOnly) ||
         file.write(texts[t].data(), static_cast<qint64>(texts[t].size())) !=
             static_cast<qint64>(texts[t].size())) {
@@ -87,7 +87,8 @@ std::vector<float> DeckUniforms(const std::vector<int>& cards) {
   for (int position = 0; position < kCardsPerDeck; ++position) {
     const int card =
         position < static_cast<int>(cards.size()) ? cards[position] : 1;
-    uniforms.push_back(ScriptedRandomSource::UniformForFace(card, kCardsPerDeck));
+    uniforms.push_back(
+        ScriptedRandomSource::UniformForFace(card, kCardsPerDeck));
   }
   return uniforms;
 }

@@ -1,11 +1,12 @@
 // udGunPower: stepping the factor box within 0..60 by arrows and keys.
+#include "gunnery_ui/up_down.h"
+
 #include <gtest/gtest.h>
 
 #include <QTest>
 #include <QToolButton>
 
 #include "gunnery_ui/tests/window_fixture.h"
-#include "gunnery_ui/up_down.h"
 
 namespace vantor::testing {
 namespace {
@@ -23,12 +24,10 @@ TEST_F(UpDownTest, StepsTheBoxNumberWithinZeroToSixty) {
     int steps;
     const char* after;
   } cases[] = {
-      {"", 1, "1"},      {"", -1, "0"},     {"7", 1, "8"},
-      {"7", -1, "6"},    {"59", 1, "60"},   {"60", 1, "60"},
-      {"1", -1, "0"},    {"0", -1, "0"},    {"00", 1, "1"},
-      {" 12 ", 1, "13"}, {"5.0", 1, "6"},   {"5.5", 1, "1"},
-      {"abc", 1, "1"},   {"61", -1, "0"},   {"-3", 1, "1"},
-      {"1E1", 1, "11"},
+      {"", 1, "1"},    {"", -1, "0"},     {"7", 1, "8"},   {"7", -1, "6"},
+      {"59", 1, "60"}, {"60", 1, "60"},   {"1", -1, "0"},  {"0", -1, "0"},
+      {"00", 1, "1"},  {" 12 ", 1, "13"}, {"5.0", 1, "6"}, {"5.5", 1, "1"},
+      {"abc", 1, "1"}, {"61", -1, "0"},   {"-3", 1, "1"},  {"1E1", 1, "11"},
   };
   Open();
   auto* up_down = Find<UpDown>("udGunPower");
