@@ -12,10 +12,6 @@ namespace {
 constexpr const char* kStandardFields[] = {
     "txtZone", "txtJapShips", "txtDistRef", "txtDistZone", "txtUSShips"};
 
-QColor SystemColour(QWidget* widget, QPalette::ColorRole role) {
-  return QApplication::palette(widget).color(role);
-}
-
 // The hexagon as it is drawn: which sides are yellow, which black.
 void ExpectLitSide(PicHex* hex, int lit) {
   EXPECT_EQ(hex->HighlightedSide(), lit);
@@ -28,20 +24,30 @@ void ExpectLitSide(PicHex* hex, int lit) {
   }
 }
 
-using BattleMovementWindowTest = BattleMovementTest;
+class BattleMovementWindowTest : public BattleMovementTest {
+ protected:
+  // The five Standard fields open for input on the system's window
+  // background, or closed on its button face, as set and as drawn.
+  void ExpectStandardFields(bool open) const {
+    for (const char* name : kStandardFields) {
+      SCOPED_TRACE(name);
+      QLineEdit* box = Box(name);
+      EXPECT_EQ(box->isEnabled(), open);
+      const QColor expected = QApplication::palette(box).color(
+          open ? QPalette::Base : QPalette::Button);
+      EXPECT_EQ(box->palette().color(QPalette::Base), expected);
+      EXPECT_EQ(RenderedPixel(box, box->width() - 6, box->height() / 2),
+                expected);
+    }
+  }
+};
 
 TEST_F(BattleMovementWindowTest, OpensWithBasicLightBombardmentAndNoResult) {
   EXPECT_TRUE(Option("optRules_0")->isChecked());
   EXPECT_TRUE(Option("optShip_0")->isChecked());
   EXPECT_TRUE(Option("optMission_0")->isChecked());
   EXPECT_EQ(window_->State(), MovementState{});
-  for (const char* name : kStandardFields) {
-    SCOPED_TRACE(name);
-    QLineEdit* box = Box(name);
-    EXPECT_FALSE(box->isEnabled());
-    EXPECT_EQ(box->palette().color(QPalette::Base),
-              SystemColour(box, QPalette::Button));
-  }
+  ExpectStandardFields(false);
   EXPECT_TRUE(Box("txtSector")->isEnabled());
   EXPECT_EQ(Box("txtDieRoll")->text(), "");
   EXPECT_EQ(Box("txtOrders")->text(), "");
@@ -53,22 +59,14 @@ TEST_F(BattleMovementWindowTest, OpensWithBasicLightBombardmentAndNoResult) {
 
 TEST_F(BattleMovementWindowTest, StandardOpensTheFieldsAndBasicGreysThemAgain) {
   SelectStandard();
+  ExpectStandardFields(true);
   for (const char* name : kStandardFields) {
-    SCOPED_TRACE(name);
-    QLineEdit* box = Box(name);
-    EXPECT_TRUE(box->isEnabled());
-    EXPECT_EQ(box->palette().color(QPalette::Base),
-              SystemColour(box, QPalette::Base));
-    QTest::keyClicks(box, QString::fromLatin1(name).mid(3));
+    QTest::keyClicks(Box(name), QString::fromLatin1(name).mid(3));
   }
   ClickOption("optRules_0");
+  ExpectStandardFields(false);
   for (const char* name : kStandardFields) {
-    SCOPED_TRACE(name);
-    QLineEdit* box = Box(name);
-    EXPECT_FALSE(box->isEnabled());
-    EXPECT_EQ(box->palette().color(QPalette::Base),
-              SystemColour(box, QPalette::Button));
-    EXPECT_EQ(box->text(), QString::fromLatin1(name).mid(3));
+    EXPECT_EQ(Box(name)->text(), QString::fromLatin1(name).mid(3)) << name;
   }
 }
 
