@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QImage>
+#include <QPixmap>
 #include <QTest>
 #include <QToolButton>
 
@@ -66,6 +69,19 @@ TEST_F(UpDownTest, ArrowKeysStepInTheBoxAndOnTheControl) {
     QTest::keyClick(target, Qt::Key_Down);
     EXPECT_EQ(Box("txtGunPower")->text(), "11");
   }
+}
+
+TEST_F(UpDownTest, ShowsWhenItHasTheFocus) {
+  FrmMain& window = Open();
+  QApplication::setActiveWindow(&window);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  QWidget* up_down = Find<UpDown>("udGunPower");
+  const QImage unfocused = up_down->grab().toImage();
+  up_down->setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(up_down->hasFocus());
+  EXPECT_NE(up_down->grab().toImage(), unfocused);
+  Box("txtGunPower")->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(up_down->grab().toImage(), unfocused);
 }
 
 TEST_F(UpDownTest, SteppingRunsTheEnablingRule) {
