@@ -110,9 +110,8 @@ void FrmMain::Shuffle() {
 }
 
 void FrmMain::ShowReshufflePending(bool pending) {
-  // Enable before disabling, so the focus never has to leave the window.
-  (pending ? cmdShuffle_ : cmdDrawCard_)->setEnabled(true);
-  (pending ? cmdDrawCard_ : cmdShuffle_)->setEnabled(false);
+  cmdShuffle_->setEnabled(pending);
+  cmdDrawCard_->setEnabled(!pending);
   Frame5_->setVisible(!pending);
   lblReshuffle_->setVisible(pending);
 }
