@@ -122,8 +122,8 @@ Scanned ScanNumber(std::string_view text) {
 
   // An exponent counts only when at least one digit follows the letter and
   // its sign; "1e" and "1e+" read as 1.
-  if (i < text.size() && (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' ||
-                          text[i] == 'd')) {
+  if (i < text.size() &&
+      (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
     std::size_t j = i + 1;
     bool exponent_negative = false;
     if (j < text.size() && (text[j] == '+' || text[j] == '-')) {

@@ -32,10 +32,10 @@ float SecondsSinceMidnight() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
-  const auto since_second = std::chrono::system_clock::now().time_since_epoch() %
-                            std::chrono::seconds(1);
-  const double fraction =
-      std::chrono::duration<double>(since_second).count();
+  const auto since_second =
+      std::chrono::system_clock::now().time_since_epoch() %
+      std::chrono::seconds(1);
+  const double fraction = std::chrono::duration<double>(since_second).count();
   return static_cast<float>(local.tm_hour * 3600 + local.tm_min * 60 +
                             local.tm_sec + fraction);
 }

@@ -1,6 +1,8 @@
 // ReadNumber and ToNumber on any text: never NaN or infinity, the strict
 // conversion agrees with the lenient one whenever it accepts, and the
 // desktop's locale changes nothing.
+#include <locale.h>
+
 #include <clocale>
 #include <cmath>
 #include <cstddef>
@@ -8,8 +10,6 @@
 #include <cstdlib>
 #include <optional>
 #include <string_view>
-
-#include <locale.h>
 
 #include "common/number_text.h"
 

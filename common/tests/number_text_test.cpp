@@ -38,13 +38,12 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"12abc", 12}, Case{"abc", 0}, Case{"1 7", 17}, Case{"- 5", -5},
         Case{".5", 0.5}, Case{"1e3", 1000}, Case{"1D2", 100},
         Case{"1d-2", 0.01}, Case{"1e", 1}, Case{"1e+", 1}, Case{"1.2.3", 1.2},
-        Case{"1,5", 1}, Case{"&HFF", 255}, Case{"&hff", 255},
-        Case{"&O17", 15}, Case{"&o8", 0}, Case{"&H", 0}, Case{"+", 0},
-        Case{"", 0}, Case{" \t\n 42 \n", 42}, Case{"12.", 12},
-        Case{"-.25", -0.25}, Case{".", 0}, Case{"1E-999", 0},
-        Case{"1E999", std::nullopt}, Case{"-1E999", std::nullopt},
-        Case{"1E308", 1e308}, Case{"2.5", 2.5}, Case{"16.6", 16.6},
-        Case{"0.000000000000000000000000000001e30", 1},
+        Case{"1,5", 1}, Case{"&HFF", 255}, Case{"&hff", 255}, Case{"&O17", 15},
+        Case{"&o8", 0}, Case{"&H", 0}, Case{"+", 0}, Case{"", 0},
+        Case{" \t\n 42 \n", 42}, Case{"12.", 12}, Case{"-.25", -0.25},
+        Case{".", 0}, Case{"1E-999", 0}, Case{"1E999", std::nullopt},
+        Case{"-1E999", std::nullopt}, Case{"1E308", 1e308}, Case{"2.5", 2.5},
+        Case{"16.6", 16.6}, Case{"0.000000000000000000000000000001e30", 1},
         Case{"1e99999999999999999999999", std::nullopt},
         Case{"1e-99999999999999999999999", 0},
         Case{"&H1" + std::string(256, '0'), std::nullopt}));
@@ -75,8 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Whatever the strict conversion accepts, the lenient one reads the same.
 TEST(NumberTextTest, StrictAndLenientAgree) {
-  for (const char* text : {"12.", ".5", "-3", "1E2", " 7 ", "&O17", "2.5e-3",
-                           "+4", "1D-1"}) {
+  for (const char* text :
+       {"12.", ".5", "-3", "1E2", " 7 ", "&O17", "2.5e-3", "+4", "1D-1"}) {
     SCOPED_TRACE(text);
     ASSERT_TRUE(ToNumber(text).has_value());
     EXPECT_EQ(ToNumber(text), ReadNumber(text));

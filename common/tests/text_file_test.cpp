@@ -1,13 +1,12 @@
 #include "common/text_file.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 namespace vantor {
 namespace {
@@ -32,12 +31,12 @@ TEST(DecodeTextTest, AcceptsEveryLineEnd) {
       {"a\nb\n", {"a", "b"}},
       {"a\r\nb\r\n", {"a", "b"}},
       {"a\rb\r", {"a", "b"}},
-      {"a\r\nb", {"a", "b"}},          // last line without a line break
-      {"a\n\nb", {"a", "", "b"}},      // an empty line is a line
-      {"a\r\r\nb", {"a", "", "b"}},    // lone CR, then CRLF
+      {"a\r\nb", {"a", "b"}},        // last line without a line break
+      {"a\n\nb", {"a", "", "b"}},    // an empty line is a line
+      {"a\r\r\nb", {"a", "", "b"}},  // lone CR, then CRLF
       {"\n", {""}},
       {"", {}},
-      {"  x  \r\n", {"  x  "}},        // blanks are kept
+      {"  x  \r\n", {"  x  "}},  // blanks are kept
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.bytes);
@@ -54,7 +53,10 @@ TEST(DecodeTextTest, KeepsUtf8AndDecodesAnythingElseAsWindows1252) {
   EXPECT_EQ(DecodeText("Turn to port \xC2\xBB"), "Turn to port \xC2\xBB");
   // 0xE9 alone is not UTF-8: Windows-1252 e-acute. 0x80 is the euro sign,
   // 0x93/0x94 are curly quotes.
-  EXPECT_EQ(DecodeText("Fum\xE9""e"), "Fum\xC3\xA9""e");
+  EXPECT_EQ(DecodeText("Fum\xE9"
+                       "e"),
+            "Fum\xC3\xA9"
+            "e");
   EXPECT_EQ(DecodeText("\x80\x93x\x94"),
             "\xE2\x82\xAC\xE2\x80\x9Cx\xE2\x80\x9D");
 }
@@ -87,7 +89,9 @@ class TextFileTest : public ::testing::Test {
 };
 
 TEST_F(TextFileTest, ReadsADecodedFile) {
-  Write("CAData.txt", "\xEF\xBB\xBF" "1,2\r\nFeu\xE9\r\n");
+  Write("CAData.txt",
+        "\xEF\xBB\xBF"
+        "1,2\r\nFeu\xE9\r\n");
   const auto text = ReadTextFile(dir_, "CAData.txt");
   ASSERT_TRUE(text.ok()) << text.error();
   EXPECT_EQ(text.value(), "1,2\nFeu\xC3\xA9\n");
