@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QScreen>
@@ -211,6 +213,24 @@ TEST_F(PlacementTest, ClosingWhileMinimisedStoresNothing) {
   Close();
   EXPECT_EQ(StoredTexts(), (Stored{"1500", "3000", "6000", "4500"}))
       << Show(StoredTexts());
+}
+
+// A settings file that cannot be written (here a directory stands in its
+// place, which stops root as well as a player) loses the placement, but
+// opening and closing the window go on as usual.
+TEST_F(PlacementTest, AnUnwritableSettingsFileDoesNotStopClosing) {
+  const QString path = QSettings().fileName();
+  QFile::remove(path);
+  ASSERT_TRUE(QDir().mkpath(path));
+  FrmMain& window = Open();
+  EXPECT_EQ(window.frameGeometry(), QRect(67, 67, 433, 433));
+  window.move(150, 150);
+  Close();
+  EXPECT_FALSE(window.isVisible());
+  QSettings settings;
+  settings.sync();
+  EXPECT_EQ(settings.status(), QSettings::AccessError);
+  EXPECT_TRUE(QDir(path).removeRecursively());
 }
 
 TEST(PlacementTextTest, TwipsAreWrittenShortestAndReadStrictly) {
