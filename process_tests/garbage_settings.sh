@@ -22,8 +22,10 @@ settings_sets=(
   "NaN 1,000 0x10 &HFFFF"
 )
 
-# One virtual screen for all cases; -displayfd picks a free display number.
-Xvfb -displayfd 1 -screen 0 "${screen_width}x${screen_height}x24" -nolisten tcp \
+# One virtual screen for all cases; -displayfd picks a free display number,
+# and -noreset keeps the server up when its last client (a program or
+# xwininfo) disconnects, instead of refusing connections while it resets.
+Xvfb -displayfd 1 -screen 0 "${screen_width}x${screen_height}x24" -nolisten tcp -noreset \
   > "$work/display" 2> "$work/xvfb.err" &
 xvfb_pid=$!
 for _ in $(seq 1 100); do
