@@ -102,13 +102,33 @@ std::string DecodeText(std::string_view bytes) {
   return NormaliseLineEnds(FromWindows1252(bytes));
 }
 
+std::string DataFilePath(const std::filesystem::path& directory,
+                         const std::string& name) {
+  std::error_code ec;
+  const std::filesystem::path path =
+      std::filesystem::absolute(directory / name, ec);
+  return ec ? (directory / name).string() : path.string();
+}
+
+std::string QuotedExcerpt(std::string_view text, std::size_t longest) {
+  std::string quoted = "\"";
+  if (text.size() <= longest) {
+    quoted.append(text);
+  } else {
+    std::size_t cut = longest;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) {
+      --cut;
+    }
+    quoted.append(text.substr(0, cut)).append("...");
+  }
+  return quoted.append("\"");
+}
+
 Result<std::string> ReadTextFile(const std::filesystem::path& directory,
                                  const std::string& name) {
-  std::error_code ec;
-  std::filesystem::path path = std::filesystem::absolute(directory / name, ec);
-  if (ec) path = directory / name;
+  const std::filesystem::path path = DataFilePath(directory, name);
   const std::string shown = path.string();
-
+  std::error_code ec;
   const auto status = std::filesystem::status(path, ec);
   if (ec || !std::filesystem::exists(status)) {
     return Result<std::string>::Fail(shown + " is missing.");

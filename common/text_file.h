@@ -21,6 +21,16 @@ namespace vantor {
 // No data file of the game comes near this; anything larger is not one.
 inline constexpr std::size_t kMaxDataFileBytes = 16 * 1024 * 1024;
 
+// directory/name as an absolute path, the way error messages name a file
+// (directory/name as given when the absolute path cannot be made).
+std::string DataFilePath(const std::filesystem::path& directory,
+                         const std::string& name);
+
+// A piece of a data file as an error message shows it: in double quotes,
+// cut after `longest` bytes (never inside a UTF-8 character) and marked
+// "..." when it was longer, so a runaway line cannot swamp the message.
+std::string QuotedExcerpt(std::string_view text, std::size_t longest);
+
 // The decoded text of the file directory/name. Fails when the file is
 // missing, is not a regular file, cannot be read, is larger than
 // kMaxDataFileBytes, or holds NUL bytes (a binary file, not text).

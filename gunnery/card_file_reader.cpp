@@ -5,6 +5,8 @@
 #include <optional>
 #include <utility>
 
+#include "common/text_file.h"
+
 namespace vantor {
 namespace {
 
@@ -14,20 +16,10 @@ bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 bool EndsItem(char c) { return IsBlank(c) || c == ',' || c == '\n'; }
 
-// The found text as a message shows it: quoted, and cut short (at a
-// character boundary) when a whole stray line was taken for a number.
+// The found text as a message shows it; a whole stray line taken for a
+// number is cut short.
 std::string Quoted(std::string_view text) {
-  std::string quoted = "\"";
-  if (text.size() <= kShownTextLength) {
-    quoted.append(text);
-  } else {
-    std::size_t cut = kShownTextLength;
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) {
-      --cut;
-    }
-    quoted.append(text.substr(0, cut)).append("...");
-  }
-  return quoted.append("\"");
+  return QuotedExcerpt(text, kShownTextLength);
 }
 
 enum class WholeNumber { kOk, kNotWhole, kOutOfRange };

@@ -1,7 +1,6 @@
 #include "gunnery/load_card_data.h"
 
 #include <optional>
-#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -9,19 +8,6 @@
 #include "gunnery/card_file_reader.h"
 
 namespace vantor {
-namespace {
-
-// The full path as common's ReadTextFile names the file.
-std::string ShownPath(const std::filesystem::path& directory,
-                      const std::string& name) {
-  std::error_code ec;
-  std::filesystem::path path = std::filesystem::absolute(directory / name, ec);
-  if (ec) path = directory / name;
-  return path.string();
-}
-
-}  // namespace
-
 Result<CardTable> ParseCardData(
     const std::array<std::string, kShipTypes>& texts,
     const std::array<std::string, kShipTypes>& file_paths_for_messages,
@@ -62,7 +48,7 @@ Result<CardTable> LoadCardData(const std::filesystem::path& directory,
     Result<std::string> text = ReadTextFile(directory, kCardFileNames[t]);
     if (!text) return Result<CardTable>::Fail(text.error());
     texts[t] = std::move(text).value();
-    paths[t] = ShownPath(directory, kCardFileNames[t]);
+    paths[t] = DataFilePath(directory, kCardFileNames[t]);
   }
   return ParseCardData(texts, paths, random);
 }

@@ -1,7 +1,6 @@
 #include "movement/movement_tables.h"
 
 #include <stdexcept>
-#include <system_error>
 
 #include "common/number_text.h"
 #include "common/round_half_even.h"
@@ -33,14 +32,7 @@ std::optional<std::int16_t> HexSideOfLine(std::string_view line) {
 }
 
 // A line quoted in a message; a runaway line is cut short.
-std::string Quoted(std::string_view line) {
-  constexpr std::size_t kLongest = 60;
-  std::string quoted(1, '"');
-  quoted.append(line.substr(0, kLongest));
-  if (line.size() > kLongest) quoted.append("...");
-  quoted.push_back('"');
-  return quoted;
-}
+std::string Quoted(std::string_view line) { return QuotedExcerpt(line, 60); }
 
 std::string ShortFileError(const std::string& path, int lines) {
   std::string count = "only " + std::to_string(lines) + " lines";
@@ -48,14 +40,6 @@ std::string ShortFileError(const std::string& path, int lines) {
   if (lines == 1) count = "only 1 line";
   return path + " has " + count + "; it needs " + std::to_string(kTableLines) +
          ", one for each sector, ship size and die roll.";
-}
-
-std::string FullPath(const std::filesystem::path& directory,
-                     const std::string& name) {
-  std::error_code ec;
-  const std::filesystem::path path =
-      std::filesystem::absolute(directory / name, ec);
-  return ec ? (directory / name).string() : path.string();
 }
 
 }  // namespace
@@ -134,8 +118,8 @@ Result<MovementTables> LoadMovementTables(
   const Result<std::string> hex_text = ReadTextFile(directory, kHexFileName);
   if (!hex_text) return Outcome::Fail(hex_text.error());
   return ParseMovementTables(orders_text.value(), hex_text.value(),
-                             FullPath(directory, kOrdersFileName),
-                             FullPath(directory, kHexFileName));
+                             DataFilePath(directory, kOrdersFileName),
+                             DataFilePath(directory, kHexFileName));
 }
 
 }  // namespace vantor

@@ -72,6 +72,21 @@ TEST(IsValidUtf8Test, RejectsMalformedSequences) {
   EXPECT_FALSE(IsValidUtf8("\x80"));
 }
 
+TEST(QuotedExcerptTest, CutsLongTextBetweenCharacters) {
+  EXPECT_EQ(QuotedExcerpt("x3", 5), "\"x3\"");
+  EXPECT_EQ(QuotedExcerpt("abcde", 5), "\"abcde\"");
+  EXPECT_EQ(QuotedExcerpt("abcdef", 5), "\"abcde...\"");
+  // "Fum\xC3\xA9e": a cut after 4 bytes would split the e-acute.
+  EXPECT_EQ(QuotedExcerpt("Fum\xC3\xA9"
+                          "e",
+                          4),
+            "\"Fum...\"");
+  EXPECT_EQ(QuotedExcerpt("Fum\xC3\xA9"
+                          "e",
+                          5),
+            "\"Fum\xC3\xA9...\"");
+}
+
 class TextFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
