@@ -68,6 +68,21 @@ std::string CardFileReader::OnLine() const {
   return " on line " + std::to_string(line_);
 }
 
+// A hand-edited row that ends with a comma after the card's last number
+// leaves the special text as the blank rest of that row, and the real
+// special text line is then read as the next card's first number. The fault
+// shows only there, so say where it most likely began.
+std::string CardFileReader::LikelyCause(int card_number) const {
+  if (blank_special_card_ == 0 || blank_special_card_ != card_number - 1) {
+    return "";
+  }
+  const std::string card = std::to_string(blank_special_card_);
+  return " (line " + std::to_string(blank_special_line_) +
+         " ends with a comma after the last number of card " + card +
+         ", so the special text of card " + card +
+         " came out empty and the line after it was read as numbers)";
+}
+
 Result<std::int16_t> CardFileReader::ReadItem(int card_number, int row) {
   using ItemResult = Result<std::int16_t>;
   const std::string needed = "; 30 cards are needed";
@@ -92,7 +107,7 @@ Result<std::int16_t> CardFileReader::ReadItem(int card_number, int row) {
   if (text_[position_] == ',') {
     return ItemResult::Fail(Where(card_number, row) +
                             "expected a whole number, found an empty item" +
-                            OnLine());
+                            OnLine() + LikelyCause(card_number));
   }
 
   const std::size_t start = position_;
@@ -102,14 +117,14 @@ Result<std::int16_t> CardFileReader::ReadItem(int card_number, int row) {
   std::int16_t value = 0;
   switch (ParseWholeNumber(token, value)) {
     case WholeNumber::kNotWhole:
-      return ItemResult::Fail(Where(card_number, row) +
-                              "expected a whole number, found " +
-                              Quoted(token) + OnLine());
+      return ItemResult::Fail(
+          Where(card_number, row) + "expected a whole number, found " +
+          Quoted(token) + OnLine() + LikelyCause(card_number));
     case WholeNumber::kOutOfRange:
       return ItemResult::Fail(
           Where(card_number, row) +
           "expected a whole number from -32768 to 32767, found " +
-          Quoted(token) + OnLine());
+          Quoted(token) + OnLine() + LikelyCause(card_number));
     case WholeNumber::kOk:
       break;
   }
@@ -117,6 +132,7 @@ Result<std::int16_t> CardFileReader::ReadItem(int card_number, int row) {
   // The comma or line break after a number goes with it; a blank that is
   // followed by another number on the same line separates on its own.
   SkipBlanks();
+  comma_after_last_number_ = !AtEnd() && text_[position_] == ',';
   if (!AtEnd() && (text_[position_] == ',' || text_[position_] == '\n')) {
     if (text_[position_] == '\n') ++line_;
     ++position_;
@@ -139,6 +155,7 @@ Result<std::vector<CardRow>> CardFileReader::ReadRows(int card_number) {
       }
     }
   }
+  blank_special_card_ = 0;
   return RowsResult::Ok(std::move(rows));
 }
 
@@ -150,6 +167,11 @@ Result<std::string> CardFileReader::ReadSpecialText(int card_number) {
   }
   const std::size_t end = text_.find('\n', position_);
   std::string line = text_.substr(position_, end - position_);
+  if (comma_after_last_number_ &&
+      line.find_first_not_of(" \t") == std::string::npos) {
+    blank_special_card_ = card_number;
+    blank_special_line_ = line_;
+  }
   position_ = end == std::string::npos ? text_.size() : end + 1;
   ++line_;
   return Result<std::string>::Ok(std::move(line));

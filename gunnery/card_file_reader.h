@@ -36,6 +36,7 @@ class CardFileReader {
   void SkipBlanks();
   std::string Where(int card_number, int row) const;
   std::string OnLine() const;
+  std::string LikelyCause(int card_number) const;
 
   ShipType type_;
   std::string text_;
@@ -44,6 +45,14 @@ class CardFileReader {
   int line_ = 1;
   // Whether any item of the card being read has been found yet.
   bool in_card_ = false;
+  // Whether the last number read took a comma with it rather than a line
+  // break, so the rest of its line is still unread.
+  bool comma_after_last_number_ = false;
+  // A card whose special text was only the blank rest of the line holding
+  // its last number (that line ended "...,4,"), and that line; 0 when the
+  // card before the one being read had a special text line of its own.
+  int blank_special_card_ = 0;
+  int blank_special_line_ = 0;
 };
 
 }  // namespace vantor

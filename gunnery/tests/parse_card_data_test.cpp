@@ -237,6 +237,28 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   "/cards/BBData.txt: card 2, row 1: expected a whole "
                   "number, found \"all\" on line 9"},
+        ErrorCase{"CommaAfterACardsLastNumber", 1,
+                  [](std::string& s) { ReplaceOnce(s, ",2632\n", ",2632,\n"); },
+                  "/cards/CAData.txt: card 3, row 1: expected a whole "
+                  "number, found \"CA\" on line 14 (line 13 ends with a "
+                  "comma after the last number of card 2, so the special "
+                  "text of card 2 came out empty and the line after it was "
+                  "read as numbers)"},
+        ErrorCase{
+            "CommaAndBlanksAfterACardsLastNumber", 1,
+            [](std::string& s) { ReplaceOnce(s, ",2632\n", ",2632, \t\n"); },
+            "/cards/CAData.txt: card 3, row 1: expected a whole "
+            "number, found \"CA\" on line 14 (line 13 ends with a "
+            "comma after the last number of card 2, so the special "
+            "text of card 2 came out empty and the line after it was "
+            "read as numbers)"},
+        ErrorCase{"EmptySpecialTextOfItsOwn", 1,
+                  [](std::string& s) {
+                    ReplaceOnce(s, "CA card 2\n", "\n");
+                    ReplaceOnce(s, "\n3100,", "\nx,");
+                  },
+                  "/cards/CAData.txt: card 3, row 1: expected a whole "
+                  "number, found \"x\" on line 15"},
         ErrorCase{"EndsAfterACard", 3,
                   [](std::string& s) {
                     CardFileLayout twelve;
