@@ -7,14 +7,29 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 executable="$1"
 program="$(basename "$executable")"
 work="$(mktemp -d)"
-trap 'kill -9 $(jobs -p) 2> /dev/null || true; rm -rf "$work"' EXIT
+runner=""
+first=""
+# Only what this test started is ended: its runner and the copy below it.
+trap 'kill -9 $first $runner 2> /dev/null || true; rm -rf "$work"' EXIT
 make_program_dir "$executable" "$work/program"
 make_home "$work/home"
 
+lock="$work/home/run/$program.lock"
 run_in_home "$work/home" 30 "$work/program/$program" 2> "$work/first.err" &
-first=$!
-sleep 2
-kill -0 "$first" || fail "the first copy did not keep running"
+runner=$!
+
+# Wait (at most ten seconds) for the lock's owner: the lock file names the
+# process that holds it, which must be the copy this test started.
+for _ in $(seq 100); do
+  owner="$(head -n 1 "$lock" 2> /dev/null || true)"
+  if [ -n "$owner" ] && [ "$(readlink "/proc/$owner/exe" 2> /dev/null)" = "$(readlink -f "$work/program/$program")" ]; then
+    first="$owner"
+    break
+  fi
+  kill -0 "$runner" 2> /dev/null || fail "the first copy ended: $(cat "$work/first.err")"
+  sleep 0.1
+done
+[ -n "$first" ] || fail "the first copy did not take the lock $lock within ten seconds"
 
 # While it runs, a second copy refuses to start.
 status=0
@@ -25,10 +40,9 @@ grep -q "Application already running" "$work/second.err" ||
   fail "the second copy did not say why it ended"
 
 # Kill the first without letting it clean up; its lock file stays.
-pkill -KILL -f "$work/program/$program" || true
-wait "$first" 2> /dev/null || true
-[ -n "$(find "$work/home" /tmp -maxdepth 2 -name "$program*.lock" 2> /dev/null)" ] ||
-  echo "note: no lock file was left behind"
+kill -KILL "$first"
+wait "$runner" 2> /dev/null || true
+[ -f "$lock" ] || fail "the killed copy left no lock file, so nothing is tested"
 
 status=0
 run_in_home "$work/home" 3 "$work/program/$program" 2> "$work/third.err" ||

@@ -8,7 +8,9 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 bin="${1:-$root/build/release}/bin"
 work="$(mktemp -d)"
 xvfb_pid=""
-trap '[ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2> /dev/null; rm -rf "$work"' EXIT
+started=""
+# Ends only what this script started: the programs, then the X server.
+trap 'kill $started $xvfb_pid 2> /dev/null; rm -rf "$work"' EXIT
 
 mkdir -p "$work/home/.config" "$work/home/run"
 chmod 700 "$work/home/run"
@@ -16,15 +18,29 @@ export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config"
 export XDG_RUNTIME_DIR="$work/home/run" QT_QPA_PLATFORM=xcb
 Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp -noreset > "$work/display" 2> /dev/null &
 xvfb_pid=$!
-until [ -s "$work/display" ]; do sleep 0.1; done
-export DISPLAY=":$(head -n 1 "$work/display")"
-
-window_of() {
-  local id=""
-  until id="$(xdotool search --name "$1" 2> /dev/null | head -n 1)" && [ -n "$id" ]; do
+# wait_for SECONDS WHAT COMMAND...: retries COMMAND every tenth of a second;
+# gives up, naming WHAT, after SECONDS.
+wait_for() {
+  local seconds="$1" what="$2"
+  shift 2
+  local deadline=$((SECONDS + seconds))
+  until "$@"; do
+    if [ "$SECONDS" -ge "$deadline" ]; then
+      echo "screenshots: gave up waiting for $what after ${seconds}s" >&2
+      exit 1
+    fi
     sleep 0.1
   done
-  echo "$id"
+}
+
+wait_for 10 "the virtual screen" test -s "$work/display"
+export DISPLAY=":$(head -n 1 "$work/display")"
+
+# window_of TITLE: the id of the first window whose title holds TITLE.
+window_id() { xdotool search --name "$1" 2> /dev/null | head -n 1 | grep .; }
+window_of() {
+  wait_for 20 "the window \"$1\"" window_id "$1" > /dev/null
+  window_id "$1"
 }
 
 # click WINDOW X Y: a left click at client coordinates.
@@ -35,6 +51,7 @@ click() {
 
 "$bin/Broadside" &
 broadside=$!
+started="$broadside"
 window="$(window_of "Vantor Gunnery Cards")"
 sleep 1
 click "$window" 30 62    # Heavy Cruiser (CA) fires
@@ -48,6 +65,7 @@ kill "$broadside"
 
 "$bin/Helmplot" &
 helmplot=$!
+started="$helmplot"
 window="$(window_of "Battle Movemnt Display")"
 sleep 1
 click "$window" 255 118   # sector box
