@@ -59,8 +59,10 @@ expected="Data Missing: You must enter a valid Battle Movement Display zone numb
 }
 echo "box $box shown; standard error: $(cat "$work/stderr")"
 
-# OK closes the box; the program runs on with its window.
-xdotool key --window "$box" Return
+# OK (Return, on the box, which has the focus as a modal box does) closes
+# the box; the program runs on with its window.
+[ "$(xdotool getwindowfocus)" = "$box" ] || xdotool windowfocus "$box"
+xdotool key Return
 for _ in $(seq 1 100); do
   xdotool search --onlyvisible --name "^Data Missing$" > /dev/null 2>&1 || break
   sleep 0.1

@@ -14,10 +14,12 @@ definitions() {
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
+index=0
 for library in "$@"; do
   [ -f "$library" ] || { echo "no such library: $library" >&2; exit 2; }
-  definitions "$library" > "$work/$(basename "$library").symbols"
-  echo "$(basename "$library"): $(wc -l < "$work/$(basename "$library").symbols") vantor:: functions"
+  index=$((index + 1))
+  definitions "$library" > "$work/$index.symbols"
+  echo "$(basename "$library"): $(wc -l < "$work/$index.symbols") vantor:: functions"
 done
 shared="$(sort "$work"/*.symbols | uniq -d)"
 if [ -n "$shared" ]; then
