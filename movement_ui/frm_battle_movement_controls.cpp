@@ -105,33 +105,42 @@ void FrmBattleMovement::CreateOptionFrames() {
                    {tr("Attack Trnspts"), TwipsRect(180, 540, 1455, 315)}}});
 }
 
+// The six entry boxes, one below the other, each with its label to the
+// left; every label ends at 2835 twips, just before the boxes' left edge.
 void FrmBattleMovement::CreateForcesFrame() {
   Frame3_ = Frame(this, QStringLiteral("Frame3"), tr("Forces Information"),
                   TwipsRect(120, 1260, 4755, 3015));
-  const Qt::Alignment right = Qt::AlignRight;
-  txtSector_ = EntryBox(
-      Frame3_, "txtSector", TwipsRect(2940, 360, 1575, 315),
-      Label(Frame3_, "Label1_0", tr("Sector # on Battle Movement Display:"),
-            TwipsRect(60, 420, 2775, 195), right));
-  txtZone_ = EntryBox(Frame3_, "txtZone", TwipsRect(2940, 780, 1575, 315),
-                      Label(Frame3_, "Label2", tr("Zone # on Map Board:"),
-                            TwipsRect(1140, 840, 1695, 195), right));
-  txtJapShips_ = EntryBox(
-      Frame3_, "txtJapShips", TwipsRect(2940, 1200, 1575, 315),
-      Label(Frame3_, "Label1_1", tr("HF Size Value or # Ships in Jpns Fmtn:"),
-            TwipsRect(60, 1260, 2775, 195), right));
-  txtDistRef_ =
-      EntryBox(Frame3_, "txtDistRef", TwipsRect(2940, 1620, 1575, 315),
-               Label(Frame3_, "Label1_2", tr("Distance to Ref Ship:"),
-                     TwipsRect(960, 1680, 1875, 195), right));
-  txtDistZone_ =
-      EntryBox(Frame3_, "txtDistZone", TwipsRect(2940, 2040, 1575, 315),
-               Label(Frame3_, "Label1_6", tr("Dist to SZ or SE Edge:"),
-                     TwipsRect(960, 2100, 1875, 195), right));
-  txtUSShips_ =
-      EntryBox(Frame3_, "txtUSShips", TwipsRect(2940, 2460, 1575, 315),
-               Label(Frame3_, "Label1_8", tr("# US Ships in VTR:"),
-                     TwipsRect(960, 2520, 1875, 195), right));
+  const struct {
+    QLineEdit* FrmBattleMovement::*box;
+    const char* name;
+    int top;
+    const char* label;
+    const char* caption;
+    int label_left;
+  } entries[] = {
+      {&FrmBattleMovement::txtSector_, "txtSector", 360, "Label1_0",
+       QT_TR_NOOP("Sector # on Battle Movement Display:"), 60},
+      {&FrmBattleMovement::txtZone_, "txtZone", 780, "Label2",
+       QT_TR_NOOP("Zone # on Map Board:"), 1140},
+      {&FrmBattleMovement::txtJapShips_, "txtJapShips", 1200, "Label1_1",
+       QT_TR_NOOP("HF Size Value or # Ships in Jpns Fmtn:"), 60},
+      {&FrmBattleMovement::txtDistRef_, "txtDistRef", 1620, "Label1_2",
+       QT_TR_NOOP("Distance to Ref Ship:"), 960},
+      {&FrmBattleMovement::txtDistZone_, "txtDistZone", 2040, "Label1_6",
+       QT_TR_NOOP("Dist to SZ or SE Edge:"), 960},
+      {&FrmBattleMovement::txtUSShips_, "txtUSShips", 2460, "Label1_8",
+       QT_TR_NOOP("# US Ships in VTR:"), 960},
+  };
+  constexpr int kLabelsEnd = 2835;
+  for (const auto& entry : entries) {
+    QLabel* label = Label(
+        Frame3_, entry.label, tr(entry.caption),
+        TwipsRect(entry.label_left, entry.top + 60,
+                  kLabelsEnd - entry.label_left, 195),
+        Qt::AlignRight);
+    this->*entry.box = EntryBox(Frame3_, entry.name,
+                                TwipsRect(2940, entry.top, 1575, 315), label);
+  }
 }
 
 void FrmBattleMovement::CreateResultsFrame() {

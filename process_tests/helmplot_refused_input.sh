@@ -19,16 +19,7 @@ command -v xdotool > /dev/null || fail "xdotool is needed (apt-get install xdoto
 make_program_dir "$executable" "$work/program"
 make_home "$work/home"
 
-# -noreset keeps the server up between clients.
-Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp -noreset \
-  > "$work/display" 2> "$work/xvfb.err" &
-xvfb_pid=$!
-for _ in $(seq 1 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-[ -s "$work/display" ] || { cat "$work/xvfb.err" >&2; fail "Xvfb did not start"; }
-export DISPLAY=":$(head -n 1 "$work/display")"
+start_xvfb "$work" 1024x768
 
 # wait_for_window NAME: prints the id of the first window whose name
 # matches, waiting at most ten seconds; fails when the program ended.
