@@ -17,6 +17,8 @@ using ShipType = std::int16_t;
 // 0 Short, 1 Medium, 2 Long.
 using RangeBand = std::int16_t;
 
+inline constexpr ShipType kBB = 0, kCA = 1, kCL = 2, kDD = 3;
+
 inline constexpr int kShipTypes = 4, kRangeBands = 3, kCardsPerDeck = 30;
 
 // The most rows any card has (a destroyer card).

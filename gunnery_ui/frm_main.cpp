@@ -11,9 +11,10 @@
 #include <algorithm>
 #include <optional>
 
-#include "gunnery_ui/fonts.h"
-#include "gunnery_ui/twips.h"
 #include "gunnery_ui/up_down.h"
+#include "ui_common/application.h"
+#include "ui_common/fonts.h"
+#include "ui_common/twips.h"
 
 namespace vantor {
 namespace {
@@ -37,7 +38,7 @@ FrmMain::FrmMain(const CardTable& cards, RandomSource& random,
       show_message_(std::move(show_message)) {
   setObjectName(QStringLiteral("frmMain"));
   setWindowTitle(QStringLiteral("Vantor Gunnery Cards"));
-  setWindowIcon(QIcon(QStringLiteral(":/vantor.png")));
+  setWindowIcon(ProgramIcon());
   setFont(BaseFont());
   CreateControls();
   ConnectControls();

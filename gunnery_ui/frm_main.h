@@ -25,7 +25,7 @@
 #include "gunnery/card_table.h"
 #include "gunnery/decks.h"
 #include "gunnery/ship_type.h"
-#include "gunnery_ui/message_sink.h"
+#include "ui_common/message.h"
 #include "gunnery_ui/placement.h"
 
 class QButtonGroup;

@@ -11,21 +11,15 @@
 #include <array>
 #include <vector>
 
-#include "gunnery_ui/fonts.h"
 #include "gunnery_ui/frm_main.h"
-#include "gunnery_ui/twips.h"
 #include "gunnery_ui/up_down.h"
+#include "ui_common/bgr_colour.h"
+#include "ui_common/controls.h"
+#include "ui_common/fonts.h"
+#include "ui_common/twips.h"
 
 namespace vantor {
 namespace {
-
-// Frames with their caption on the top border line, as the window was drawn;
-// and the option captions close to their buttons, as they were designed.
-constexpr char kFrameStyle[] =
-    "QGroupBox { border: 1px solid palette(mid); margin-top: 6px; }"
-    "QGroupBox::title { subcontrol-origin: margin; left: 6px;"
-    " padding: 0px 2px; }"
-    "QRadioButton { spacing: 3px; }";
 
 // Option captions by ShipType and by RangeBand.
 const std::array<const char*, kShipTypes> kShipCaptions = {
@@ -44,24 +38,17 @@ constexpr quint32 kBannerText = 0x00C0C0;
 
 QGroupBox* Frame(const char* name, const char* caption, QRect place,
                  QWidget* parent) {
-  auto* frame = new QGroupBox(QString::fromLatin1(caption), parent);
-  frame->setObjectName(QString::fromLatin1(name));
-  frame->setGeometry(place);
-  return frame;
+  return vantor::Frame(parent, QString::fromLatin1(name),
+                       QString::fromLatin1(caption), place);
 }
 
 template <class Widget>
-Widget* Named(Widget* widget, const QString& name, QRect place) {
-  widget->setObjectName(name);
-  widget->setGeometry(place);
-  return widget;
+Widget* Named(Widget* widget, const char* name, QRect place) {
+  return Placed(widget, QString::fromLatin1(name), place);
 }
 
-QString ArrayName(const char* name, int index) {
-  return QString::fromLatin1(name) + QLatin1Char('_') + QString::number(index);
-}
-
-// One group of option buttons; the button's index in the array is its id.
+// One array of option buttons, all at one left edge and height; the
+// button's index in the array is its id.
 template <std::size_t N>
 QButtonGroup* OptionGroup(const char* name,
                           const std::array<const char*, N>& captions,
@@ -69,28 +56,30 @@ QButtonGroup* OptionGroup(const char* name,
                           const std::array<int, N>& widths, int height,
                           std::array<QRadioButton*, N>& buttons,
                           QGroupBox* frame) {
-  auto* group = new QButtonGroup(frame);
+  std::array<OptionSpec, N> options;
   for (std::size_t i = 0; i < N; ++i) {
-    const int index = static_cast<int>(i);
-    buttons[i] = Named(
-        new QRadioButton(QString::fromLatin1(captions[i]), frame),
-        ArrayName(name, index), TwipsRect(left, tops[i], widths[i], height));
-    group->addButton(buttons[i], index);
+    options[i] = {QString::fromLatin1(captions[i]),
+                  TwipsRect(left, tops[i], widths[i], height)};
+  }
+  QButtonGroup* group =
+      vantor::OptionGroup(frame, QString::fromLatin1(name), options);
+  for (std::size_t i = 0; i < N; ++i) {
+    buttons[i] = static_cast<QRadioButton*>(group->button(static_cast<int>(i)));
   }
   return group;
 }
 
 QLineEdit* TextBox(const char* name, const char* accessible_name, QRect place,
                    QWidget* parent) {
-  auto* box = Named(new QLineEdit(parent), QString::fromLatin1(name), place);
+  auto* box = Named(new QLineEdit(parent), name, place);
   box->setAccessibleName(QString::fromLatin1(accessible_name));
   return box;
 }
 
 QLabel* RightAlignedLabel(const char* name, const char* caption, QRect place,
                           QLineEdit* buddy, QWidget* parent) {
-  auto* label = Named(new QLabel(QString::fromLatin1(caption), parent),
-                      QString::fromLatin1(name), place);
+  auto* label =
+      Named(new QLabel(QString::fromLatin1(caption), parent), name, place);
   label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   label->setBuddy(buddy);
   return label;
@@ -98,16 +87,16 @@ QLabel* RightAlignedLabel(const char* name, const char* caption, QRect place,
 
 QPushButton* BigButton(const char* name, const char* caption, QRect place,
                        QWidget* parent) {
-  auto* button = Named(new QPushButton(QString::fromLatin1(caption), parent),
-                       QString::fromLatin1(name), place);
-  button->setFont(ButtonFont());
+  auto* button =
+      Named(new QPushButton(QString::fromLatin1(caption), parent), name, place);
+  button->setFont(NamedFont(QStringLiteral("MS Sans Serif"), 18, {.bold = true}));
   return button;
 }
 
 }  // namespace
 
 void FrmMain::CreateControls() {
-  setStyleSheet(QString::fromLatin1(kFrameStyle));
+  ApplyFrameLook(this);
   CreateShipFrames();
   CreateRangeFrame();
   CreateFactorFrame();
@@ -145,8 +134,8 @@ void FrmMain::CreateFactorFrame() {
   txtGunPower_ = TextBox("txtGunPower", "Gunnery Factor",
                          TwipsRect(120, 300, 1065, 285), Frame4_);
   udGunPower_ =
-      Named(new UpDown(txtGunPower_, 0, 60, Frame4_),
-            QStringLiteral("udGunPower"), TwipsRect(1200, 300, 225, 285));
+      Named(new UpDown(txtGunPower_, 0, 60, Frame4_), "udGunPower",
+            TwipsRect(1200, 300, 225, 285));
   udGunPower_->setAccessibleName(QStringLiteral("Gunnery Factor"));
 }
 
@@ -177,10 +166,13 @@ void FrmMain::CreateResultFrame() {
 void FrmMain::CreateBanner() {
   lblReshuffle_ =
       Named(new QLabel(QStringLiteral("R e s h u f f l e"), this),
-            QStringLiteral("lblReshuffle"), TwipsRect(120, 3060, 5415, 795));
+            "lblReshuffle", TwipsRect(120, 3060, 5415, 795));
   lblReshuffle_->setAlignment(Qt::AlignCenter);
-  lblReshuffle_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  lblReshuffle_->setFont(BannerFont());
+  // A single plain line around the banner.
+  lblReshuffle_->setFrameStyle(QFrame::Box | QFrame::Plain);
+  lblReshuffle_->setLineWidth(1);
+  lblReshuffle_->setFont(
+      NamedFont(QStringLiteral("Arial Black"), 27.75, {.bold = true}));
   lblReshuffle_->setAutoFillBackground(true);
   QPalette colours = lblReshuffle_->palette();
   colours.setColor(QPalette::Window, ColourFromBgr(kBannerBackground));

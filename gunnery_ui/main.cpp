@@ -2,10 +2,11 @@
 #include <QApplication>
 
 #include "gunnery_ui/startup.h"
+#include "ui_common/application.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   // Names, base font and icon before anything reads the settings store.
-  vantor::ConfigureApplication(app);
-  return vantor::Main();
+  vantor::ConfigureApplication(app, QString::fromLatin1(vantor::kBroadside));
+  return vantor::RunBroadside();
 }

@@ -14,7 +14,7 @@
 #include <QString>
 #include <optional>
 
-#include "gunnery_ui/twips.h"
+#include "ui_common/twips.h"
 
 class QSettings;
 

@@ -1,20 +1,16 @@
 #include "gunnery_ui/startup.h"
 
 #include <QApplication>
-#include <QCoreApplication>
 #include <QDir>
-#include <QFile>
-#include <QIcon>
 #include <QLockFile>
 #include <QStandardPaths>
-#include <filesystem>
 
 #include "common/random_source.h"
 #include "common/result.h"
 #include "gunnery/card_table.h"
 #include "gunnery/load_card_data.h"
-#include "gunnery_ui/fonts.h"
 #include "gunnery_ui/frm_main.h"
+#include "ui_common/program_directory.h"
 
 namespace vantor {
 namespace {
@@ -22,34 +18,23 @@ namespace {
 const Message kAlreadyRunning{QStringLiteral("Application already running"),
                               QStringLiteral("Multiple Instance Error")};
 
-std::filesystem::path ProgramDirectory() {
-  return std::filesystem::path(
-      QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
-}
-
 }  // namespace
-
-void ConfigureApplication(QApplication& app) {
-  QCoreApplication::setOrganizationName(QStringLiteral("Vantor"));
-  QCoreApplication::setApplicationName(QStringLiteral("Broadside"));
-  QApplication::setFont(BaseFont());
-  app.setWindowIcon(QIcon(QStringLiteral(":/vantor.png")));
-}
 
 QString RunningCopyLockPath() {
   QString directory =
       QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-  QString name = QStringLiteral("Broadside.lock");
+  QString name = QString::fromLatin1(kBroadside) + QStringLiteral(".lock");
   if (directory.isEmpty()) {
     // The temporary directory is shared by all users: name the user.
     directory = QDir::tempPath();
-    name = QStringLiteral("Broadside-%1.lock")
-               .arg(qEnvironmentVariable("USER", QStringLiteral("user")));
+    name = QStringLiteral("%1-%2.lock")
+               .arg(QString::fromLatin1(kBroadside),
+                    qEnvironmentVariable("USER", QStringLiteral("user")));
   }
   return QDir(directory).filePath(name);
 }
 
-int Main(const MessageSink& show_message) {
+int RunBroadside(const MessageSink& show_message) {
   QLockFile running_copy(RunningCopyLockPath());
   // Only a live copy holds the lock: a lock left by a copy that crashed
   // names a process that is gone, and QLockFile takes it over. Age alone
@@ -67,9 +52,9 @@ int Main(const MessageSink& show_message) {
   const Result<CardTable> cards =
       LoadCardData(ProgramDirectory(), ProgramRandomSource());
   if (!cards) {
-    show_message(nullptr,
-                 {QString::fromStdString(cards.error()),
-                  QStringLiteral("Broadside"), Message::Icon::kCritical});
+    show_message(nullptr, {QString::fromStdString(cards.error()),
+                           QString::fromLatin1(kBroadside),
+                           Message::Icon::kCritical});
     return 1;
   }
 

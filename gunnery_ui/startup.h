@@ -1,19 +1,15 @@
-// Broadside's start-up: the application's names and font, the running-copy
-// check, loading the cards, and the gunnery window.
+// Broadside's start-up: the running-copy check, loading the cards, and the
+// gunnery window.
 #pragma once
 
 #include <QString>
 
-#include "gunnery_ui/message_sink.h"
-
-class QApplication;
+#include "ui_common/message.h"
 
 namespace vantor {
 
-// Organisation "Vantor", application "Broadside" (which address the settings
-// store, so call this before the first QSettings), the 8-point Arial-metric
-// base font and the program icon.
-void ConfigureApplication(QApplication& app);
+// The application name, which also addresses the settings store.
+inline constexpr char kBroadside[] = "Broadside";
 
 // The per-user lock file that tells a running copy: in the runtime
 // directory, or the temporary directory when there is none.
@@ -24,6 +20,6 @@ QString RunningCopyLockPath();
 // from the program's own directory (a failure is reported with the loader's
 // text and ends with status 1), then shows frmMain and runs until it is
 // closed. Returns the exit status. Messages go to show_message.
-int Main(const MessageSink& show_message = ReportMessage);
+int RunBroadside(const MessageSink& show_message = ReportMessage);
 
 }  // namespace vantor

@@ -39,17 +39,19 @@ UpDown::UpDown(QLineEdit* buddy, int minimum, int maximum, QWidget* parent)
   buddy_->installEventFilter(this);
 }
 
-int UpDown::Value() const {
-  const std::optional<double> number = ToNumber(buddy_->text().toStdString());
-  if (!number || *number != std::floor(*number) || *number < minimum_ ||
-      *number > maximum_) {
-    return minimum_;
-  }
-  return static_cast<int>(*number);
-}
-
 void UpDown::StepBy(int steps) {
-  const int value = std::clamp(Value() + steps, minimum_, maximum_);
+  const std::optional<double> number = ToNumber(buddy_->text().toStdString());
+  // A text that is not a whole number steps from the minimum.
+  const double start =
+      number && *number == std::floor(*number) ? *number : minimum_;
+  int value = 0;
+  if (start > maximum_) {
+    value = maximum_;
+  } else if (start < minimum_) {
+    value = minimum_;
+  } else {
+    value = std::clamp(static_cast<int>(start) + steps, minimum_, maximum_);
+  }
   buddy_->setText(QString::number(value));
 }
 

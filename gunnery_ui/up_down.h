@@ -1,10 +1,12 @@
 // UpDown: a small spin control bound to a text box (its buddy).
 //
 // Two arrow buttons stacked in the control's box; the upper one counts up.
-// Each step reads the buddy's current whole number (a text that is not a
-// whole number within [minimum, maximum] counts as minimum), moves it by one
-// within those bounds, and writes it back as the buddy's text, so the box's
-// textChanged signal fires as if the player had typed it. The Up and Down
+// Each step reads the buddy's current whole number and moves it by one
+// within [minimum, maximum]; a whole number beyond the bounds steps to the
+// nearer bound whichever arrow is pressed (75 steps to 60 with a maximum of
+// 60), and a text that is not a whole number counts as minimum. The result
+// is written back as the buddy's text, so the box's textChanged signal fires
+// as if the player had typed it. The Up and Down
 // arrow keys step too, while the buddy or the control has the focus. The
 // control never writes into the buddy by itself: an untouched box stays as
 // it is.
@@ -23,9 +25,6 @@ class UpDown : public QWidget {
  public:
   // The buddy must outlive the control (both are children of one window).
   UpDown(QLineEdit* buddy, int minimum, int maximum, QWidget* parent);
-
-  // The buddy's whole number, as a step starts from.
-  int Value() const;
 
   // Moves the buddy's number by steps (+1 up, -1 down) within the bounds.
   void StepBy(int steps);

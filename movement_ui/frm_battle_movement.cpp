@@ -3,7 +3,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
-#include <QIcon>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -17,6 +16,8 @@
 #include "movement_ui/font_to_fit.h"
 #include "movement_ui/pic_hex.h"
 #include "movement_ui/sector_colour.h"
+#include "ui_common/application.h"
+#include "ui_common/twips.h"
 
 namespace vantor {
 namespace {
@@ -36,23 +37,22 @@ int TextWidth(const QLineEdit* box) {
 
 }  // namespace
 
-FrmBattleMovement::FrmBattleMovement(TablesLoader load_tables,
+FrmBattleMovement::FrmBattleMovement(MovementTables tables,
                                      RandomSource& random,
-                                     ShowMessageBox show_message,
-                                     QWidget* parent)
+                                     MessageSink show_message, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint |
                           Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      tables_(std::move(tables)),
       random_(random),
       show_message_(std::move(show_message)) {
   setObjectName(QStringLiteral("frmBattleMovement"));
   setWindowTitle(tr("Vantor - Battle Movemnt Display Results Generator"));
-  setWindowIcon(QIcon(QStringLiteral(":/vantor.png")));
-  setFixedSize(601, 294);  // 9015 x 4410 twips
-  BuildControls();
-  SetFocusOrder();
+  setWindowIcon(ProgramIcon());
+  setFixedSize(TwipsRect(0, 0, 9015, 4410).size());
+  CreateControls();
   ConnectHandlers();
-  OpenWindow(load_tables);
+  OpenWindow();
 }
 
 FrmBattleMovement::~FrmBattleMovement() = default;
@@ -69,7 +69,7 @@ void FrmBattleMovement::showEvent(QShowEvent* event) {
 }
 
 void FrmBattleMovement::ConnectHandlers() {
-  for (QButtonGroup* group : {opt_rules_, opt_ship_, opt_mission_}) {
+  for (QButtonGroup* group : {optRules_, optShip_, optMission_}) {
     // toggled rather than clicked: selecting an option from code must run
     // the click handling too.
     connect(group, &QButtonGroup::idToggled, this,
@@ -77,29 +77,23 @@ void FrmBattleMovement::ConnectHandlers() {
               if (checked) OnOptionClicked(group, index);
             });
   }
-  connect(txt_sector_, &QLineEdit::textChanged, this,
+  connect(txtSector_, &QLineEdit::textChanged, this,
           &FrmBattleMovement::OnSectorChanged);
-  connect(cmd_get_, &QPushButton::clicked, this,
+  connect(cmdGet_, &QPushButton::clicked, this,
           &FrmBattleMovement::OnGetResult);
-  for (QLineEdit* box : {txt_sector_, txt_zone_, txt_jap_ships_, txt_dist_ref_,
-                         txt_dist_zone_, txt_us_ships_}) {
-    connect(box, &QLineEdit::returnPressed, cmd_get_, &QPushButton::click);
+  for (QLineEdit* box : {txtSector_, txtZone_, txtJapShips_, txtDistRef_,
+                         txtDistZone_, txtUSShips_}) {
+    connect(box, &QLineEdit::returnPressed, cmdGet_, &QPushButton::click);
   }
 }
 
-void FrmBattleMovement::OpenWindow(const TablesLoader& load_tables) {
-  SelectOption(opt_rules_, kBasicRules);
-  SelectOption(opt_ship_, 0);     // Light
-  SelectOption(opt_mission_, 0);  // Bombardment
-  txt_die_roll_->clear();
-  txt_orders_->clear();
+void FrmBattleMovement::OpenWindow() {
+  SelectOption(optRules_, kBasicRules);
+  SelectOption(optShip_, 0);     // Light
+  SelectOption(optMission_, 0);  // Bombardment
+  txtDieRoll_->clear();
+  txtOrders_->clear();
   HighlightHexSide(-1);
-  Result<MovementTables> loaded = load_tables();
-  if (loaded) {
-    tables_.emplace(std::move(loaded).value());
-  } else {
-    load_error_ = loaded.error();
-  }
 }
 
 void FrmBattleMovement::SelectOption(QButtonGroup* group, int index) {
@@ -113,19 +107,19 @@ void FrmBattleMovement::SelectOption(QButtonGroup* group, int index) {
 }
 
 void FrmBattleMovement::OnOptionClicked(QButtonGroup* group, int index) {
-  if (group == opt_rules_) {
+  if (group == optRules_) {
     SetStandardFieldsState(index);
-  } else if (group == opt_ship_) {
+  } else if (group == optShip_) {
     state_.ShipSize = static_cast<std::int16_t>(index);
-  } else if (group == opt_mission_) {
+  } else if (group == optMission_) {
     state_.Mission = static_cast<std::int16_t>(index);
   }
 }
 
 void FrmBattleMovement::SetStandardFieldsState(int rules) {
   const bool standard = rules != kBasicRules;
-  for (QLineEdit* box : {txt_dist_ref_, txt_dist_zone_, txt_jap_ships_,
-                         txt_us_ships_, txt_zone_}) {
+  for (QLineEdit* box : {txtDistRef_, txtDistZone_, txtJapShips_,
+                         txtUSShips_, txtZone_}) {
     box->setEnabled(standard);
     // The system's window background when open for input, its button face
     // when not; QApplication::palette is the system's, untouched by ours.
@@ -141,13 +135,12 @@ void FrmBattleMovement::OnSectorChanged(const QString& text) {
   const std::optional<double> sector = ReadNumber(text.toStdString());
   if (!sector) return;
   if (const std::optional<QColor> colour = SectorColour(*sector)) {
-    pic_hex_->SetBackground(*colour);
+    picHex_->SetBackground(*colour);
   }
 }
 
 void FrmBattleMovement::OnGetResult() {
-  if (!tables_) return;
-  if (opt_rules_->button(kBasicRules)->isChecked()) {
+  if (optRules_->button(kBasicRules)->isChecked()) {
     RunBasic();
   } else {
     RunStandard();
@@ -156,7 +149,7 @@ void FrmBattleMovement::OnGetResult() {
 
 void FrmBattleMovement::RunBasic() {
   BasicOutcome outcome =
-      RunBasicRules(state_, *tables_, Text(txt_sector_), random_);
+      RunBasicRules(state_, tables_, Text(txtSector_), random_);
   if (const auto* message = std::get_if<InputMessage>(&outcome)) {
     ShowInputMessage(*message);
     return;
@@ -167,14 +160,14 @@ void FrmBattleMovement::RunBasic() {
 
 void FrmBattleMovement::RunStandard() {
   const StandardInputs inputs{
-      .sector = Text(txt_sector_),
-      .zone = Text(txt_zone_),
-      .jap_ships = Text(txt_jap_ships_),
-      .dist_ref = Text(txt_dist_ref_),
-      .dist_zone = Text(txt_dist_zone_),
-      .us_ships = Text(txt_us_ships_),
+      .sector = Text(txtSector_),
+      .zone = Text(txtZone_),
+      .jap_ships = Text(txtJapShips_),
+      .dist_ref = Text(txtDistRef_),
+      .dist_zone = Text(txtDistZone_),
+      .us_ships = Text(txtUSShips_),
   };
-  StandardOutcome outcome = RunStandardRules(state_, *tables_, inputs, random_);
+  StandardOutcome outcome = RunStandardRules(state_, tables_, inputs, random_);
   if (const auto* message = std::get_if<InputMessage>(&outcome)) {
     ShowInputMessage(*message);
     return;
@@ -183,27 +176,26 @@ void FrmBattleMovement::RunStandard() {
   state_ = std::move(result.state);
   // The rules chose the ship size from the formation; the player sees that
   // option selected, and later requests use it.
-  SelectOption(opt_ship_, result.selected_ship_size);
+  SelectOption(optShip_, result.selected_ship_size);
   ShowResult();
 }
 
 void FrmBattleMovement::ShowInputMessage(const InputMessage& message) {
-  show_message_(this, QMessageBox::NoIcon,
-                QString::fromStdString(message.title),
-                QString::fromStdString(message.text));
+  show_message_(this, {QString::fromStdString(message.text),
+                       QString::fromStdString(message.title)});
 }
 
 void FrmBattleMovement::ShowResult() {
-  txt_die_roll_->setText(QString::number(state_.DieRoll));
+  txtDieRoll_->setText(QString::number(state_.DieRoll));
   const QString orders = QString::fromStdString(state_.Orders);
-  txt_orders_->setFont(FontToFit(orders_font_, orders, TextWidth(txt_orders_)));
-  txt_orders_->setText(orders);
-  txt_orders_->setCursorPosition(0);
+  txtOrders_->setFont(FontToFit(orders_font_, orders, TextWidth(txtOrders_)));
+  txtOrders_->setText(orders);
+  txtOrders_->setCursorPosition(0);
   HighlightHexSide(state_.FacingSide);
 }
 
 void FrmBattleMovement::HighlightHexSide(std::int16_t h) {
-  pic_hex_->HighlightHexSide(h);
+  picHex_->HighlightHexSide(h);
 }
 
 }  // namespace vantor

@@ -6,27 +6,24 @@
 // the die roll, the movement orders and the hex side the formation faces.
 // The hexagon takes the colour of the typed sector.
 //
-// Every control carries its name from the window's design as objectName
-// (arrays as "optRules_0", "Label1_4", ...), which is how tests find them.
-// The window owns its tables and MovementState; the random source and the
-// message-box function are the caller's and must outlive the window.
+// The window is built with the tables already loaded (see startup.h), and
+// owns them and MovementState. Every control carries its name from the
+// window's design, as its member and as objectName (arrays as "optRules_0",
+// "Label1_4", ...), which is how tests find them. The random source and the
+// message sink are the caller's; the random source must outlive the window.
 #pragma once
 
 #include <QFont>
 #include <QWidget>
-#include <array>
 #include <cstdint>
-#include <functional>
-#include <optional>
-#include <string>
 
 #include "common/random_source.h"
-#include "common/result.h"
 #include "movement/movement_state.h"
 #include "movement/movement_tables.h"
-#include "movement_ui/message_box.h"
+#include "ui_common/message.h"
 
 class QButtonGroup;
+class QGroupBox;
 class QLineEdit;
 class QPushButton;
 
@@ -38,18 +35,14 @@ class FrmBattleMovement : public QWidget {
   Q_OBJECT
 
  public:
-  using TablesLoader = std::function<Result<MovementTables>()>;
-
-  // Builds the window and runs its opening sequence: Basic, Light and
-  // Bombardment selected (with their click handling), results cleared, all
-  // hex sides black, then load_tables called. The window is not shown; when
-  // loading failed, LoadError() says why and the window must not be shown.
-  FrmBattleMovement(TablesLoader load_tables, RandomSource& random,
-                    ShowMessageBox show_message, QWidget* parent = nullptr);
+  // Builds the window and runs its opening: Basic, Light and Bombardment
+  // selected (with their click handling), results cleared, all hex sides
+  // black. The window is not shown.
+  FrmBattleMovement(MovementTables tables, RandomSource& random,
+                    MessageSink show_message = ReportMessage,
+                    QWidget* parent = nullptr);
   ~FrmBattleMovement() override;
 
-  bool TablesLoaded() const { return tables_.has_value(); }
-  const std::string& LoadError() const { return load_error_; }
   const MovementState& State() const { return state_; }
 
   // Puts MovementState on screen: die roll, orders and the lit hex side.
@@ -62,10 +55,15 @@ class FrmBattleMovement : public QWidget {
   void showEvent(QShowEvent* event) override;
 
  private:
-  void BuildControls();
+  // frm_battle_movement_controls.cpp: the controls as designed.
+  void CreateControls();
+  void CreateOptionFrames();
+  void CreateForcesFrame();
+  void CreateResultsFrame();
   void SetFocusOrder();
+
   void ConnectHandlers();
-  void OpenWindow(const TablesLoader& load_tables);
+  void OpenWindow();
 
   // Selects option index of group and runs the group's click handling, also
   // when the option was already selected.
@@ -78,26 +76,31 @@ class FrmBattleMovement : public QWidget {
   void RunStandard();
   void ShowInputMessage(const InputMessage& message);
 
+  MovementTables tables_;
   RandomSource& random_;
-  ShowMessageBox show_message_;
-  std::optional<MovementTables> tables_;
-  std::string load_error_;
+  MessageSink show_message_;
   MovementState state_;
   bool centred_ = false;
 
-  QButtonGroup* opt_rules_ = nullptr;
-  QButtonGroup* opt_ship_ = nullptr;
-  QButtonGroup* opt_mission_ = nullptr;
-  QLineEdit* txt_sector_ = nullptr;
-  QLineEdit* txt_zone_ = nullptr;
-  QLineEdit* txt_jap_ships_ = nullptr;
-  QLineEdit* txt_dist_ref_ = nullptr;
-  QLineEdit* txt_dist_zone_ = nullptr;
-  QLineEdit* txt_us_ships_ = nullptr;
-  QLineEdit* txt_die_roll_ = nullptr;
-  QLineEdit* txt_orders_ = nullptr;
-  PicHex* pic_hex_ = nullptr;
-  QPushButton* cmd_get_ = nullptr;
+  QGroupBox* Frame1_ = nullptr;
+  QGroupBox* Frame2_ = nullptr;
+  QGroupBox* Frame3_ = nullptr;
+  QGroupBox* Frame4_ = nullptr;
+  QGroupBox* Frame5_ = nullptr;
+  // The option arrays, each one group whose ids are the option indices.
+  QButtonGroup* optRules_ = nullptr;
+  QButtonGroup* optShip_ = nullptr;
+  QButtonGroup* optMission_ = nullptr;
+  QLineEdit* txtSector_ = nullptr;
+  QLineEdit* txtZone_ = nullptr;
+  QLineEdit* txtJapShips_ = nullptr;
+  QLineEdit* txtDistRef_ = nullptr;
+  QLineEdit* txtDistZone_ = nullptr;
+  QLineEdit* txtUSShips_ = nullptr;
+  QLineEdit* txtDieRoll_ = nullptr;
+  QLineEdit* txtOrders_ = nullptr;
+  PicHex* picHex_ = nullptr;
+  QPushButton* cmdGet_ = nullptr;
   // The orders box's own font; orders too long for it are shown smaller.
   QFont orders_font_;
 };

@@ -7,60 +7,33 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <initializer_list>
+#include <array>
 
 #include "movement_ui/font_to_fit.h"
 #include "movement_ui/frm_battle_movement.h"
 #include "movement_ui/pic_hex.h"
+#include "ui_common/bgr_colour.h"
+#include "ui_common/controls.h"
+#include "ui_common/fonts.h"
+#include "ui_common/twips.h"
 
 namespace vantor {
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
+// The result boxes: background 0xC00000, text 0xFFFFFF (0x00BBGGRR).
+constexpr quint32 kResultBackground = 0xC00000;
+constexpr quint32 kResultText = 0xFFFFFF;
 
-QRect Twips(int left, int top, int width, int height) {
-  return QRect(left / kTwipsPerPixel, top / kTwipsPerPixel,
-               width / kTwipsPerPixel, height / kTwipsPerPixel);
-}
-
-template <class W>
-W* Place(W* widget, const char* name, const QRect& placement) {
-  widget->setObjectName(QLatin1String(name));
-  widget->setGeometry(placement);
-  return widget;
-}
-
-QGroupBox* Frame(QWidget* parent, const char* name, const QString& caption,
-                 const QRect& placement) {
-  return Place(new QGroupBox(caption, parent), name, placement);
-}
-
-struct OptionSpec {
-  QString caption;
-  QRect placement;
-};
-
-// An array of option buttons in one frame, forming one group whose ids are
-// the array indices.
-QButtonGroup* OptionGroup(QGroupBox* frame, const char* name,
-                          std::initializer_list<OptionSpec> options) {
-  auto* group = new QButtonGroup(frame);
-  group->setObjectName(QLatin1String(name));
-  int index = 0;
-  for (const OptionSpec& option : options) {
-    const QByteArray button_name =
-        QByteArray(name) + '_' + QByteArray::number(index);
-    group->addButton(Place(new QRadioButton(option.caption, frame),
-                           button_name.constData(), option.placement),
-                     index);
-    ++index;
-  }
-  return group;
+template <std::size_t N>
+QButtonGroup* Options(QGroupBox* frame, const char* name,
+                      const std::array<OptionSpec, N>& options) {
+  return OptionGroup(frame, QLatin1String(name), options);
 }
 
 QLabel* Label(QWidget* parent, const char* name, const QString& caption,
               const QRect& placement, Qt::Alignment alignment) {
-  QLabel* label = Place(new QLabel(caption, parent), name, placement);
+  QLabel* label =
+      Placed(new QLabel(caption, parent), QLatin1String(name), placement);
   label->setAlignment(alignment | Qt::AlignVCenter);
   const QFont font = FontToFit(label->font(), caption, placement.width());
   if (font != label->font()) label->setFont(font);
@@ -70,7 +43,8 @@ QLabel* Label(QWidget* parent, const char* name, const QString& caption,
 // An entry box with its label to the left, right-aligned against it.
 QLineEdit* EntryBox(QWidget* parent, const char* name, const QRect& placement,
                     QLabel* label) {
-  QLineEdit* box = Place(new QLineEdit(parent), name, placement);
+  QLineEdit* box =
+      Placed(new QLineEdit(parent), QLatin1String(name), placement);
   label->setBuddy(box);
   QString accessible_name = label->text();
   accessible_name.chop(1);  // the colon
@@ -81,118 +55,133 @@ QLineEdit* EntryBox(QWidget* parent, const char* name, const QRect& placement,
 // The two result boxes: read-only white on dark blue, big and bold, centred.
 // They show results only, so they take no focus.
 QLineEdit* ResultBox(QWidget* parent, const char* name, const QRect& placement,
-                     const QStringList& families, int point_size,
-                     const QString& accessible_name) {
-  QLineEdit* box = Place(new QLineEdit(parent), name, placement);
+                     const QFont& font, const QString& accessible_name) {
+  QLineEdit* box =
+      Placed(new QLineEdit(parent), QLatin1String(name), placement);
   box->setReadOnly(true);
   box->setFocusPolicy(Qt::NoFocus);
   box->setAlignment(Qt::AlignCenter);
   box->setAccessibleName(accessible_name);
   QPalette palette = box->palette();
-  palette.setColor(QPalette::Base, QColor(0, 0, 192));
-  palette.setColor(QPalette::Text, QColor(255, 255, 255));
+  palette.setColor(QPalette::Base, ColourFromBgr(kResultBackground));
+  palette.setColor(QPalette::Text, ColourFromBgr(kResultText));
   box->setPalette(palette);
-  QFont font = box->font();
-  font.setFamilies(families);
-  font.setPointSize(point_size);
-  font.setBold(true);
   box->setFont(font);
   return box;
 }
 
 }  // namespace
 
-void FrmBattleMovement::BuildControls() {
-  QGroupBox* frame1 =
-      Frame(this, "Frame1", tr("Rules Set"), Twips(120, 120, 1395, 975));
-  opt_rules_ = OptionGroup(frame1, "optRules",
-                           {{tr("Basic"), Twips(120, 240, 735, 315)},
-                            {tr("Standard"), Twips(120, 540, 975, 315)}});
+void FrmBattleMovement::CreateControls() {
+  ApplyFrameLook(this);
+  CreateOptionFrames();
+  CreateForcesFrame();
+  CreateResultsFrame();
+  cmdGet_ = Placed(new QPushButton(tr("Get Result"), this),
+                   QStringLiteral("cmdGet"), TwipsRect(5040, 3780, 3855, 510));
+  cmdGet_->setFont(NamedFont(QStringLiteral("Verdana"), 14.25,
+                             {.bold = true, .italic = true}));
+  SetFocusOrder();
+}
 
-  QGroupBox* frame4 =
-      Frame(this, "Frame4", tr("Ship Size"), Twips(1620, 120, 1395, 975));
-  opt_ship_ = OptionGroup(frame4, "optShip",
-                          {{tr("Light"), Twips(120, 240, 915, 315)},
-                           {tr("Heavy"), Twips(120, 540, 915, 315)}});
+void FrmBattleMovement::CreateOptionFrames() {
+  Frame1_ = Frame(this, QStringLiteral("Frame1"), tr("Rules Set"),
+                  TwipsRect(120, 120, 1395, 975));
+  optRules_ = Options<2>(Frame1_, "optRules",
+                         {{{tr("Basic"), TwipsRect(120, 240, 735, 315)},
+                           {tr("Standard"), TwipsRect(120, 540, 975, 315)}}});
 
-  QGroupBox* frame5 = Frame(this, "Frame5", tr("Japanese Mission"),
-                            Twips(3120, 120, 1755, 975));
-  opt_mission_ =
-      OptionGroup(frame5, "optMission",
-                  {{tr("Bombardment"), Twips(180, 240, 1455, 315)},
-                   {tr("Attack Trnspts"), Twips(180, 540, 1455, 315)}});
+  Frame4_ = Frame(this, QStringLiteral("Frame4"), tr("Ship Size"),
+                  TwipsRect(1620, 120, 1395, 975));
+  optShip_ = Options<2>(Frame4_, "optShip",
+                        {{{tr("Light"), TwipsRect(120, 240, 915, 315)},
+                          {tr("Heavy"), TwipsRect(120, 540, 915, 315)}}});
 
-  QGroupBox* frame3 = Frame(this, "Frame3", tr("Forces Information"),
-                            Twips(120, 1260, 4755, 3015));
-  const Qt::Alignment right = Qt::AlignRight;
-  txt_sector_ = EntryBox(
-      frame3, "txtSector", Twips(2940, 360, 1575, 315),
-      Label(frame3, "Label1_0", tr("Sector # on Battle Movement Display:"),
-            Twips(60, 420, 2775, 195), right));
-  txt_zone_ = EntryBox(frame3, "txtZone", Twips(2940, 780, 1575, 315),
-                       Label(frame3, "Label2", tr("Zone # on Map Board:"),
-                             Twips(1140, 840, 1695, 195), right));
-  txt_jap_ships_ = EntryBox(
-      frame3, "txtJapShips", Twips(2940, 1200, 1575, 315),
-      Label(frame3, "Label1_1", tr("HF Size Value or # Ships in Jpns Fmtn:"),
-            Twips(60, 1260, 2775, 195), right));
-  txt_dist_ref_ =
-      EntryBox(frame3, "txtDistRef", Twips(2940, 1620, 1575, 315),
-               Label(frame3, "Label1_2", tr("Distance to Ref Ship:"),
-                     Twips(960, 1680, 1875, 195), right));
-  txt_dist_zone_ =
-      EntryBox(frame3, "txtDistZone", Twips(2940, 2040, 1575, 315),
-               Label(frame3, "Label1_6", tr("Dist to SZ or SE Edge:"),
-                     Twips(960, 2100, 1875, 195), right));
-  txt_us_ships_ = EntryBox(frame3, "txtUSShips", Twips(2940, 2460, 1575, 315),
-                           Label(frame3, "Label1_8", tr("# US Ships in VTR:"),
-                                 Twips(960, 2520, 1875, 195), right));
+  Frame5_ = Frame(this, QStringLiteral("Frame5"), tr("Japanese Mission"),
+                  TwipsRect(3120, 120, 1755, 975));
+  optMission_ =
+      Options<2>(Frame5_, "optMission",
+                 {{{tr("Bombardment"), TwipsRect(180, 240, 1455, 315)},
+                   {tr("Attack Trnspts"), TwipsRect(180, 540, 1455, 315)}}});
+}
 
-  QGroupBox* frame2 =
-      Frame(this, "Frame2", tr("Results"), Twips(4980, 120, 3915, 3555));
+// The six entry boxes, one below the other, each with its label to the
+// left; every label ends at 2835 twips, just before the boxes' left edge.
+void FrmBattleMovement::CreateForcesFrame() {
+  Frame3_ = Frame(this, QStringLiteral("Frame3"), tr("Forces Information"),
+                  TwipsRect(120, 1260, 4755, 3015));
+  const struct {
+    QLineEdit* FrmBattleMovement::*box;
+    const char* name;
+    int top;
+    const char* label;
+    const char* caption;
+    int label_left;
+  } entries[] = {
+      {&FrmBattleMovement::txtSector_, "txtSector", 360, "Label1_0",
+       QT_TR_NOOP("Sector # on Battle Movement Display:"), 60},
+      {&FrmBattleMovement::txtZone_, "txtZone", 780, "Label2",
+       QT_TR_NOOP("Zone # on Map Board:"), 1140},
+      {&FrmBattleMovement::txtJapShips_, "txtJapShips", 1200, "Label1_1",
+       QT_TR_NOOP("HF Size Value or # Ships in Jpns Fmtn:"), 60},
+      {&FrmBattleMovement::txtDistRef_, "txtDistRef", 1620, "Label1_2",
+       QT_TR_NOOP("Distance to Ref Ship:"), 960},
+      {&FrmBattleMovement::txtDistZone_, "txtDistZone", 2040, "Label1_6",
+       QT_TR_NOOP("Dist to SZ or SE Edge:"), 960},
+      {&FrmBattleMovement::txtUSShips_, "txtUSShips", 2460, "Label1_8",
+       QT_TR_NOOP("# US Ships in VTR:"), 960},
+  };
+  constexpr int kLabelsEnd = 2835;
+  for (const auto& entry : entries) {
+    QLabel* label = Label(
+        Frame3_, entry.label, tr(entry.caption),
+        TwipsRect(entry.label_left, entry.top + 60,
+                  kLabelsEnd - entry.label_left, 195),
+        Qt::AlignRight);
+    this->*entry.box = EntryBox(Frame3_, entry.name,
+                                TwipsRect(2940, entry.top, 1575, 315), label);
+  }
+}
+
+void FrmBattleMovement::CreateResultsFrame() {
+  Frame2_ = Frame(this, QStringLiteral("Frame2"), tr("Results"),
+                  TwipsRect(4980, 120, 3915, 3555));
   const Qt::Alignment left = Qt::AlignLeft;
-  Label(frame2, "Label1_4", tr("Die Roll Result:"), Twips(180, 360, 1155, 195),
-        left);
-  // "10" at 72 points must fit the box: a narrow face first.
-  txt_die_roll_ = ResultBox(
-      frame2, "txtDieRoll", Twips(180, 600, 1695, 1620),
-      {"Arial Narrow", "Liberation Sans Narrow", "DejaVu Sans Condensed"}, 72,
-      tr("Die Roll Result"));
-  Label(frame2, "Label1_3", tr("Hex Side Facing Info:"),
-        Twips(1980, 360, 1575, 195), left);
-  pic_hex_ = Place(new PicHex(frame2), "picHex", Twips(1980, 600, 1695, 1620));
-  pic_hex_->setAccessibleName(tr("Hex Side Facing Info"));
-  Label(frame2, "Label1_5", tr("Movement Orders:"), Twips(180, 2280, 1335, 195),
-        left);
-  txt_orders_ =
-      ResultBox(frame2, "txtOrders", Twips(180, 2520, 3495, 855),
-                {"Arial", "Liberation Sans"}, 36, tr("Movement Orders"));
-  orders_font_ = txt_orders_->font();
-
-  cmd_get_ = Place(new QPushButton(tr("Get Result"), this), "cmdGet",
-                   Twips(5040, 3780, 3855, 510));
-  QFont font = cmd_get_->font();
-  font.setFamilies({"Verdana", "DejaVu Sans"});
-  font.setPointSizeF(14.25);
-  font.setBold(true);
-  font.setItalic(true);
-  cmd_get_->setFont(font);
+  Label(Frame2_, "Label1_4", tr("Die Roll Result:"),
+        TwipsRect(180, 360, 1155, 195), left);
+  // "10" at 72 points must fit the box: a narrow face.
+  txtDieRoll_ = ResultBox(Frame2_, "txtDieRoll",
+                          TwipsRect(180, 600, 1695, 1620),
+                          NamedFont(QStringLiteral("Arial Narrow"), 72,
+                                    {.bold = true}),
+                          tr("Die Roll Result"));
+  Label(Frame2_, "Label1_3", tr("Hex Side Facing Info:"),
+        TwipsRect(1980, 360, 1575, 195), left);
+  picHex_ = Placed(new PicHex(Frame2_), QStringLiteral("picHex"),
+                   TwipsRect(1980, 600, 1695, 1620));
+  picHex_->setAccessibleName(tr("Hex Side Facing Info"));
+  Label(Frame2_, "Label1_5", tr("Movement Orders:"),
+        TwipsRect(180, 2280, 1335, 195), left);
+  txtOrders_ = ResultBox(Frame2_, "txtOrders", TwipsRect(180, 2520, 3495, 855),
+                         NamedFont(QStringLiteral("Arial"), 36, {.bold = true}),
+                         tr("Movement Orders"));
+  orders_font_ = txtOrders_->font();
 }
 
 void FrmBattleMovement::SetFocusOrder() {
-  const std::array<QWidget*, 13> order = {opt_rules_->button(0),
-                                          opt_rules_->button(1),
-                                          opt_ship_->button(0),
-                                          opt_ship_->button(1),
-                                          opt_mission_->button(0),
-                                          opt_mission_->button(1),
-                                          txt_sector_,
-                                          txt_zone_,
-                                          txt_jap_ships_,
-                                          txt_dist_ref_,
-                                          txt_dist_zone_,
-                                          txt_us_ships_,
-                                          cmd_get_};
+  const std::array<QWidget*, 13> order = {optRules_->button(0),
+                                          optRules_->button(1),
+                                          optShip_->button(0),
+                                          optShip_->button(1),
+                                          optMission_->button(0),
+                                          optMission_->button(1),
+                                          txtSector_,
+                                          txtZone_,
+                                          txtJapShips_,
+                                          txtDistRef_,
+                                          txtDistZone_,
+                                          txtUSShips_,
+                                          cmdGet_};
   for (std::size_t i = 1; i < order.size(); ++i) {
     setTabOrder(order[i - 1], order[i]);
   }

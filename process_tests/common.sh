@@ -30,3 +30,21 @@ run_in_home() {
     QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}" \
     timeout -k 2 "$seconds" "$@"
 }
+
+# start_xvfb DIR SIZE: starts a virtual X screen of SIZE (such as 1024x768)
+# and exports its DISPLAY. Sets xvfb_pid, by which the caller's EXIT trap
+# ends it. -displayfd picks a free display number, and -noreset keeps the
+# server up when its last client disconnects, instead of refusing
+# connections while it resets.
+start_xvfb() {
+  local dir="$1" size="$2"
+  Xvfb -displayfd 1 -screen 0 "${size}x24" -nolisten tcp -noreset \
+    > "$dir/display" 2> "$dir/xvfb.err" &
+  xvfb_pid=$!
+  for _ in $(seq 1 100); do
+    [ -s "$dir/display" ] && break
+    sleep 0.1
+  done
+  [ -s "$dir/display" ] || { cat "$dir/xvfb.err" >&2; fail "Xvfb did not start"; }
+  export DISPLAY=":$(head -n 1 "$dir/display")"
+}

@@ -22,18 +22,8 @@ settings_sets=(
   "NaN 1,000 0x10 &HFFFF"
 )
 
-# One virtual screen for all cases; -displayfd picks a free display number,
-# and -noreset keeps the server up when its last client (a program or
-# xwininfo) disconnects, instead of refusing connections while it resets.
-Xvfb -displayfd 1 -screen 0 "${screen_width}x${screen_height}x24" -nolisten tcp -noreset \
-  > "$work/display" 2> "$work/xvfb.err" &
-xvfb_pid=$!
-for _ in $(seq 1 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-[ -s "$work/display" ] || { cat "$work/xvfb.err" >&2; fail "Xvfb did not start"; }
-export DISPLAY=":$(head -n 1 "$work/display")"
+# One virtual screen for all cases.
+start_xvfb "$work" "${screen_width}x${screen_height}"
 
 check_window() {
   # Starts the program on the virtual screen, waits for its window, prints

@@ -5,6 +5,8 @@
 // (an exception), so a rule that rolls more often than expected is caught.
 #pragma once
 
+#include "common/testing/test_only.h"
+
 #include <cstddef>
 #include <initializer_list>
 #include <stdexcept>

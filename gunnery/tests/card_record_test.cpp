@@ -7,7 +7,7 @@
 
 #include "gunnery/card_table.h"
 #include "gunnery/gunnery_thresholds.h"
-#include "gunnery/tests/card_file_fixture.h"
+#include "gunnery/testing/card_file_fixture.h"
 
 namespace vantor {
 namespace {

@@ -10,15 +10,13 @@
 #include <vector>
 
 #include "common/testing/scripted_random_source.h"
-#include "gunnery/tests/card_file_fixture.h"
+#include "gunnery/testing/card_file_fixture.h"
 
 namespace vantor {
 namespace {
 
 using testing::Encoded;
 using testing::ScriptedRandomSource;
-
-constexpr ShipType kBB = 0, kCA = 1, kCL = 2, kDD = 3;
 
 std::vector<float> Faces(const std::vector<int>& faces) {
   std::vector<float> uniforms;

@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "common/testing/scripted_random_source.h"
-#include "gunnery/tests/card_file_fixture.h"
+#include "gunnery/testing/card_file_fixture.h"
 
 namespace vantor {
 namespace {

@@ -132,7 +132,7 @@ TEST_F(FrmMainTest, DrawShowsTheHullBoxesAndSpecialTextOfTheRightTable) {
     EXPECT_FALSE(Visible("lblReshuffle"));
     EXPECT_TRUE(Button("cmdDrawCard")->isEnabled());
     EXPECT_FALSE(Button("cmdShuffle")->isEnabled());
-    EXPECT_TRUE(messages_.empty());
+    EXPECT_TRUE(messages_.Messages().empty());
   }
 }
 
@@ -241,16 +241,16 @@ TEST_F(FrmMainTest, ShuffleReshufflesTheFiringTypeSelectedNow) {
 TEST_F(FrmMainTest, RefusedFactorShowsTheMessageAndChangesNothing) {
   for (const char* factor : {"abc", "12x", "1E999", "1,5"}) {
     SCOPED_TRACE(factor);
-    messages_.clear();
+    messages_.Clear();
     Open({{kReshuffleCard, 6}});
     Draw(kBB, kBB, 2, "20");
     ASSERT_TRUE(Visible("lblReshuffle"));
     TypeFactor(QString::fromLatin1(factor));  // re-enables DRAW
     const Decks before = Window().CurrentDecks();
     Click(Button("cmdDrawCard"));
-    ASSERT_EQ(messages_.size(), 1u);
-    EXPECT_EQ(messages_[0].text, "The gunnery factor must be a number.");
-    EXPECT_EQ(messages_[0].title, "Gunnery Factor");
+    ASSERT_EQ(messages_.Messages().size(), 1u);
+    EXPECT_EQ(messages_.Messages()[0].text, "The gunnery factor must be a number.");
+    EXPECT_EQ(messages_.Messages()[0].title, "Gunnery Factor");
     EXPECT_TRUE(Window().CurrentDecks() == before);
     EXPECT_EQ(Box("txtSpecial")->text(), "Reshuffle");
     EXPECT_EQ(Box("txtHullBoxes")->text().toInt(),

@@ -21,7 +21,8 @@
 #include "common/result.h"
 #include "gunnery/load_card_data.h"
 #include "gunnery_ui/tests/window_fixture.h"
-#include "gunnery_ui/twips.h"
+#include "ui_common/testing/frame_look.h"
+#include "ui_common/twips.h"
 #include "gunnery_ui/up_down.h"
 
 namespace vantor::testing {
@@ -196,6 +197,15 @@ TEST_F(LayoutTest, TheShippedSpecialTextsFitTheirBox) {
       EXPECT_LE(box->fontMetrics().horizontalAdvance(text), room)
           << text.toStdString();
     }
+  }
+}
+
+TEST_F(LayoutTest, EveryFrameHasItsCaptionOnItsTopBorderLine) {
+  FrmMain& window = Open();
+  const QList<QGroupBox*> frames = window.findChildren<QGroupBox*>();
+  EXPECT_EQ(frames.size(), 5);
+  for (QGroupBox* frame : frames) {
+    EXPECT_TRUE(CaptionOnTopBorderLine(*frame));
   }
 }
 

@@ -56,5 +56,37 @@ TEST_F(ScreenshotTest, TheBannerIsRedWithYellowLettersOverTheResultFrame) {
   EXPECT_GT(Count(reshuffle, banner, QColor(192, 192, 0)), 100);
 }
 
+// A single line around the banner, in one colour on all four sides; not a
+// sunken panel, which is darker above and to the left than below and to
+// the right.
+TEST_F(ScreenshotTest, TheBannerHasASingleLineBorder) {
+  Open({{kReshuffleCard}});
+  Draw(kBB, kCA, 1, "21");
+  auto* banner = Find<QLabel>("lblReshuffle");
+  ASSERT_TRUE(banner->isVisible());
+  EXPECT_EQ(banner->frameShape(), QFrame::Box);
+  EXPECT_EQ(banner->frameShadow(), QFrame::Plain);
+  EXPECT_EQ(banner->frameWidth(), 1);
+
+  const QImage image = banner->grab().toImage();
+  const qreal ratio = image.devicePixelRatio();
+  const auto at = [&](int x, int y) {
+    return image.pixelColor(static_cast<int>(x * ratio),
+                            static_cast<int>(y * ratio));
+  };
+  const int right = banner->width() - 1;
+  const int bottom = banner->height() - 1;
+  const QColor line = at(0, bottom / 2);
+  const QColor background(128, 0, 0);
+  EXPECT_NE(line, background);
+  EXPECT_EQ(at(right / 2, 0), line);
+  EXPECT_EQ(at(right, bottom / 2), line);
+  EXPECT_EQ(at(right / 2, bottom), line);
+  EXPECT_EQ(at(1, bottom / 2), background);
+  EXPECT_EQ(at(right / 2, 1), background);
+  EXPECT_EQ(at(right - 1, bottom / 2), background);
+  EXPECT_EQ(at(right / 2, bottom - 1), background);
+}
+
 }  // namespace
 }  // namespace vantor::testing

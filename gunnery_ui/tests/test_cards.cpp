@@ -9,31 +9,9 @@
 namespace vantor::testing {
 namespace {
 
-constexpr std::array<const char*, kShipTypes> kTypeNames = {"BB", "CA", "CL",
-                                                            "DD"};
-
-// File order of the tables: vs DD, vs CL, vs CA, vs BB.
-int TableOfTarget(ShipType target) { return kShipTypes - 1 - target; }
-
-std::int16_t Encoded(int card, int row, int table, int band) {
-  return static_cast<std::int16_t>(card * 1000 + row * 100 + table * 10 + band);
-}
-
-std::string CardFileText(ShipType t) {
-  std::string text;
-  for (int card = 1; card <= kCardsPerDeck; ++card) {
-    for (int row = 1; row <= RowsFor(t); ++row) {
-      for (int table = 0; table < kShipTypes; ++table) {
-        for (int band = 0; band < kRangeBands; ++band) {
-          if (table != 0 || band != 0) text += ',';
-          text += std::to_string(Encoded(card, row, table, band));
-        }
-      }
-      text += '\n';
-    }
-    text += ExpectedSpecialText(t, card) + '\n';
-  }
-  return text;
+// The fixture's layout with the reshuffle and blank cards.
+CardFileLayout TestLayout() {
+  return {.special_texts = {{kReshuffleCard, "Reshuffle"}, {kBlankCard, ""}}};
 }
 
 }  // namespace
@@ -44,39 +22,27 @@ std::int16_t ExpectedHullBoxes(int card, ShipType target, int row,
 }
 
 std::string ExpectedSpecialText(ShipType firing, int card) {
-  if (card == kReshuffleCard) return "Reshuffle";
-  if (card == kBlankCard) return "";
-  return std::string(kTypeNames.at(firing)) + " card " + std::to_string(card);
-}
-
-std::array<std::string, kShipTypes> TestCardFileTexts() {
-  std::array<std::string, kShipTypes> texts;
-  for (ShipType t = 0; t < kShipTypes; ++t) texts[t] = CardFileText(t);
-  return texts;
+  const auto special = TestLayout().special_texts;
+  const auto found = special.find(card);
+  return found != special.end() ? found->second
+                                : EncodedSpecialText(firing, card);
 }
 
 const CardTable& TestCardTable() {
-  static const CardTable table = [] {
-    ScriptedRandomSource no_chance({});
-    std::array<std::string, kShipTypes> paths;
-    for (ShipType t = 0; t < kShipTypes; ++t) paths[t] = kCardFileNames[t];
-    Result<CardTable> cards =
-        ParseCardData(TestCardFileTexts(), paths, no_chance);
-    if (!cards) throw std::runtime_error(cards.error());
-    return std::move(cards).value();
-  }();
+  static const CardTable table = EncodedCardTable(
+      {TestLayout(), TestLayout(), TestLayout(), TestLayout()});
   return table;
 }
 
 void WriteTestCardFiles(const QString& directory,
                         const std::vector<ShipType>& types) {
-  const std::array<std::string, kShipTypes> texts = TestCardFileTexts();
   for (ShipType t : types) {
+    const std::string text = EncodedCardFile(t, TestLayout());
     QFile file(
         QDir(directory).filePath(QString::fromLatin1(kCardFileNames[t])));
     if (!file.open(QIODevice::WriteOnly) ||
-        file.write(texts[t].data(), static_cast<qint64>(texts[t].size())) !=
-            static_cast<qint64>(texts[t].size())) {
+        file.write(text.data(), static_cast<qint64>(text.size())) !=
+            static_cast<qint64>(text.size())) {
       throw std::runtime_error("cannot write " + file.fileName().toStdString());
     }
   }

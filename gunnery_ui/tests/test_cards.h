@@ -1,4 +1,5 @@
-// Card files and decks for the window tests.
+// Card files and decks for the window tests, made with the gunnery tests'
+// card-file fixture (gunnery/testing/card_file_fixture.h).
 //
 // Every hull box number of the test cards says where it was read from:
 //   card * 1000 + row * 100 + table * 10 + band
@@ -9,6 +10,8 @@
 // empty special text.
 #pragma once
 
+#include "common/testing/test_only.h"
+
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -18,13 +21,12 @@
 #include "common/testing/scripted_random_source.h"
 #include "gunnery/card_table.h"
 #include "gunnery/ship_type.h"
+#include "gunnery/testing/card_file_fixture.h"
 
 namespace vantor::testing {
 
 inline constexpr int kReshuffleCard = 13;
 inline constexpr int kBlankCard = 14;
-
-inline constexpr ShipType kBB = 0, kCA = 1, kCL = 2, kDD = 3;
 
 // The hull boxes test card `card` of any type holds for target type g (an
 // option index: 0 BB ... 3 DD) at row and band.
@@ -34,10 +36,7 @@ std::int16_t ExpectedHullBoxes(int card, ShipType target, int row,
 // "BB card 7", "Reshuffle" or "".
 std::string ExpectedSpecialText(ShipType firing, int card);
 
-// The contents of the four card files, indexed by ShipType.
-std::array<std::string, kShipTypes> TestCardFileTexts();
-
-// The test cards, parsed from TestCardFileTexts().
+// The test cards.
 const CardTable& TestCardTable();
 
 // Writes the four card files into directory; only the types in `types`.

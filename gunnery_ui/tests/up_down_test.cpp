@@ -30,7 +30,11 @@ TEST_F(UpDownTest, StepsTheBoxNumberWithinZeroToSixty) {
       {"", 1, "1"},    {"", -1, "0"},     {"7", 1, "8"},   {"7", -1, "6"},
       {"59", 1, "60"}, {"60", 1, "60"},   {"1", -1, "0"},  {"0", -1, "0"},
       {"00", 1, "1"},  {" 12 ", 1, "13"}, {"5.0", 1, "6"}, {"5.5", 1, "1"},
-      {"abc", 1, "1"}, {"61", -1, "0"},   {"-3", 1, "1"},  {"1E1", 1, "11"},
+      {"abc", 1, "1"}, {"abc", -1, "0"},  {"1E1", 1, "11"},
+      // A whole number beyond the bounds (typed: the arrows never write
+      // one) steps to the nearer bound with either arrow.
+      {"75", 1, "60"}, {"75", -1, "60"},  {"61", 1, "60"}, {"61", -1, "60"},
+      {"1E3", -1, "60"}, {"-3", 1, "0"},  {"-3", -1, "0"}, {"-1", 1, "0"},
   };
   Open();
   auto* up_down = Find<UpDown>("udGunPower");

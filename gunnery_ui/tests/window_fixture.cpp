@@ -18,10 +18,8 @@ FrmMain& WindowTest::Open(const std::vector<std::vector<int>>& shuffles) {
   decks.resize(std::max<std::size_t>(decks.size(), kShipTypes));
   window_.reset();
   random_.emplace(ScriptedDecks(decks));
-  window_ = std::make_unique<FrmMain>(TestCardTable(), *random_,
-                                      [this](QWidget*, const Message& message) {
-                                        messages_.push_back(message);
-                                      });
+  window_ =
+      std::make_unique<FrmMain>(TestCardTable(), *random_, messages_.Sink());
   window_->show();
   EXPECT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
   return *window_;

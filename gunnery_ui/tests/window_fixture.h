@@ -14,8 +14,8 @@
 
 #include "common/testing/scripted_random_source.h"
 #include "gunnery_ui/frm_main.h"
-#include "gunnery_ui/message_sink.h"
 #include "gunnery_ui/tests/test_cards.h"
+#include "ui_common/testing/message_recorder.h"
 
 namespace vantor::testing {
 
@@ -54,7 +54,7 @@ class WindowTest : public ::testing::Test {
 
   std::optional<ScriptedRandomSource> random_;
   std::unique_ptr<FrmMain> window_;
-  std::vector<Message> messages_;
+  MessageRecorder messages_;
 };
 
 }  // namespace vantor::testing

@@ -23,13 +23,6 @@ Result<MovementTables> MadeUpTables() {
   return ParseMovementTables(orders, hex_sides, "orders", "hex sides");
 }
 
-ShowMessageBox MessageRecorder::Function() {
-  return [this](QWidget*, QMessageBox::Icon icon, const QString& title,
-                const QString& text) {
-    shown_.push_back({icon, title, text});
-  };
-}
-
 QColor RenderedPixel(QWidget* widget, int x, int y) {
   const QImage image = widget->grab().toImage();
   const qreal ratio = image.devicePixelRatio();
@@ -43,9 +36,10 @@ QPoint MiddleOfSide(int side) {
 }
 
 void BattleMovementTest::SetUp() {
-  window_ = std::make_unique<FrmBattleMovement>(MadeUpTables, random_,
-                                                messages_.Function());
-  ASSERT_TRUE(window_->TablesLoaded()) << window_->LoadError();
+  Result<MovementTables> tables = MadeUpTables();
+  ASSERT_TRUE(tables) << tables.error();
+  window_ = std::make_unique<FrmBattleMovement>(std::move(tables).value(),
+                                                random_, messages_.Sink());
   window_->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
 }

@@ -11,7 +11,6 @@
 
 #include <QImage>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QRadioButton>
 #include <initializer_list>
 #include <memory>
@@ -20,30 +19,15 @@
 #include "common/testing/scripted_random_source.h"
 #include "movement_ui/frm_battle_movement.h"
 #include "movement_ui/pic_hex.h"
+#include "ui_common/testing/message_recorder.h"
 
 namespace vantor {
-
-struct ShownMessage {
-  QMessageBox::Icon icon;
-  QString title;
-  QString text;
-};
 
 inline constexpr char kLongOrders[] =
     "Turn away from nearest enemy, open to torpedo range";
 
 // The made-up tables described above.
 Result<MovementTables> MadeUpTables();
-
-// Records every message box instead of showing it.
-class MessageRecorder {
- public:
-  ShowMessageBox Function();
-  const std::vector<ShownMessage>& Shown() const { return shown_; }
-
- private:
-  std::vector<ShownMessage> shown_;
-};
 
 // The colour of pixel (x, y) of widget as it is drawn on screen.
 QColor RenderedPixel(QWidget* widget, int x, int y);
@@ -86,7 +70,7 @@ class BattleMovementTest : public ::testing::Test {
   void EnterStandard(const StandardTexts& texts);
 
   testing::ScriptedRandomSource random_{{}};
-  MessageRecorder messages_;
+  testing::MessageRecorder messages_;
   std::unique_ptr<FrmBattleMovement> window_;
 };
 

@@ -13,15 +13,13 @@
 #include <QTest>
 
 #include "battle_movement_fixture.h"
+#include "ui_common/testing/frame_look.h"
+#include "ui_common/twips.h"
 
 namespace vantor {
 namespace {
 
 using BattleMovementLayoutTest = BattleMovementTest;
-
-QRect Twips(int left, int top, int width, int height) {
-  return QRect(left / 15, top / 15, width / 15, height / 15);
-}
 
 QString Caption(const QWidget* control) {
   if (auto* frame = qobject_cast<const QGroupBox*>(control)) {
@@ -51,6 +49,14 @@ TEST_F(BattleMovementLayoutTest, WindowAsDesigned) {
       (window_->frameGeometry().center() - screen_centre).manhattanLength(), 1);
 }
 
+TEST_F(BattleMovementLayoutTest, EveryFrameHasItsCaptionOnItsTopBorderLine) {
+  const QList<QGroupBox*> frames = window_->findChildren<QGroupBox*>();
+  EXPECT_EQ(frames.size(), 5);
+  for (QGroupBox* frame : frames) {
+    EXPECT_TRUE(testing::CaptionOnTopBorderLine(*frame));
+  }
+}
+
 TEST_F(BattleMovementLayoutTest, ControlsAsDesigned) {
   const struct {
     const char* name;
@@ -60,57 +66,57 @@ TEST_F(BattleMovementLayoutTest, ControlsAsDesigned) {
     QRect placement;
   } controls[] = {
       {"Frame1", "frmBattleMovement", "QGroupBox", "Rules Set",
-       Twips(120, 120, 1395, 975)},
+       TwipsRect(120, 120, 1395, 975)},
       {"optRules_0", "Frame1", "QRadioButton", "Basic",
-       Twips(120, 240, 735, 315)},
+       TwipsRect(120, 240, 735, 315)},
       {"optRules_1", "Frame1", "QRadioButton", "Standard",
-       Twips(120, 540, 975, 315)},
+       TwipsRect(120, 540, 975, 315)},
       {"Frame4", "frmBattleMovement", "QGroupBox", "Ship Size",
-       Twips(1620, 120, 1395, 975)},
+       TwipsRect(1620, 120, 1395, 975)},
       {"optShip_0", "Frame4", "QRadioButton", "Light",
-       Twips(120, 240, 915, 315)},
+       TwipsRect(120, 240, 915, 315)},
       {"optShip_1", "Frame4", "QRadioButton", "Heavy",
-       Twips(120, 540, 915, 315)},
+       TwipsRect(120, 540, 915, 315)},
       {"Frame5", "frmBattleMovement", "QGroupBox", "Japanese Mission",
-       Twips(3120, 120, 1755, 975)},
+       TwipsRect(3120, 120, 1755, 975)},
       {"optMission_0", "Frame5", "QRadioButton", "Bombardment",
-       Twips(180, 240, 1455, 315)},
+       TwipsRect(180, 240, 1455, 315)},
       {"optMission_1", "Frame5", "QRadioButton", "Attack Trnspts",
-       Twips(180, 540, 1455, 315)},
+       TwipsRect(180, 540, 1455, 315)},
       {"Frame3", "frmBattleMovement", "QGroupBox", "Forces Information",
-       Twips(120, 1260, 4755, 3015)},
+       TwipsRect(120, 1260, 4755, 3015)},
       {"Label1_0", "Frame3", "QLabel",
-       "Sector # on Battle Movement Display:", Twips(60, 420, 2775, 195)},
-      {"txtSector", "Frame3", "QLineEdit", "", Twips(2940, 360, 1575, 315)},
+       "Sector # on Battle Movement Display:", TwipsRect(60, 420, 2775, 195)},
+      {"txtSector", "Frame3", "QLineEdit", "", TwipsRect(2940, 360, 1575, 315)},
       {"Label2", "Frame3", "QLabel",
-       "Zone # on Map Board:", Twips(1140, 840, 1695, 195)},
-      {"txtZone", "Frame3", "QLineEdit", "", Twips(2940, 780, 1575, 315)},
+       "Zone # on Map Board:", TwipsRect(1140, 840, 1695, 195)},
+      {"txtZone", "Frame3", "QLineEdit", "", TwipsRect(2940, 780, 1575, 315)},
       {"Label1_1", "Frame3", "QLabel",
-       "HF Size Value or # Ships in Jpns Fmtn:", Twips(60, 1260, 2775, 195)},
-      {"txtJapShips", "Frame3", "QLineEdit", "", Twips(2940, 1200, 1575, 315)},
+       "HF Size Value or # Ships in Jpns Fmtn:", TwipsRect(60, 1260, 2775, 195)},
+      {"txtJapShips", "Frame3", "QLineEdit", "", TwipsRect(2940, 1200, 1575, 315)},
       {"Label1_2", "Frame3", "QLabel",
-       "Distance to Ref Ship:", Twips(960, 1680, 1875, 195)},
-      {"txtDistRef", "Frame3", "QLineEdit", "", Twips(2940, 1620, 1575, 315)},
+       "Distance to Ref Ship:", TwipsRect(960, 1680, 1875, 195)},
+      {"txtDistRef", "Frame3", "QLineEdit", "", TwipsRect(2940, 1620, 1575, 315)},
       {"Label1_6", "Frame3", "QLabel",
-       "Dist to SZ or SE Edge:", Twips(960, 2100, 1875, 195)},
-      {"txtDistZone", "Frame3", "QLineEdit", "", Twips(2940, 2040, 1575, 315)},
+       "Dist to SZ or SE Edge:", TwipsRect(960, 2100, 1875, 195)},
+      {"txtDistZone", "Frame3", "QLineEdit", "", TwipsRect(2940, 2040, 1575, 315)},
       {"Label1_8", "Frame3", "QLabel",
-       "# US Ships in VTR:", Twips(960, 2520, 1875, 195)},
-      {"txtUSShips", "Frame3", "QLineEdit", "", Twips(2940, 2460, 1575, 315)},
+       "# US Ships in VTR:", TwipsRect(960, 2520, 1875, 195)},
+      {"txtUSShips", "Frame3", "QLineEdit", "", TwipsRect(2940, 2460, 1575, 315)},
       {"Frame2", "frmBattleMovement", "QGroupBox", "Results",
-       Twips(4980, 120, 3915, 3555)},
+       TwipsRect(4980, 120, 3915, 3555)},
       {"Label1_4", "Frame2", "QLabel",
-       "Die Roll Result:", Twips(180, 360, 1155, 195)},
-      {"txtDieRoll", "Frame2", "QLineEdit", "", Twips(180, 600, 1695, 1620)},
+       "Die Roll Result:", TwipsRect(180, 360, 1155, 195)},
+      {"txtDieRoll", "Frame2", "QLineEdit", "", TwipsRect(180, 600, 1695, 1620)},
       {"Label1_3", "Frame2", "QLabel",
-       "Hex Side Facing Info:", Twips(1980, 360, 1575, 195)},
+       "Hex Side Facing Info:", TwipsRect(1980, 360, 1575, 195)},
       {"picHex", "Frame2", "vantor::PicHex", nullptr,
-       Twips(1980, 600, 1695, 1620)},
+       TwipsRect(1980, 600, 1695, 1620)},
       {"Label1_5", "Frame2", "QLabel",
-       "Movement Orders:", Twips(180, 2280, 1335, 195)},
-      {"txtOrders", "Frame2", "QLineEdit", "", Twips(180, 2520, 3495, 855)},
+       "Movement Orders:", TwipsRect(180, 2280, 1335, 195)},
+      {"txtOrders", "Frame2", "QLineEdit", "", TwipsRect(180, 2520, 3495, 855)},
       {"cmdGet", "frmBattleMovement", "QPushButton", "Get Result",
-       Twips(5040, 3780, 3855, 510)},
+       TwipsRect(5040, 3780, 3855, 510)},
   };
   for (const auto& c : controls) {
     SCOPED_TRACE(c.name);

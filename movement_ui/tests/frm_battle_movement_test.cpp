@@ -120,7 +120,7 @@ TEST_F(BattleMovementWindowTest, BasicResultShowsRollOrdersAndSide) {
   SetDice({1, 4});  // a Basic roll of 1 is rolled again
   ClickGetResult();
 
-  EXPECT_TRUE(messages_.Shown().empty());
+  EXPECT_TRUE(messages_.Messages().empty());
   EXPECT_EQ(Box("txtDieRoll")->text(), "4");
   EXPECT_EQ(Box("txtOrders")->text(), "4L5");
   ExpectLitSide(Hex(), 3);
@@ -151,7 +151,7 @@ TEST_F(BattleMovementWindowTest, StandardAhResultSelectsHeavy) {
   SetDice({3, 7});
   ClickGetResult();
 
-  EXPECT_TRUE(messages_.Shown().empty());
+  EXPECT_TRUE(messages_.Messages().empty());
   EXPECT_TRUE(Option("optShip_1")->isChecked());
   EXPECT_EQ(window_->State().ShipSize, 1);
   EXPECT_EQ(Box("txtDieRoll")->text(), "7");
@@ -213,7 +213,7 @@ TEST_F(BattleMovementWindowTest,
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.expected.toStdString() + " for sector " + c.texts.sector);
-    const std::size_t before = messages_.Shown().size();
+    const std::size_t before = messages_.Messages().size();
     if (c.standard_rules) {
       EnterStandard(c.texts);
     } else {
@@ -222,11 +222,11 @@ TEST_F(BattleMovementWindowTest,
     }
     SetDice({});
     ClickGetResult();
-    ASSERT_EQ(messages_.Shown().size(), before + 1);
-    const ShownMessage& shown = messages_.Shown().back();
+    ASSERT_EQ(messages_.Messages().size(), before + 1);
+    const Message& shown = messages_.Messages().back();
     EXPECT_EQ(shown.title, "Data Missing");
     EXPECT_EQ(shown.text, c.expected);
-    EXPECT_EQ(shown.icon, QMessageBox::NoIcon);
+    EXPECT_EQ(shown.icon, Message::Icon::kNone);
     EXPECT_EQ(Box("txtDieRoll")->text(), "4");
     EXPECT_EQ(Box("txtOrders")->text(), "4L5");
     EXPECT_EQ(Hex()->HighlightedSide(), 3);

@@ -1,7 +1,8 @@
-// Twips, the unit the window's layout and its stored placement are given in.
+// Twips, the unit the windows' layouts (and Broadside's stored placement)
+// are given in.
 //
 // A twip is 1/1440 inch: 15 twips make one pixel at 96 dots per inch, which
-// is what Qt's device-independent pixels are. Every control of the window
+// is what Qt's device-independent pixels are. Every control of both windows
 // sits on whole pixels (its twips are multiples of 15).
 #pragma once
 

@@ -1,4 +1,4 @@
-#include "gunnery_ui/message_sink.h"
+#include "ui_common/message.h"
 
 #include <QGuiApplication>
 #include <QMessageBox>

@@ -1,7 +1,7 @@
 // Starting Helmplot: the window with the shipped tables, or the report of a
 // load failure with the window never shown.
 
-#include "movement_ui/open_battle_movement.h"
+#include "movement_ui/startup.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <sstream>
 
 #include "battle_movement_fixture.h"
 
@@ -35,15 +34,13 @@ bool AnyWindowVisible() {
 
 TEST(OpenBattleMovementTest, OpensWithTheShippedTables) {
   testing::ScriptedRandomSource random({});
-  MessageRecorder messages;
-  std::ostringstream errors;
+  testing::MessageRecorder messages;
   auto window =
       OpenBattleMovement(PathOf(QCoreApplication::applicationDirPath()), random,
-                         messages.Function(), errors);
-  ASSERT_NE(window, nullptr) << errors.str();
+                         messages.Sink());
+  ASSERT_NE(window, nullptr);
   EXPECT_FALSE(window->isVisible());
-  EXPECT_TRUE(messages.Shown().empty());
-  EXPECT_EQ(errors.str(), "");
+  EXPECT_TRUE(messages.Messages().empty());
 }
 
 TEST(OpenBattleMovementTest, LoadFailureIsReportedAndNoWindowShown) {
@@ -65,20 +62,18 @@ TEST(OpenBattleMovementTest, LoadFailureIsReportedAndNoWindowShown) {
       WriteLines(directory.filePath("BMDHexData.txt"), c.hex_lines);
     }
     testing::ScriptedRandomSource random({});
-    MessageRecorder messages;
-    std::ostringstream errors;
-    auto window = OpenBattleMovement(PathOf(directory.path()), random,
-                                     messages.Function(), errors);
+    testing::MessageRecorder messages;
+    auto window =
+        OpenBattleMovement(PathOf(directory.path()), random, messages.Sink());
     EXPECT_EQ(window, nullptr);
     EXPECT_FALSE(AnyWindowVisible());
-    ASSERT_EQ(messages.Shown().size(), 1u);
-    const ShownMessage& shown = messages.Shown().front();
-    EXPECT_EQ(shown.icon, QMessageBox::Critical);
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    const Message& shown = messages.Messages().front();
+    EXPECT_EQ(shown.icon, Message::Icon::kCritical);
     EXPECT_EQ(shown.title, "Helmplot");
     EXPECT_TRUE(shown.text.contains(
         QDir(directory.path()).filePath(QLatin1String(c.file_named))))
         << shown.text.toStdString();
-    EXPECT_EQ(errors.str(), shown.text.toStdString() + "\n");
   }
 }
 

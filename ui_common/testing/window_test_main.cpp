@@ -1,6 +1,7 @@
-// The window tests' main: one QApplication for every test, set up as
-// Broadside sets itself up, on the headless platform unless another is
-// asked for, with a settings store of its own.
+// The main of every window test suite: one QApplication for all its tests,
+// set up as the programs set themselves up (names, base font, icon), on the
+// headless platform unless another is asked for, with a settings store of
+// its own.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -8,7 +9,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include "gunnery_ui/startup.h"
+#include "ui_common/application.h"
 
 namespace {
 
@@ -41,7 +42,8 @@ int main(int argc, char* argv[]) {
                      settings_directory.path());
 
   QApplication app(argc, argv);
-  vantor::ConfigureApplication(app);
+  // Named after the suite's executable, as QApplication names it.
+  vantor::ConfigureApplication(app, QCoreApplication::applicationName());
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

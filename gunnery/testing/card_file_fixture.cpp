@@ -1,4 +1,4 @@
-#include "gunnery/tests/card_file_fixture.h"
+#include "gunnery/testing/card_file_fixture.h"
 
 #include <stdexcept>
 

@@ -1,5 +1,6 @@
-// The real message box: text, title, one OK button, and standard error.
-#include "gunnery_ui/message_sink.h"
+// The real message box (text, title, one OK button), standard error, and no
+// box where no one could dismiss it.
+#include "ui_common/message.h"
 
 #include <gtest/gtest.h>
 
@@ -12,12 +13,15 @@
 namespace vantor {
 namespace {
 
-TEST(MessageSinkTest, TheBoxShowsTextTitleAndOneOkButton) {
+TEST(MessageTest, TheBoxShowsTextTitleAndOneOkButton) {
   const struct {
     Message message;
     QMessageBox::Icon icon;
   } cases[] = {
       {{"The gunnery factor must be a number.", "Gunnery Factor"},
+       QMessageBox::NoIcon},
+      {{"You must enter a valid Battle Movement Display zone number.",
+        "Data Missing"},
        QMessageBox::NoIcon},
       {{"Cannot open /x/BBData.txt", "Broadside", Message::Icon::kCritical},
        QMessageBox::Critical},
@@ -42,16 +46,36 @@ TEST(MessageSinkTest, TheBoxShowsTextTitleAndOneOkButton) {
   }
 }
 
-TEST(MessageSinkTest, ReportWritesToStandardErrorAndNeverBlocksHeadless) {
+TEST(MessageTest, ReportWritesToStandardErrorAndNeverWaitsHeadless) {
   if (CanShowMessageBoxes()) {
     GTEST_SKIP()
         << "a box would wait for a click; run on QT_QPA_PLATFORM=offscreen";
   }
+  bool box_appeared = false;
+  // Should a box appear after all, close it so the test fails instead of
+  // hanging.
+  QTimer closer;
+  closer.setSingleShot(true);
+  QObject::connect(&closer, &QTimer::timeout, [&box_appeared] {
+    if (QWidget* box = QApplication::activeModalWidget()) {
+      box_appeared = true;
+      box->close();
+    }
+  });
+  closer.start(500);
   ::testing::internal::CaptureStderr();
   ReportMessage(nullptr,
                 {"Application already running", "Multiple Instance Error"});
   EXPECT_EQ(::testing::internal::GetCapturedStderr(),
             "Multiple Instance Error: Application already running\n");
+  EXPECT_FALSE(box_appeared);
+}
+
+TEST(MessageTest, HeadlessPlatformsShowNoBoxes) {
+  // The suite runs offscreen unless told otherwise.
+  EXPECT_EQ(CanShowMessageBoxes(),
+            QGuiApplication::platformName() != "offscreen" &&
+                QGuiApplication::platformName() != "minimal");
 }
 
 }  // namespace

@@ -1,10 +1,9 @@
-// The program's message boxes, behind a seam.
+// The programs' message boxes, behind a seam.
 //
-// Every message the program shows to the player (a refused gunnery factor, a
-// second copy, a failed load) goes through a MessageSink, so window tests can
-// record what would have been shown instead of blocking on a modal box.
-// The program uses ReportMessage: the text on standard error, then a modal
-// box with one OK button.
+// Every message a program shows to the player (a refused input, a second
+// copy, a failed load) goes through a MessageSink. The programs use
+// ReportMessage; window tests pass a sink that records what would have been
+// shown, since a modal box would block a test that runs without a screen.
 #pragma once
 
 #include <QString>
@@ -35,10 +34,11 @@ void ShowMessageBox(QWidget* parent, const Message& message);
 void WriteMessageToStandardError(const Message& message);
 
 // Whether the running platform can show a window a person can dismiss: not
-// so on the headless "offscreen" and "minimal" platforms.
+// so on the headless "offscreen" and "minimal" platforms, where a box would
+// keep the program waiting for ever.
 bool CanShowMessageBoxes();
 
-// The program's sink: standard error always, so a player who started the
+// The programs' sink: standard error always, so a player who started the
 // program from a terminal (or a test) can read it; the box too, unless no one
 // could ever dismiss it.
 void ReportMessage(QWidget* parent, const Message& message);

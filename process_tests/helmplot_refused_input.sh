@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# On a real (virtual) X screen, Helmplot answers a refused input with its
+# modal box and writes the same message to standard error; OK closes the box
+# and the window runs on. Drives the window with xdotool as a player would.
+# Usage: helmplot_refused_input.sh EXECUTABLE
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+executable="$1"
+program="$(basename "$executable")"
+work="$(mktemp -d)"
+xvfb_pid=""
+program_pid=""
+cleanup() {
+  [ -z "$program_pid" ] || kill "$program_pid" 2> /dev/null || true
+  [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2> /dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+command -v xdotool > /dev/null || fail "xdotool is needed (apt-get install xdotool)"
+make_program_dir "$executable" "$work/program"
+make_home "$work/home"
+
+start_xvfb "$work" 1024x768
+
+# wait_for_window NAME: prints the id of the first window whose name
+# matches, waiting at most ten seconds; fails when the program ended.
+wait_for_window() {
+  local id=""
+  for _ in $(seq 1 100); do
+    id="$(xdotool search --onlyvisible --name "$1" 2> /dev/null | head -n 1)" || true
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    kill -0 "$program_pid" 2> /dev/null || break
+    sleep 0.1
+  done
+  cat "$work/stderr" >&2
+  fail "no window named '$1'"
+}
+
+HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/home/run" \
+  QT_QPA_PLATFORM=xcb "$work/program/$program" 2> "$work/stderr" &
+program_pid=$!
+window="$(wait_for_window "Battle Movemnt Display")"
+
+# Basic rules with an empty sector: Get Result (cmdGet's middle) is refused.
+xdotool mousemove --window "$window" 464 269 click 1
+box="$(wait_for_window "^Data Missing$")"
+expected="Data Missing: You must enter a valid Battle Movement Display zone number."
+[ "$(cat "$work/stderr")" = "$expected" ] || {
+  cat "$work/stderr" >&2
+  fail "standard error does not hold exactly: $expected"
+}
+echo "box $box shown; standard error: $(cat "$work/stderr")"
+
+# OK (Return, on the box, which has the focus as a modal box does) closes
+# the box; the program runs on with its window.
+[ "$(xdotool getwindowfocus)" = "$box" ] || xdotool windowfocus "$box"
+xdotool key Return
+for _ in $(seq 1 100); do
+  xdotool search --onlyvisible --name "^Data Missing$" > /dev/null 2>&1 || break
+  sleep 0.1
+done
+! xdotool search --onlyvisible --name "^Data Missing$" > /dev/null 2>&1 ||
+  fail "the box stayed after OK"
+kill -0 "$program_pid" 2> /dev/null || fail "$program ended after the box"
+xdotool search --onlyvisible --name "Battle Movemnt Display" > /dev/null ||
+  fail "the window is gone after the box"
+echo "OK closed the box; $program runs on"

@@ -1,0 +1,47 @@
+// Building the windows' controls as they were designed: each control named
+// as in its window's design (also its objectName, arrays as "optRules_0"),
+// placed in pixels inside its container, and frames drawn in one look.
+#pragma once
+
+#include <QRect>
+#include <QString>
+#include <span>
+
+class QButtonGroup;
+class QGroupBox;
+class QWidget;
+
+namespace vantor {
+
+// Names widget and places it inside its parent; returns it.
+template <class Widget>
+Widget* Placed(Widget* widget, const QString& name, const QRect& place) {
+  widget->setObjectName(name);
+  widget->setGeometry(place);
+  return widget;
+}
+
+// The objectName of element `index` of a control array: "optRules_0".
+QString ArrayName(const QString& name, int index);
+
+// The look of the frames in window: the caption on the frame's top border
+// line, as frames are drawn on the programs' home platform, and option
+// captions close to their buttons. Call it once on each window; it holds for
+// every frame and option button inside.
+void ApplyFrameLook(QWidget* window);
+
+// A frame (group box) with its caption.
+QGroupBox* Frame(QWidget* parent, const QString& name, const QString& caption,
+                 const QRect& place);
+
+struct OptionSpec {
+  QString caption;
+  QRect place;
+};
+
+// A control array of option buttons in one frame: buttons named
+// ArrayName(name, i), one group (named `name`) whose ids are the indices.
+QButtonGroup* OptionGroup(QGroupBox* frame, const QString& name,
+                          std::span<const OptionSpec> options);
+
+}  // namespace vantor

@@ -1,0 +1,33 @@
+// The fonts of both windows, each with fallbacks for Linux.
+//
+// The windows were laid out for an 8-point dialog font and name Windows
+// fonts for their big controls. Each named font is asked for by its Windows
+// family first, then a metric-compatible family that Linux has (Liberation
+// Sans for Arial), and always DejaVu Sans last, so captions fit their boxes
+// everywhere and a machine without Liberation still draws every text.
+#pragma once
+
+#include <QFont>
+#include <QString>
+#include <QStringList>
+
+namespace vantor {
+
+// The families asked for when a window names `family` ("Arial", "Arial
+// Black", "Arial Narrow", "MS Sans Serif", "Verdana"): that family, its
+// Linux stand-ins, then DejaVu Sans. An unknown family is followed by DejaVu
+// Sans alone.
+QStringList FallbackFamilies(const QString& family);
+
+struct FontStyle {
+  bool bold = false;
+  bool italic = false;
+};
+
+// `family` with its fallbacks at `points`.
+QFont NamedFont(const QString& family, qreal points, FontStyle style = {});
+
+// 8-point Arial-metric: the programs' base font.
+QFont BaseFont();
+
+}  // namespace vantor

@@ -1,0 +1,58 @@
+// The named fonts and their fallbacks.
+#include "ui_common/fonts.h"
+
+#include <gtest/gtest.h>
+
+#include <QFontDatabase>
+#include <QFontInfo>
+
+namespace vantor {
+namespace {
+
+TEST(FontsTest, EveryNamedFontFallsBackToDejaVuSans) {
+  const struct {
+    const char* family;
+    QStringList families;
+  } cases[] = {
+      {"Arial", {"Arial", "Liberation Sans", "DejaVu Sans"}},
+      {"Arial Black", {"Arial Black", "Liberation Sans", "DejaVu Sans"}},
+      {"Arial Narrow",
+       {"Arial Narrow", "Liberation Sans Narrow", "DejaVu Sans Condensed",
+        "DejaVu Sans"}},
+      {"MS Sans Serif",
+       {"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans",
+        "DejaVu Sans"}},
+      {"Verdana", {"Verdana", "DejaVu Sans"}},
+      {"Wingdings", {"Wingdings", "DejaVu Sans"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.family);
+    EXPECT_EQ(FallbackFamilies(QString::fromLatin1(c.family)), c.families);
+  }
+}
+
+TEST(FontsTest, NamedFontHasItsSizeAndStyle) {
+  const QFont font =
+      NamedFont(QStringLiteral("Verdana"), 14.25, {.bold = true, .italic = true});
+  EXPECT_EQ(font.families(), FallbackFamilies(QStringLiteral("Verdana")));
+  EXPECT_DOUBLE_EQ(font.pointSizeF(), 14.25);
+  EXPECT_TRUE(font.bold());
+  EXPECT_TRUE(font.italic());
+  const QFont plain = NamedFont(QStringLiteral("Arial"), 36);
+  EXPECT_FALSE(plain.bold());
+  EXPECT_FALSE(plain.italic());
+}
+
+TEST(FontsTest, TheBaseFontIsEightPointArialMetric) {
+  const QFont base = BaseFont();
+  EXPECT_EQ(base.families(), FallbackFamilies(QStringLiteral("Arial")));
+  EXPECT_DOUBLE_EQ(base.pointSizeF(), 8);
+  // Without Arial, Linux draws it in Liberation Sans, which has Arial's
+  // widths; the windows' captions were measured for those.
+  if (!QFontDatabase::hasFamily(QStringLiteral("Arial"))) {
+    EXPECT_EQ(QFontInfo(base).family(), "Liberation Sans");
+  }
+}
+
+}  // namespace
+}  // namespace vantor
