@@ -8,7 +8,7 @@
 
 #include "common/testing/scripted_random_source.h"
 #include "gunnery/load_card_data.h"
-#include "gunnery/tests/card_file_fixture.h"
+#include "gunnery/testing/card_file_fixture.h"
 
 namespace vantor {
 namespace {
