@@ -10,6 +10,8 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -22,7 +24,7 @@ namespace {
 
 // Room around a cell's text, and the widest a column grows by itself (the
 // player can still drag it wider).
-constexpr int kCellPadding = 16;
+constexpr int kCellPadding = 12;
 constexpr int kWidestColumn = 360;
 
 }  // namespace
@@ -104,11 +106,28 @@ HistoryWindow::HistoryWindow(const QString& title, const QStringList& columns,
             table_->scrollToBottom();
           });
 
-  int width = 0;
-  for (int column = 0; column < model_.columnCount(); ++column) {
-    width += table_->columnWidth(column);
+  resize(480, 320);
+}
+
+void HistoryWindow::showEvent(QShowEvent* event) {
+  if (!sized_) {
+    sized_ = true;
+    // Wide enough for every column seen so far, within the screen.
+    int columns = 0;
+    for (int column = 0; column < model_.columnCount(); ++column) {
+      columns += table_->columnWidth(column);
+    }
+    const QMargins margins = layout()->contentsMargins();
+    const int chrome = margins.left() + margins.right() +
+                       2 * table_->frameWidth() +
+                       table_->verticalScrollBar()->sizeHint().width();
+    int wanted = std::max(columns + chrome, width());
+    if (const QScreen* screen = this->screen()) {
+      wanted = std::min(wanted, screen->availableGeometry().width() * 9 / 10);
+    }
+    resize(wanted, height());
   }
-  resize(std::max(width + 40, 480), 320);
+  QWidget::showEvent(event);
 }
 
 void HistoryWindow::Append(const QStringList& cells) { model_.Append(cells); }

@@ -52,6 +52,9 @@ class HistoryWindow : public QWidget {
 
   const HistoryModel& Model() const { return model_; }
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
   // Widens the columns so the newest row's texts fit (O(columns), so an
   // append stays cheap however long the history is).
@@ -62,6 +65,9 @@ class HistoryWindow : public QWidget {
   QLabel* status_ = nullptr;
   QTableView* table_ = nullptr;
   QPushButton* copy_all_ = nullptr;
+  // The first showing fits the window to the columns; after that the size
+  // is the player's.
+  bool sized_ = false;
 };
 
 }  // namespace vantor
