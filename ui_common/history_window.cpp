@@ -31,8 +31,7 @@ constexpr int kWidestColumn = 360;
 
 HistoryWindow::HistoryWindow(const QString& title, const QStringList& columns,
                              QWidget* main_window, TimeOfDayClock clock)
-    : QWidget(main_window, Qt::Window),
-      model_(columns, std::move(clock)) {
+    : QWidget(main_window, Qt::Window), model_(columns, std::move(clock)) {
   setWindowTitle(title);
   setObjectName(QStringLiteral("frmHistory"));
   // Only the main window keeps the program running.
@@ -166,9 +165,9 @@ void HistoryWindow::FitColumnsTo(int row) {
   const QFontMetrics metrics(table_->font());
   const QStringList& cells = model_.Row(row);
   for (int column = 0; column < cells.size(); ++column) {
-    const int wanted = std::min(
-        metrics.horizontalAdvance(cells.at(column)) + kCellPadding,
-        kWidestColumn);
+    const int wanted =
+        std::min(metrics.horizontalAdvance(cells.at(column)) + kCellPadding,
+                 kWidestColumn);
     if (wanted > table_->columnWidth(column)) {
       table_->setColumnWidth(column, wanted);
     }

@@ -26,9 +26,8 @@ void AppendLine(QString& text, const QAbstractItemModel& model, int row) {
   const int columns = model.columnCount();
   for (int column = 0; column < columns; ++column) {
     if (column > 0) text += u'\t';
-    const QVariant cell =
-        row < 0 ? model.headerData(column, Qt::Horizontal)
-                : model.data(model.index(row, column));
+    const QVariant cell = row < 0 ? model.headerData(column, Qt::Horizontal)
+                                  : model.data(model.index(row, column));
     text += TabSafeCell(cell.toString());
   }
   text += u'\n';

@@ -52,8 +52,8 @@ int HistoryWindowsShown() {
 
 TEST_F(HistoryAndAboutTest, ControlHOpensTheHistoryFromAnyControl) {
   ShowMain();
-  for (QWidget* control : {static_cast<QWidget*>(text_box_),
-                           static_cast<QWidget*>(button_)}) {
+  for (QWidget* control :
+       {static_cast<QWidget*>(text_box_), static_cast<QWidget*>(button_)}) {
     SCOPED_TRACE(control->metaObject()->className());
     history_->close();
     QApplication::setActiveWindow(main_.get());
@@ -173,9 +173,8 @@ TEST_F(HistoryAndAboutTest, TheOpenHistoryDoesNotKeepTheProgramRunning) {
   QTimer::singleShot(0, main_.get(), [this] { main_->close(); });
   QTimer kept_alive;
   kept_alive.setSingleShot(true);
-  QObject::connect(&kept_alive, &QTimer::timeout, [] {
-    QCoreApplication::exit(1);
-  });
+  QObject::connect(&kept_alive, &QTimer::timeout,
+                   [] { QCoreApplication::exit(1); });
   kept_alive.start(5000);
   EXPECT_EQ(QApplication::exec(), 0);
   EXPECT_EQ(last_closed.count(), 1);

@@ -10,21 +10,26 @@
 
 #include "ui_common/history_window.h"
 #include "ui_common/tab_separated_text.h"
+#include "ui_common/tests/headless_platform.h"
 
 namespace vantor {
 namespace {
 
 constexpr int kEntries = 10000;
 
-const QStringList kColumns{"Event",  "Firing", "Target",    "Range",
-                           "Factor", "Card",   "Row",       "Hull boxes",
-                           "Special damage"};
+const QStringList kColumns{"Event", "Firing",     "Target",
+                           "Range", "Factor",     "Card",
+                           "Row",   "Hull boxes", "Special damage"};
 
 QStringList Draw(int i) {
-  return {QStringLiteral("Draw"), QStringLiteral("Heavy Cruiser (CA)"),
-          QStringLiteral("Destroyer (DD)"), QStringLiteral("Medium"),
-          QString::number(i % 60), QString::number(i % 30 + 1),
-          QString::number(i % 6 + 1), QString::number(i % 9),
+  return {QStringLiteral("Draw"),
+          QStringLiteral("Heavy Cruiser (CA)"),
+          QStringLiteral("Destroyer (DD)"),
+          QStringLiteral("Medium"),
+          QString::number(i % 60),
+          QString::number(i % 30 + 1),
+          QString::number(i % 6 + 1),
+          QString::number(i % 9),
           i % 5 == 0 ? QStringLiteral("Fire control hit") : QString()};
 }
 
@@ -80,9 +85,7 @@ BENCHMARK(TabSeparatedTextOf10000)->Unit(benchmark::kMillisecond);
 }  // namespace vantor
 
 int main(int argc, char* argv[]) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  }
+  vantor::testing::UseHeadlessPlatform();
   QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

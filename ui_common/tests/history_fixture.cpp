@@ -22,9 +22,10 @@ void HistoryTest::SetUp() {
   main_->resize(300, 200);
   history_ = new HistoryWindow(QStringLiteral("Broadside History"), kColumns,
                                main_.get(), [] { return QTime(19, 30, 0); });
-  wiring_ = InstallHistoryAndAbout(
-      main_.get(), history_,
-      {QStringLiteral("Broadside"), {QStringLiteral("/games/set A/BBData.txt")}});
+  wiring_ =
+      InstallHistoryAndAbout(main_.get(), history_,
+                             {QStringLiteral("Broadside"),
+                              {QStringLiteral("/games/set A/BBData.txt")}});
 }
 
 void HistoryTest::TearDown() {
@@ -48,8 +49,8 @@ void HistoryTest::ShowHistory() {
 
 void HistoryTest::AppendDraws(int count) {
   for (int i = 1; i <= count; ++i) {
-    history_->Append({QStringLiteral("Draw"), QString::number(i),
-                      QString::number(i % 7)});
+    history_->Append(
+        {QStringLiteral("Draw"), QString::number(i), QString::number(i % 7)});
   }
 }
 

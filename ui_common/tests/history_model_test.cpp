@@ -27,9 +27,8 @@ TEST(TimeOfDayTextTest, IsHoursMinutesSecondsWithLeadingZeros) {
 class HistoryModelTest : public ::testing::Test {
  protected:
   QTime now_{20, 15, 3};
-  HistoryModel model_{{"Event", "Firing", "Hull boxes"}, [this] {
-                        return now_;
-                      }};
+  HistoryModel model_{{"Event", "Firing", "Hull boxes"},
+                      [this] { return now_; }};
   QAbstractItemModelTester tester_{
       &model_, QAbstractItemModelTester::FailureReportingMode::Warning};
 };

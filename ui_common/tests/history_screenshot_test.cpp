@@ -18,11 +18,11 @@ namespace {
 
 TEST(HistoryScreenshotTest, EveryTextFits) {
   QWidget main;
-  auto* history = new HistoryWindow(
-      QStringLiteral("Broadside History"),
-      {"Event", "Firing", "Target", "Range", "Factor", "Card", "Row",
-       "Hull boxes", "Special damage"},
-      &main, [] { return QTime(21, 7, 45); });
+  auto* history =
+      new HistoryWindow(QStringLiteral("Broadside History"),
+                        {"Event", "Firing", "Target", "Range", "Factor", "Card",
+                         "Row", "Hull boxes", "Special damage"},
+                        &main, [] { return QTime(21, 7, 45); });
   history->SetStatusLines(
       {"Battleship (BB): 7 dealt, reshuffles by itself after 22 more draws",
        "Heavy Cruiser (CA): 2 dealt, reshuffles by itself after 27 more draws",

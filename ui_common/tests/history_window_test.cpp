@@ -86,8 +86,7 @@ TEST_F(HistoryWindowTest, TheNewestRowIsScrolledIntoView) {
   const auto newest_shown = [this] {
     const QModelIndex newest =
         Table()->model()->index(Table()->model()->rowCount() - 1, 0);
-    return Table()->viewport()->rect().contains(
-        Table()->visualRect(newest));
+    return Table()->viewport()->rect().contains(Table()->visualRect(newest));
   };
   EXPECT_TRUE(newest_shown());
   // The player scrolls back, then a new result comes in.

@@ -70,7 +70,8 @@ TEST(TabSafeCellTest, TabsAndLineBreaksBecomeBlanks) {
       {"a\vb\fc", "a b c"},
       {QString::fromUtf16(u"a\u2028b\u2029c\u0085d"), "a b c d"},
       {"\t\n", "  "},
-      {QString::fromUtf16(u"Fl\u00e4che Å"), QString::fromUtf16(u"Fl\u00e4che Å")},
+      {QString::fromUtf16(u"Fl\u00e4che Å"),
+       QString::fromUtf16(u"Fl\u00e4che Å")},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.cell.toStdString());

@@ -6,25 +6,10 @@
 #include <QApplication>
 #include <QFont>
 
-namespace {
-
-QtMessageHandler qt_messages = nullptr;
-
-// The headless platform says for every window that it cannot pass a fixed
-// size on or raise a window; nothing else is dropped.
-void DropPlatformNotes(QtMsgType type, const QMessageLogContext& context,
-                       const QString& text) {
-  if (text.startsWith(QLatin1String("This plugin does not support"))) return;
-  qt_messages(type, context, text);
-}
-
-}  // namespace
+#include "ui_common/tests/headless_platform.h"
 
 int main(int argc, char* argv[]) {
-  qt_messages = qInstallMessageHandler(DropPlatformNotes);
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  }
+  vantor::testing::UseHeadlessPlatform();
   QApplication app(argc, argv);
   QFont base;
   base.setFamilies({"Arial", "Liberation Sans", "DejaVu Sans"});

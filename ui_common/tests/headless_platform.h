@@ -1,0 +1,10 @@
+// For the tests and the benchmark: the headless platform unless another is
+// asked for, without its notes about every window. Call before the
+// QApplication is made.
+#pragma once
+
+namespace vantor::testing {
+
+void UseHeadlessPlatform();
+
+}  // namespace vantor::testing
