@@ -10,28 +10,10 @@
 #include <QTemporaryDir>
 
 #include "ui_common/application.h"
-
-namespace {
-
-QtMessageHandler qt_messages = nullptr;
-
-// The headless platform cannot pass a fixed size on to a window manager and
-// says so for every window; nothing else is dropped.
-void DropSizeHintNotes(QtMsgType type, const QMessageLogContext& context,
-                       const QString& text) {
-  if (text.contains(QLatin1String("does not support propagateSizeHints"))) {
-    return;
-  }
-  qt_messages(type, context, text);
-}
-
-}  // namespace
+#include "ui_common/testing/headless_platform.h"
 
 int main(int argc, char* argv[]) {
-  qt_messages = qInstallMessageHandler(DropSizeHintNotes);
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  }
+  vantor::testing::UseHeadlessPlatform();
   // Never the player's settings: before the first QSettings, redirect the
   // store to a directory that lives as long as this process.
   QStandardPaths::setTestModeEnabled(true);

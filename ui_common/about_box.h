@@ -1,0 +1,31 @@
+// "About…": which program this is, its version and licence, and the full
+// paths of the data files it loaded, for players who keep several sets of
+// tables and need to see which one is in use.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QMessageBox;
+class QWidget;
+
+namespace vantor {
+
+// The project's version, the same for both programs ("1.0.0").
+QString ProgramVersion();
+
+struct AboutInfo {
+  QString program;         // "Broadside"
+  QStringList data_files;  // as loaded; shown as absolute paths
+  QString version = ProgramVersion();
+};
+
+// The box's text: name, version, licence, then one data file per line.
+QString AboutText(const AboutInfo& info);
+
+// Opens the box over `parent` ("About Broadside", one OK button) and
+// returns at once: the box is modal to its window only, never blocks the
+// caller, and deletes itself when closed.
+QMessageBox* ShowAbout(QWidget* parent, const AboutInfo& info);
+
+}  // namespace vantor

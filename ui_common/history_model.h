@@ -1,0 +1,60 @@
+// The history of one window's life: one row per result or event, kept in
+// memory only, for the history window's table.
+//
+// The first column is always "Time", the local time of day the row was
+// added ("HH:MM:SS"); the program names the columns after it. Rows are only
+// ever appended, oldest first, and are never written anywhere. Appending is
+// amortised O(1) (one row inserted at the end), so an evening of thousands
+// of rows stays instant.
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QStringList>
+#include <QTime>
+#include <functional>
+#include <vector>
+
+namespace vantor {
+
+// Tells the time of day a row is stamped with. Tests pass their own.
+using TimeOfDayClock = std::function<QTime()>;
+
+// The local time of day now.
+QTime LocalTimeOfDay();
+
+// "HH:MM:SS", 24-hour, with leading zeros.
+QString TimeOfDayText(QTime time);
+
+class HistoryModel : public QAbstractTableModel {
+  Q_OBJECT
+
+ public:
+  // `columns` are the program's column names, without "Time".
+  explicit HistoryModel(const QStringList& columns,
+                        TimeOfDayClock clock = LocalTimeOfDay,
+                        QObject* parent = nullptr);
+
+  // Adds a row at the end: the time from the clock, then `cells` in the
+  // order of the program's columns. Missing cells are empty; cells beyond
+  // the last column are dropped.
+  void Append(const QStringList& cells);
+
+  // "Time" followed by the program's columns.
+  const QStringList& Columns() const { return columns_; }
+  // The texts of row `row` (0 = oldest), "Time" first.
+  const QStringList& Row(int row) const;
+
+  int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+  int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+  QVariant data(const QModelIndex& index,
+                int role = Qt::DisplayRole) const override;
+  QVariant headerData(int section, Qt::Orientation orientation,
+                      int role = Qt::DisplayRole) const override;
+
+ private:
+  QStringList columns_;
+  TimeOfDayClock clock_;
+  std::vector<QStringList> rows_;
+};
+
+}  // namespace vantor

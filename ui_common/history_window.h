@@ -1,0 +1,73 @@
+// The history window: every result of the evening in a table, to look back
+// at and to copy.
+//
+// A top-level window that is not modal: the player keeps playing while it
+// is open, and it shows each new row at once, scrolled to the newest.
+// Optional status lines stand above the table (Broadside: one line per
+// deck). Ctrl+A selects every row, Ctrl+C copies the selected rows, "Copy
+// All" copies every row; copied text is tab-separated with the column names
+// first (ui_common/tab_separated_text.h). Esc closes the window; its rows
+// stay and it opens again with ShowAndRaise().
+//
+// Give the program's main window as `main_window`: the history window is
+// then deleted with it and, not counting as a window of its own, never keeps
+// the program running once the main window is closed. The rows are held by
+// the window's HistoryModel, in memory only.
+#pragma once
+
+#include <QStringList>
+#include <QWidget>
+
+#include "ui_common/history_model.h"
+
+class QLabel;
+class QPushButton;
+class QTableView;
+
+namespace vantor {
+
+class HistoryWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  // `title` is the window's caption ("Broadside History"); `columns` the
+  // program's column names after "Time".
+  HistoryWindow(const QString& title, const QStringList& columns,
+                QWidget* main_window, TimeOfDayClock clock = LocalTimeOfDay);
+
+  // Adds a row, stamped with the time (see HistoryModel::Append).
+  void Append(const QStringList& cells);
+
+  // The lines above the table, replaced as a whole; none hides the area.
+  void SetStatusLines(const QStringList& lines);
+  QStringList StatusLines() const { return status_lines_; }
+
+  // Shows the window, or brings it to the front if it is already open.
+  void ShowAndRaise();
+
+  // Puts the selected rows, or every row, on the clipboard. With no row
+  // selected, CopySelected leaves the clipboard as it was.
+  void CopySelected();
+  void CopyAll();
+
+  const HistoryModel& Model() const { return model_; }
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  // Widens the columns so the newest row's texts fit (O(columns), so an
+  // append stays cheap however long the history is).
+  void FitColumnsTo(int row);
+
+  HistoryModel model_;
+  QStringList status_lines_;
+  QLabel* status_ = nullptr;
+  QTableView* table_ = nullptr;
+  QPushButton* copy_all_ = nullptr;
+  // The first showing fits the window to the columns; after that the size
+  // is the player's.
+  bool sized_ = false;
+};
+
+}  // namespace vantor

@@ -1,0 +1,12 @@
+// For the tests and the benchmark: the headless platform unless another is
+// asked for, without its notes about every window. Call before the
+// QApplication is made.
+#pragma once
+
+#include "common/testing/test_only.h"
+
+namespace vantor::testing {
+
+void UseHeadlessPlatform();
+
+}  // namespace vantor::testing

@@ -1,0 +1,184 @@
+// The main window's side: Ctrl+H and the right-click menu open the one
+// history window, "About…" tells name, version, licence and data files, and
+// the history window neither outlives nor keeps alive the main window.
+#include "ui_common/history_and_about.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QMenu>
+#include <QMessageBox>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include "ui_common/about_box.h"
+#include "ui_common/tests/history_fixture.h"
+
+namespace vantor::testing {
+namespace {
+
+using HistoryAndAboutTest = HistoryTest;
+
+QStringList Texts(const QMenu* menu) {
+  QStringList texts;
+  for (const QAction* action : menu->actions()) texts.append(action->text());
+  return texts;
+}
+
+// Right-clicks the middle of `widget` through its window, as the window
+// system delivers a click, and returns the menu that opened, if any.
+QMenu* RightClick(QWidget* widget) {
+  QWidget* window = widget->window();
+  QTest::mouseClick(window->windowHandle(), Qt::RightButton, {},
+                    widget->mapTo(window, widget->rect().center()));
+  return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+void ClosePopups() {
+  while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+}
+
+int HistoryWindowsShown() {
+  int shown = 0;
+  for (const QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->windowTitle() == "Broadside History" && window->isVisible()) {
+      ++shown;
+    }
+  }
+  return shown;
+}
+
+TEST_F(HistoryAndAboutTest, ControlHOpensTheHistoryFromAnyControl) {
+  ShowMain();
+  for (QWidget* control :
+       {static_cast<QWidget*>(text_box_), static_cast<QWidget*>(button_)}) {
+    SCOPED_TRACE(control->metaObject()->className());
+    history_->close();
+    QApplication::setActiveWindow(main_.get());
+    control->setFocus();
+    QTest::keyClick(control, Qt::Key_H, Qt::ControlModifier);
+    EXPECT_TRUE(history_->isVisible());
+  }
+  EXPECT_EQ(text_box_->text(), "");
+}
+
+TEST_F(HistoryAndAboutTest, ASecondControlHRaisesTheSameWindow) {
+  ShowMain();
+  QTest::keyClick(main_.get(), Qt::Key_H, Qt::ControlModifier);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(history_));
+  QApplication::setActiveWindow(main_.get());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(main_.get()));
+
+  QTest::keyClick(main_.get(), Qt::Key_H, Qt::ControlModifier);
+  EXPECT_TRUE(QTest::qWaitForWindowActive(history_));
+  EXPECT_EQ(HistoryWindowsShown(), 1);
+  EXPECT_EQ(main_->findChildren<HistoryWindow*>().size(), 1);
+}
+
+TEST_F(HistoryAndAboutTest, TheHistoryWindowUpdatesWhileOpen) {
+  ShowMain();
+  wiring_->OpenHistory();
+  AppendDraws(1);
+  EXPECT_EQ(Table()->model()->rowCount(), 1);
+  // The player keeps playing: the main window takes input meanwhile.
+  QApplication::setActiveWindow(main_.get());
+  QTest::keyClicks(text_box_, "21");
+  EXPECT_EQ(text_box_->text(), "21");
+  EXPECT_TRUE(history_->isVisible());
+}
+
+TEST_F(HistoryAndAboutTest, RightClickOffersHistoryAndAbout) {
+  ShowMain();
+  for (QWidget* where : {static_cast<QWidget*>(label_),
+                         static_cast<QWidget*>(button_), main_.get()}) {
+    SCOPED_TRACE(where->metaObject()->className());
+    QMenu* menu = RightClick(where);
+    ASSERT_EQ(menu, wiring_->Menu());
+    EXPECT_EQ(Texts(menu), QStringList({"History…", "About…"}));
+    ClosePopups();
+  }
+  EXPECT_EQ(wiring_->Menu()->actions().at(0)->shortcut(),
+            QKeySequence(Qt::CTRL | Qt::Key_H));
+}
+
+TEST_F(HistoryAndAboutTest, TheMenusHistoryEntryOpensTheHistory) {
+  ShowMain();
+  QMenu* menu = RightClick(label_);
+  ASSERT_NE(menu, nullptr);
+  menu->actions().at(0)->trigger();
+  EXPECT_TRUE(history_->isVisible());
+}
+
+TEST_F(HistoryAndAboutTest, TextBoxesKeepTheirOwnMenu) {
+  ShowMain();
+  QMenu* menu = RightClick(text_box_);
+  EXPECT_NE(menu, nullptr);
+  EXPECT_NE(menu, wiring_->Menu());
+  EXPECT_FALSE(wiring_->Menu()->isVisible());
+  ClosePopups();
+}
+
+TEST_F(HistoryAndAboutTest, AboutTellsNameVersionLicenceAndDataFiles) {
+  ShowMain();
+  QMessageBox* box = wiring_->OpenAbout();
+  ASSERT_NE(box, nullptr);
+  EXPECT_TRUE(box->isVisible());
+  EXPECT_EQ(box->windowTitle(), "About Broadside");
+  const QStringList lines = box->text().split(u'\n');
+  EXPECT_EQ(lines.at(0), "Broadside");
+  EXPECT_TRUE(lines.contains("Version " PROJECT_VERSION));
+  EXPECT_TRUE(lines.contains("Licence: MIT"));
+  EXPECT_TRUE(lines.contains("/games/set A/BBData.txt"));
+  box->accept();
+}
+
+TEST_F(HistoryAndAboutTest, TheMenusAboutEntryOpensTheBoxWithoutWaiting) {
+  ShowMain();
+  QMenu* menu = RightClick(button_);
+  ASSERT_NE(menu, nullptr);
+  menu->actions().at(1)->trigger();  // returns: the box does not block
+  auto* box = main_->findChild<QMessageBox*>(QStringLiteral("frmAbout"));
+  ASSERT_NE(box, nullptr);
+  EXPECT_TRUE(box->isVisible());
+  EXPECT_TRUE(box->text().contains("Licence: MIT"));
+}
+
+TEST(AboutTextTest, ListsEveryDataFileAsAFullPath) {
+  const QString text = AboutText(
+      {"Helmplot", {"/opt/helmplot/BMDOrdersData.txt", "BMDHexData.txt"}});
+  EXPECT_EQ(ProgramVersion(), PROJECT_VERSION);
+  EXPECT_EQ(text, QStringLiteral("Helmplot\nVersion " PROJECT_VERSION
+                                 "\nLicence: MIT\n\nData files in use:\n"
+                                 "/opt/helmplot/BMDOrdersData.txt\n") +
+                      QDir::current().filePath("BMDHexData.txt"));
+}
+
+TEST_F(HistoryAndAboutTest, ClosingTheMainWindowClosesTheHistory) {
+  ShowMain();
+  ShowHistory();
+  main_->close();
+  EXPECT_FALSE(history_->isVisible());
+}
+
+TEST_F(HistoryAndAboutTest, TheOpenHistoryDoesNotKeepTheProgramRunning) {
+  ShowMain();
+  ShowHistory();
+  // The program's own loop ends when its last window that counts closes;
+  // the history window must not count even while it is still open.
+  main_->removeEventFilter(wiring_);
+  ASSERT_TRUE(QApplication::quitOnLastWindowClosed());
+  QSignalSpy last_closed(qApp, &QGuiApplication::lastWindowClosed);
+  QTimer::singleShot(0, main_.get(), [this] { main_->close(); });
+  QTimer kept_alive;
+  kept_alive.setSingleShot(true);
+  QObject::connect(&kept_alive, &QTimer::timeout,
+                   [] { QCoreApplication::exit(1); });
+  kept_alive.start(5000);
+  EXPECT_EQ(QApplication::exec(), 0);
+  EXPECT_EQ(last_closed.count(), 1);
+}
+
+}  // namespace
+}  // namespace vantor::testing

@@ -1,0 +1,94 @@
+// How a long evening feels: a shown history window holding 10,000 rows of
+// Broadside's width, timed for adding one more row (with and without the
+// repaint that follows) and for Copy All. Reports only; run by hand:
+//   QT_QPA_PLATFORM=offscreen bin/history_benchmark
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <memory>
+
+#include "ui_common/history_window.h"
+#include "ui_common/tab_separated_text.h"
+#include "ui_common/testing/headless_platform.h"
+
+namespace vantor {
+namespace {
+
+constexpr int kEntries = 10000;
+
+const QStringList kColumns{"Event", "Firing",     "Target",
+                           "Range", "Factor",     "Card",
+                           "Row",   "Hull boxes", "Special damage"};
+
+QStringList Draw(int i) {
+  return {QStringLiteral("Draw"),
+          QStringLiteral("Heavy Cruiser (CA)"),
+          QStringLiteral("Destroyer (DD)"),
+          QStringLiteral("Medium"),
+          QString::number(i % 60),
+          QString::number(i % 30 + 1),
+          QString::number(i % 6 + 1),
+          QString::number(i % 9),
+          i % 5 == 0 ? QStringLiteral("Fire control hit") : QString()};
+}
+
+// A shown window with kEntries rows, and the main window it belongs to.
+struct Evening {
+  Evening() {
+    main.show();
+    history = new HistoryWindow(QStringLiteral("Broadside History"), kColumns,
+                                &main, [] { return QTime(20, 0, 0); });
+    history->show();
+    for (int i = 0; i < kEntries; ++i) history->Append(Draw(i));
+    QApplication::processEvents();
+  }
+  QWidget main;
+  HistoryWindow* history = nullptr;
+};
+
+void AppendOneTo10000(benchmark::State& state) {
+  Evening evening;
+  int i = kEntries;
+  for (auto _ : state) evening.history->Append(Draw(i++));
+}
+BENCHMARK(AppendOneTo10000)->Unit(benchmark::kMicrosecond);
+
+void AppendOneTo10000AndRepaint(benchmark::State& state) {
+  Evening evening;
+  int i = kEntries;
+  for (auto _ : state) {
+    evening.history->Append(Draw(i++));
+    evening.history->repaint();
+  }
+}
+BENCHMARK(AppendOneTo10000AndRepaint)->Unit(benchmark::kMicrosecond);
+
+void CopyAllOf10000(benchmark::State& state) {
+  Evening evening;
+  for (auto _ : state) {
+    evening.history->CopyAll();
+    benchmark::DoNotOptimize(QApplication::clipboard()->text().size());
+  }
+}
+BENCHMARK(CopyAllOf10000)->Unit(benchmark::kMillisecond);
+
+void TabSeparatedTextOf10000(benchmark::State& state) {
+  Evening evening;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(TabSeparatedText(evening.history->Model()));
+  }
+}
+BENCHMARK(TabSeparatedTextOf10000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace vantor
+
+int main(int argc, char* argv[]) {
+  vantor::testing::UseHeadlessPlatform();
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

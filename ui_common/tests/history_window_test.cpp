@@ -1,0 +1,156 @@
+// The history window used with the keyboard and the mouse: select and copy,
+// Copy All, Esc, Tab, the newest row in view, the status lines.
+#include "ui_common/history_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QScrollBar>
+#include <QTest>
+
+#include "ui_common/tests/history_fixture.h"
+
+namespace vantor::testing {
+namespace {
+
+using HistoryWindowTest = HistoryTest;
+
+const QString kHeader = QStringLiteral("Time\tEvent\tCard\tHull boxes\n");
+
+QString Line(int i) {
+  return QStringLiteral("19:30:00\tDraw\t%1\t%2\n").arg(i).arg(i % 7);
+}
+
+TEST_F(HistoryWindowTest, IsATopLevelWindowThatIsNotModalAndStartsHidden) {
+  EXPECT_EQ(history_->windowTitle(), "Broadside History");
+  EXPECT_TRUE(history_->isWindow());
+  EXPECT_EQ(history_->windowModality(), Qt::NonModal);
+  EXPECT_FALSE(history_->isVisible());
+  EXPECT_EQ(history_->Model().Columns(),
+            QStringList({"Time", "Event", "Card", "Hull boxes"}));
+}
+
+TEST_F(HistoryWindowTest, ControlAThenControlCCopiesTheHeaderAndEveryRow) {
+  AppendDraws(3);
+  ShowHistory();
+  Table()->setFocus();
+  QTest::keyClick(Table(), Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(Table()->selectionModel()->selectedRows().size(), 3);
+  QTest::keyClick(Table(), Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(Clipboard(), kHeader + Line(1) + Line(2) + Line(3));
+}
+
+TEST_F(HistoryWindowTest, ControlCCopiesClickedRowsInTheirOrder) {
+  AppendDraws(4);
+  ShowHistory();
+  QWidget* cells = Table()->viewport();
+  const auto centre = [this](int row) {
+    return Table()->visualRect(Table()->model()->index(row, 1)).center();
+  };
+  QTest::mouseClick(cells, Qt::LeftButton, {}, centre(3));
+  QTest::mouseClick(cells, Qt::LeftButton, Qt::ControlModifier, centre(1));
+  QTest::keyClick(Table(), Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(Clipboard(), kHeader + Line(2) + Line(4));
+}
+
+TEST_F(HistoryWindowTest, ControlCWithNothingSelectedKeepsTheClipboard) {
+  AppendDraws(2);
+  ShowHistory();
+  SetClipboard(QStringLiteral("the player's own text"));
+  QTest::keyClick(Table(), Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(Clipboard(), "the player's own text");
+}
+
+TEST_F(HistoryWindowTest, CopyAllCopiesEveryRowWhateverIsSelected) {
+  AppendDraws(3);
+  ShowHistory();
+  Table()->selectRow(1);
+  QTest::mouseClick(CopyAll(), Qt::LeftButton);
+  EXPECT_EQ(Clipboard(), kHeader + Line(1) + Line(2) + Line(3));
+}
+
+TEST_F(HistoryWindowTest, EscapeClosesItAndTheRowsStay) {
+  AppendDraws(2);
+  ShowHistory();
+  QTest::keyClick(Table(), Qt::Key_Escape);
+  EXPECT_FALSE(history_->isVisible());
+  ShowHistory();
+  EXPECT_EQ(Table()->model()->rowCount(), 2);
+}
+
+TEST_F(HistoryWindowTest, TheNewestRowIsScrolledIntoView) {
+  AppendDraws(200);
+  ShowHistory();
+  const auto newest_shown = [this] {
+    const QModelIndex newest =
+        Table()->model()->index(Table()->model()->rowCount() - 1, 0);
+    return Table()->viewport()->rect().contains(Table()->visualRect(newest));
+  };
+  EXPECT_TRUE(newest_shown());
+  // The player scrolls back, then a new result comes in.
+  Table()->verticalScrollBar()->setValue(0);
+  ASSERT_FALSE(newest_shown());
+  AppendDraws(1);
+  EXPECT_TRUE(newest_shown());
+}
+
+TEST_F(HistoryWindowTest, TabReachesEveryControlInTurn) {
+  ShowHistory();
+  Table()->setFocus();
+  ASSERT_EQ(QApplication::focusWidget(), Table());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), CopyAll());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), Table());
+}
+
+TEST_F(HistoryWindowTest, ControlCWorksWithTheFocusOnCopyAll) {
+  AppendDraws(2);
+  ShowHistory();
+  Table()->selectRow(0);
+  CopyAll()->setFocus();
+  QTest::keyClick(CopyAll(), Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(Clipboard(), kHeader + Line(1));
+}
+
+TEST_F(HistoryWindowTest, TheTableAndTheButtonHaveAccessibleNames) {
+  EXPECT_EQ(Table()->accessibleName(), "History");
+  EXPECT_EQ(CopyAll()->accessibleName(), "Copy all rows");
+  EXPECT_EQ(CopyAll()->text(), "Copy All");
+}
+
+TEST_F(HistoryWindowTest, StatusLinesStandAboveTheTableWhenThereAreAny) {
+  ShowHistory();
+  auto* status = history_->findChild<QLabel*>(QStringLiteral("lblStatus"));
+  ASSERT_NE(status, nullptr);
+  EXPECT_FALSE(status->isVisible());
+
+  const QStringList lines{
+      "Battleship (BB): 7 dealt, reshuffles by itself after 22 more draws",
+      "Destroyer (DD): 0 dealt, reshuffles by itself after 29 more draws"};
+  history_->SetStatusLines(lines);
+  EXPECT_TRUE(status->isVisible());
+  EXPECT_EQ(status->text(), lines.join(u'\n'));
+  EXPECT_EQ(history_->StatusLines(), lines);
+  EXPECT_LT(status->geometry().bottom(), Table()->geometry().top());
+
+  history_->SetStatusLines({});
+  EXPECT_FALSE(status->isVisible());
+}
+
+TEST_F(HistoryWindowTest, ColumnsWidenToFitNewTexts) {
+  const int before = Table()->columnWidth(3);
+  history_->Append({"Draw", "12", "Fire on the quarterdeck, speed halved"});
+  EXPECT_GT(Table()->columnWidth(1), 0);
+  EXPECT_GT(Table()->columnWidth(3), before);
+}
+
+TEST_F(HistoryWindowTest, UsesTheProgramsBaseFont) {
+  EXPECT_EQ(Table()->font().pointSizeF(), 8);
+  EXPECT_EQ(Table()->font(), QApplication::font());
+}
+
+}  // namespace
+}  // namespace vantor::testing
