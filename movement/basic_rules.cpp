@@ -8,12 +8,14 @@ BasicOutcome RunBasicRules(const MovementState& state,
   if (!IsValidSectorText(sector_text)) {
     return InputMessage{kBasicSectorMessage, kDataMissingTitle};
   }
+  // A valid sector text reads as a number from 1 to 17.
+  const std::int32_t sector = *SectorOfText(sector_text);
   MovementState next = state;
   // A Basic roll is 2..10, each equally likely: a 1 is rolled again. Every
   // roll ends the loop with chance 9 in 10.
   next.DieRoll = 0;
   while (next.DieRoll <= 1) next.DieRoll = RollDie(random, kDieFaces);
-  LookUpOrders(next, tables, next.DieRoll, sector_text);
+  LookUpOrders(next, tables, next.DieRoll, sector);
   return next;
 }
 

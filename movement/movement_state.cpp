@@ -1,7 +1,5 @@
 #include "movement/movement_state.h"
 
-#include <stdexcept>
-
 #include "common/number_text.h"
 #include "common/round_half_even.h"
 
@@ -20,16 +18,11 @@ std::optional<std::int32_t> SectorOfText(std::string_view sector_text) {
 }
 
 void LookUpOrders(MovementState& state, const MovementTables& tables, int roll,
-                  std::string_view sector_text) {
-  const std::optional<std::int32_t> sector = SectorOfText(sector_text);
-  if (!sector) {
-    throw std::out_of_range("The sector text \"" + std::string(sector_text) +
-                            "\" names no sector.");
-  }
+                  std::int32_t sector) {
   // Both reads come first: a cell outside the tables throws before the
   // state is touched.
-  std::string orders = tables.orders.At(roll, state.ShipSize, *sector);
-  const std::int16_t side = tables.hex_sides.At(roll, state.ShipSize, *sector);
+  std::string orders = tables.orders.At(roll, state.ShipSize, sector);
+  const std::int16_t side = tables.hex_sides.At(roll, state.ShipSize, sector);
   state.Orders = std::move(orders);
   state.FacingSide = side;
 }

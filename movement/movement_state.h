@@ -43,10 +43,10 @@ bool IsValidSectorText(std::string_view sector_text);
 std::optional<std::int32_t> SectorOfText(std::string_view sector_text);
 
 // Sets Orders and FacingSide from the tables at (roll, state.ShipSize,
-// sector = RoundHalfEven<int32_t>(ReadNumber(sector_text))). The rules call
-// it only after checking the sector text; a roll, ship size or sector
-// outside the tables throws std::out_of_range and leaves state unchanged.
+// sector). The rules call it only after checking the sector text and reading
+// its sector with SectorOfText; a roll, ship size or sector outside the
+// tables throws std::out_of_range and leaves state unchanged.
 void LookUpOrders(MovementState& state, const MovementTables& tables, int roll,
-                  std::string_view sector_text);
+                  std::int32_t sector);
 
 }  // namespace vantor

@@ -12,6 +12,7 @@ namespace {
 // The numbers the procedure reads from the six texts.
 struct StandardFacts {
   double sector;
+  double zone;
   double jap_ships_strict;  // picks the ship size
   double jap_ships;         // read leniently like the rest, for the threshold
   double dist_ref;
@@ -30,10 +31,13 @@ std::optional<StandardFacts> ReadFacts(const StandardInputs& inputs) {
   }
   const std::optional<double> jap_ships = ToNumber(inputs.jap_ships);
   if (!jap_ships) return std::nullopt;
-  return StandardFacts{
-      *ReadNumber(inputs.sector),    *jap_ships,
-      *ReadNumber(inputs.jap_ships), *ReadNumber(inputs.dist_ref),
-      *ReadNumber(inputs.dist_zone), *ReadNumber(inputs.us_ships)};
+  return StandardFacts{.sector = *ReadNumber(inputs.sector),
+                       .zone = *ReadNumber(inputs.zone),
+                       .jap_ships_strict = *jap_ships,
+                       .jap_ships = *ReadNumber(inputs.jap_ships),
+                       .dist_ref = *ReadNumber(inputs.dist_ref),
+                       .dist_zone = *ReadNumber(inputs.dist_zone),
+                       .us_ships = *ReadNumber(inputs.us_ships)};
 }
 
 enum class SectorKind {
@@ -112,10 +116,10 @@ StandardOutcome RunStandardRules(const MovementState& state,
     MovementState next = start;
     next.DieRoll = RollDie(random, kDieFaces);
     if (next.DieRoll <= threshold) {
-      AssignZoneOrders(next, inputs.zone, random);
+      AssignZoneOrders(next, facts->zone, random);
       return StandardResult{next, ship_size};
     }
-    LookUpOrders(next, tables, next.DieRoll, inputs.sector);
+    LookUpOrders(next, tables, next.DieRoll, sector);
     if (!next.Orders.empty()) return StandardResult{next, ship_size};
   }
 }

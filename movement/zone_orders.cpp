@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "common/number_text.h"
 #include "movement/movement_tables.h"
 #include "movement/standard_rules.h"
 
@@ -48,15 +47,12 @@ std::optional<std::int16_t> ZoneSide(double zone, std::int16_t mission,
   return std::nullopt;
 }
 
-void AssignZoneOrders(MovementState& state, std::string_view zone_text,
-                      RandomSource& random) {
+void AssignZoneOrders(MovementState& state, double zone, RandomSource& random) {
   // The new roll replaces the roll of the threshold test and is the one
   // shown.
   state.DieRoll = RollDie(random, kDieFaces);
   state.Orders = kAhOrders;
-  const std::optional<double> zone = ReadNumber(zone_text);
-  if (!zone) return;
-  if (const auto side = ZoneSide(*zone, state.Mission, state.DieRoll)) {
+  if (const auto side = ZoneSide(zone, state.Mission, state.DieRoll)) {
     state.FacingSide = *side;
   }
 }

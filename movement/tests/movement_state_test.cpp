@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "movement/tests/table_text.h"
 
 namespace vantor {
@@ -35,23 +38,33 @@ TEST(MovementStateTest, SectorTextChecks) {
   }
 }
 
-TEST(MovementStateTest, LookUpRoundsTheSectorHalfToEven) {
-  const MovementTables tables = PositionTables();
+TEST(MovementStateTest, SectorTextRoundsHalfToEven) {
   struct {
     const char* text;
-    int sector;
-  } const cases[] = {{"17", 17}, {"16.6", 17}, {"2.5", 2},
-                     {"3.5", 4}, {" 5", 5},    {"1 1", 11}};
+    std::optional<std::int32_t> sector;
+  } const cases[] = {
+      {"17", 17},           {"16.6", 17}, {"2.5", 2},
+      {"3.5", 4},           {" 5", 5},    {"1 1", 11},
+      {"abc", 0},           {"18", 18},   {"1E999", std::nullopt},
+      {"3E9", std::nullopt}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string("sector \"") + c.text + "\"");
+    EXPECT_EQ(SectorOfText(c.text), c.sector);
+  }
+}
+
+TEST(MovementStateTest, LookUpReadsTheCellOfRollShipSizeAndSector) {
+  const MovementTables tables = PositionTables();
+  for (std::int32_t sector : {1, 2, 11, 17}) {
+    SCOPED_TRACE("sector " + std::to_string(sector));
     for (std::int16_t size : {0, 1}) {
       MovementState state;
       state.ShipSize = size;
       state.DieRoll = 9;
       state.Mission = 1;
-      LookUpOrders(state, tables, 6, c.text);
-      EXPECT_EQ(state.Orders, PositionOrders(6, size, c.sector));
-      EXPECT_EQ(state.FacingSide, PositionSide(6, size, c.sector));
+      LookUpOrders(state, tables, 6, sector);
+      EXPECT_EQ(state.Orders, PositionOrders(6, size, sector));
+      EXPECT_EQ(state.FacingSide, PositionSide(6, size, sector));
       // The lookup sets only the orders and the side.
       EXPECT_EQ(state.DieRoll, 9);
       EXPECT_EQ(state.ShipSize, size);
@@ -66,9 +79,9 @@ TEST(MovementStateTest, LookUpOutsideTheTablesLeavesTheStateAlone) {
   state.Orders = "Hold course";
   state.FacingSide = 4;
   const MovementState before = state;
-  EXPECT_THROW(LookUpOrders(state, tables, 3, "18"), std::out_of_range);
-  EXPECT_THROW(LookUpOrders(state, tables, 3, "1E999"), std::out_of_range);
-  EXPECT_THROW(LookUpOrders(state, tables, 0, "5"), std::out_of_range);
+  EXPECT_THROW(LookUpOrders(state, tables, 3, 18), std::out_of_range);
+  EXPECT_THROW(LookUpOrders(state, tables, 3, 0), std::out_of_range);
+  EXPECT_THROW(LookUpOrders(state, tables, 0, 5), std::out_of_range);
   EXPECT_EQ(state, before);
 }
 

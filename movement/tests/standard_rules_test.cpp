@@ -132,6 +132,25 @@ TEST_F(StandardRulesTest, SectorsDecideBetweenThresholdAndLookUp) {
   }
 }
 
+TEST_F(StandardRulesTest, ZoneTextIsReadLeniently) {
+  struct {
+    const char* zone;
+    int side;  // -1: keeps the previous side
+  } const cases[] = {
+      {"6.0", 4}, {" 6", 4}, {"6 abc", 4}, {"6.5", -1}, {"abc", -1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string("zone \"") + c.zone + "\"");
+    MovementState before;
+    before.FacingSide = 5;
+    StandardInputs inputs = kThresholdEight;
+    inputs.zone = c.zone;
+    // A 1 is within threshold 8; the second roll is the one shown.
+    const StandardResult result = Run(inputs, {1, 3}, before);
+    EXPECT_EQ(result.state.Orders, "Ah");
+    EXPECT_EQ(result.state.FacingSide, c.side == -1 ? 5 : c.side);
+  }
+}
+
 TEST_F(StandardRulesTest, LookUpSectorIgnoresTheForces) {
   for (const StandardInputs& forces : {kThresholdEight, kThresholdOne}) {
     StandardInputs inputs = WithSector(forces, "2");

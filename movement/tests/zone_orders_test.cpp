@@ -56,7 +56,7 @@ TEST(ZoneOrdersTest, EveryRowOfTheZoneTable) {
         state.FacingSide = 5;
         state.Orders = "Hold course";
         auto random = ScriptedRandomSource::ForDice({roll}, 10);
-        AssignZoneOrders(state, std::to_string(row.zone), random);
+        AssignZoneOrders(state, row.zone, random);
         EXPECT_EQ(state.DieRoll, roll);
         EXPECT_EQ(state.Orders, "Ah");
         EXPECT_EQ(state.FacingSide, row.side);
@@ -71,13 +71,12 @@ TEST(ZoneOrdersTest, EveryRowOfTheZoneTable) {
 
 TEST(ZoneOrdersTest, ZonesAreComparedAsRealNumbers) {
   struct {
-    const char* zone;
+    double zone;
     int side;  // -1: keeps the previous side
-  } const cases[] = {{"6.0", 4}, {" 6", 4},    {"9", 2},    {"11", 2},
-                     {"12", -1}, {"0", -1},    {"6.5", -1}, {"abc", -1},
-                     {"-1", -1}, {"1E999", -1}};
+  } const cases[] = {{6.0, 4},  {9, 2},      {11, 2},  {12, -1},   {0, -1},
+                     {6.5, -1}, {5.999, -1}, {-1, -1}, {1e300, -1}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::string("zone \"") + c.zone + "\"");
+    SCOPED_TRACE("zone " + std::to_string(c.zone));
     MovementState state;
     state.FacingSide = 5;
     auto random = ScriptedRandomSource::ForDice({3}, 10);
