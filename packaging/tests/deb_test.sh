@@ -31,8 +31,8 @@ for path in ./usr/lib/vantor/Broadside ./usr/lib/vantor/Helmplot \
     ./usr/lib/vantor/BMDOrdersData.txt ./usr/lib/vantor/BMDHexData.txt \
     ./usr/share/applications/vantor-broadside.desktop \
     ./usr/share/applications/vantor-helmplot.desktop \
-    ./usr/share/metainfo/vantor-broadside.metainfo.xml \
-    ./usr/share/metainfo/vantor-helmplot.metainfo.xml \
+    ./usr/share/metainfo/vantor.table_aids.broadside.metainfo.xml \
+    ./usr/share/metainfo/vantor.table_aids.helmplot.metainfo.xml \
     ./usr/share/man/man6/broadside.6.gz ./usr/share/man/man6/helmplot.6.gz \
     ./usr/share/doc/vantor-table-aids/copyright \
     ./usr/share/doc/vantor-table-aids/changelog.gz \

@@ -14,8 +14,8 @@ for file in lib/vantor/Broadside lib/vantor/Helmplot \
     lib/vantor/BMDHexData.txt \
     share/applications/vantor-broadside.desktop \
     share/applications/vantor-helmplot.desktop \
-    share/metainfo/vantor-broadside.metainfo.xml \
-    share/metainfo/vantor-helmplot.metainfo.xml \
+    share/metainfo/vantor.table_aids.broadside.metainfo.xml \
+    share/metainfo/vantor.table_aids.helmplot.metainfo.xml \
     share/man/man6/broadside.6.gz share/man/man6/helmplot.6.gz \
     share/doc/vantor-table-aids/copyright \
     share/doc/vantor-table-aids/changelog.gz \

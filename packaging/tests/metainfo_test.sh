@@ -19,14 +19,14 @@ check() {
   ! grep -E '^(E|W):' <<< "$output" || fail "appstreamcli validate $*: $output"
 }
 for program in broadside helmplot; do
-  file="$metainfo/vantor-$program.metainfo.xml"
+  file="$metainfo/vantor.table_aids.$program.metainfo.xml"
   check "$file"
   grep -q "<launchable type=\"desktop-id\">vantor-$program.desktop</launchable>" "$file" ||
     fail "$file launches no vantor-$program.desktop"
   grep -q "<release version=\"$version\"" "$file" || fail "$file lacks release $version"
-  grep -q "docs/$program.png\|/$program.png" "$file" || fail "$file names no screenshot"
+  grep -q "/$program.png</image>" "$file" || fail "$file names no screenshot"
 
-  listed="$variant/vantor-$program.metainfo.xml"
+  listed="$variant/vantor.table_aids.$program.metainfo.xml"
   check "$listed"
   grep -q "<image>.*/$program.png</image>" "$listed" ||
     fail "$listed lists no screenshot"
