@@ -16,7 +16,7 @@ check() {
   local output
   output="$(appstreamcli validate --no-net --no-color "$@" 2>&1)" ||
     fail "appstreamcli validate $*: $output"
-  ! grep -E '^(E|W):' <<< "$output" || fail "appstreamcli validate $*: $output"
+  ! grep -E '^[[:space:]]*(E|W):' <<< "$output" || fail "appstreamcli validate $*: $output"
 }
 for program in broadside helmplot; do
   file="$metainfo/vantor.table_aids.$program.metainfo.xml"
@@ -33,5 +33,5 @@ for program in broadside helmplot; do
 done
 output="$(appstreamcli validate-tree --no-net --no-color "$stage/root" 2>&1)" ||
   fail "appstreamcli validate-tree: $output"
-! grep -E '^(E|W):' <<< "$output" || fail "appstreamcli validate-tree: $output"
+! grep -E '^[[:space:]]*(E|W):' <<< "$output" || fail "appstreamcli validate-tree: $output"
 echo "software-centre metadata: ok"
