@@ -2,7 +2,7 @@
 # Checks the Debian package's fields, files and dependencies.
 # Usage: deb_test.sh OUT_DIR VERSION CHANGELOG
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
-require_tools dpkg-deb dpkg-parsechangelog
+require_tools dpkg-deb dpkg-parsechangelog file readelf
 out="$1"
 version="$2"
 changelog="$3"
@@ -45,12 +45,15 @@ for program in Broadside Helmplot; do
     fail "./usr/games/${program,,} is not a link to the program"
 done
 
-# The executables are stripped of their symbols.
+# The executables are stripped of their symbols and of the compiler's
+# .comment section, as Debian's own packaging strips them.
 unpacked="$out/unpacked"
 rm -rf "$unpacked"
 dpkg-deb --extract "$deb" "$unpacked"
 for program in Broadside Helmplot; do
   file "$unpacked/usr/lib/vantor/$program" | grep -q ', stripped' ||
     fail "$program is not stripped"
+  ! readelf --section-headers "$unpacked/usr/lib/vantor/$program" | grep -q '\.comment' ||
+    fail "$program keeps its .comment section"
 done
 echo "package $(basename "$deb"): ok"
