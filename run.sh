@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds a Release build and starts the programs:
+# Installs what building and running need (scripts/packages/run.txt) where it
+# is missing, builds a Release build without the tests and starts the
+# programs. Warnings do not stop this build: a newer compiler may know more.
 #   ./run.sh Broadside | ./run.sh Helmplot | ./run.sh   (both)
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 build="$root/build/release"
-"$root/scripts/setup.sh" "$build"
+"$root/scripts/install_packages.sh" run
+"$root/scripts/setup.sh" "$build" -DBUILD_TESTING=OFF -DVANTOR_WERROR=OFF
 
 programs=("$@")
 [ "${#programs[@]}" -eq 0 ] && programs=(Broadside Helmplot)

@@ -9,10 +9,13 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 seconds="${1:-60}"
 build="$root/build/fuzz"
 
-"$root/scripts/setup.sh"
+"$root/scripts/install_packages.sh" run fuzz
+# libFuzzer and the sanitizer runtimes of the clang that is installed.
+clang_major="$(clang++ -dumpversion | cut -d. -f1)"
+"$root/scripts/install_packages.sh" --also "libclang-rt-$clang_major-dev"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_COMPILER=clang++ -DVANTOR_FUZZ=ON -DVANTOR_BUILD_UI=OFF \
-  -DBUILD_TESTING=OFF \
+  -DBUILD_TESTING=OFF -DVANTOR_WERROR=ON \
   -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all" \
   > /dev/null
 cmake --build "$build" --parallel "$(nproc)"

@@ -1,26 +1,27 @@
 #!/usr/bin/env bash
-# Builds the Debian package and checks its files and dependencies.
-# Usage: deb_test.sh BUILD_DIR VERSION
-set -euo pipefail
-build="$1"
+# Checks the Debian package's fields, files and dependencies.
+# Usage: deb_test.sh OUT_DIR VERSION CHANGELOG
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+require_tools dpkg-deb dpkg-parsechangelog file readelf
+out="$1"
 version="$2"
-out="$(mktemp -d)"
-trap 'rm -rf "$out"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-(cd "$build" && cpack -G DEB -B "$out" > "$out/cpack.log") ||
-  { cat "$out/cpack.log" >&2; fail "cpack"; }
-deb="$(ls "$out"/*.deb)"
-[ "$(basename "$deb")" = "vantor-table-aids_${version}_$(dpkg --print-architecture).deb" ] ||
-  fail "unexpected package file $(basename "$deb")"
+changelog="$3"
+deb="$out/vantor-table-aids_${version}_$(dpkg --print-architecture).deb"
+[ -f "$deb" ] || fail "no package $deb; found: $(ls "$out")"
 
 [ "$(dpkg-deb --field "$deb" Package)" = vantor-table-aids ] || fail "Package"
 [ "$(dpkg-deb --field "$deb" Version)" = "$version" ] || fail "Version"
+[ "$(dpkg-deb --field "$deb" Section)" = games ] || fail "Section"
 [ -n "$(dpkg-deb --field "$deb" Maintainer)" ] || fail "Maintainer"
 [ -n "$(dpkg-deb --field "$deb" Description)" ] || fail "Description"
+[ "$(dpkg-parsechangelog -l "$changelog" -S Version)" = "$version" ] ||
+  fail "the changelog's latest entry is not $version"
 depends="$(dpkg-deb --field "$deb" Depends)"
 for dependency in fonts-liberation libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6; do
   grep -q "\b$dependency\b" <<< "$depends" || fail "Depends lacks $dependency: $depends"
+done
+for dependency in libgtest libgmock clang xvfb; do
+  ! grep -q "\b$dependency" <<< "$depends" || fail "Depends has $dependency: $depends"
 done
 
 contents="$(dpkg-deb --contents "$deb")"
@@ -30,12 +31,29 @@ for path in ./usr/lib/vantor/Broadside ./usr/lib/vantor/Helmplot \
     ./usr/lib/vantor/BMDOrdersData.txt ./usr/lib/vantor/BMDHexData.txt \
     ./usr/share/applications/vantor-broadside.desktop \
     ./usr/share/applications/vantor-helmplot.desktop \
+    ./usr/share/metainfo/vantor.table_aids.broadside.metainfo.xml \
+    ./usr/share/metainfo/vantor.table_aids.helmplot.metainfo.xml \
+    ./usr/share/man/man6/broadside.6.gz ./usr/share/man/man6/helmplot.6.gz \
+    ./usr/share/doc/vantor-table-aids/copyright \
+    ./usr/share/doc/vantor-table-aids/changelog.gz \
     ./usr/share/icons/hicolor/32x32/apps/vantor.png \
     ./usr/share/icons/hicolor/scalable/apps/vantor.svg; do
   grep -q " $path\$" <<< "$contents" || fail "$path is not in the package"
 done
 for program in Broadside Helmplot; do
-  grep -q " ./usr/bin/$program -> ../lib/vantor/$program\$" <<< "$contents" ||
-    fail "./usr/bin/$program is not a link to the program"
+  grep -q " ./usr/games/${program,,} -> ../lib/vantor/$program\$" <<< "$contents" ||
+    fail "./usr/games/${program,,} is not a link to the program"
+done
+
+# The executables are stripped of their symbols and of the compiler's
+# .comment section, as Debian's own packaging strips them.
+unpacked="$out/unpacked"
+rm -rf "$unpacked"
+dpkg-deb --extract "$deb" "$unpacked"
+for program in Broadside Helmplot; do
+  file "$unpacked/usr/lib/vantor/$program" | grep -q ', stripped' ||
+    fail "$program is not stripped"
+  ! readelf --section-headers "$unpacked/usr/lib/vantor/$program" | grep -q '\.comment' ||
+    fail "$program keeps its .comment section"
 done
 echo "package $(basename "$deb"): ok"

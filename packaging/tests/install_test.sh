@@ -1,16 +1,12 @@
 #!/usr/bin/env bash
-# Installs the build into a temporary DESTDIR, checks the layout and the
-# desktop entries, and starts each installed program through its bin/ link to
-# see that it finds its data files.
-# Usage: install_test.sh BUILD_DIR
-set -euo pipefail
-build="$1"
-stage="$(mktemp -d)"
-trap 'rm -rf "$stage"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-DESTDIR="$stage/root" cmake --install "$build" --prefix /usr > /dev/null
+# Checks the installed layout and starts each installed program through its
+# command in games/ to see that it finds its data files.
+# Usage: install_test.sh STAGE_DIR
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+stage="$1"
 usr="$stage/root/usr"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
 
 for file in lib/vantor/Broadside lib/vantor/Helmplot \
     lib/vantor/BBData.txt lib/vantor/CAData.txt lib/vantor/CLData.txt \
@@ -18,38 +14,41 @@ for file in lib/vantor/Broadside lib/vantor/Helmplot \
     lib/vantor/BMDHexData.txt \
     share/applications/vantor-broadside.desktop \
     share/applications/vantor-helmplot.desktop \
+    share/metainfo/vantor.table_aids.broadside.metainfo.xml \
+    share/metainfo/vantor.table_aids.helmplot.metainfo.xml \
+    share/man/man6/broadside.6.gz share/man/man6/helmplot.6.gz \
+    share/doc/vantor-table-aids/copyright \
+    share/doc/vantor-table-aids/changelog.gz \
     share/icons/hicolor/32x32/apps/vantor.png \
     share/icons/hicolor/scalable/apps/vantor.svg; do
   [ -f "$usr/$file" ] || fail "$file is not installed"
 done
 for program in Broadside Helmplot; do
+  command="${program,,}"
   [ -x "$usr/lib/vantor/$program" ] || fail "$program is not executable"
-  [ -L "$usr/bin/$program" ] || fail "bin/$program is not a link"
-  [ "$(readlink "$usr/bin/$program")" = "../lib/vantor/$program" ] ||
-    fail "bin/$program points to $(readlink "$usr/bin/$program")"
+  [ -L "$usr/games/$command" ] || fail "games/$command is not a link"
+  [ "$(readlink "$usr/games/$command")" = "../lib/vantor/$program" ] ||
+    fail "games/$command points to $(readlink "$usr/games/$command")"
 done
-desktop-file-validate "$usr"/share/applications/*.desktop ||
-  fail "desktop-file-validate"
-grep -qx 'Exec=Broadside' "$usr/share/applications/vantor-broadside.desktop"
-grep -qx 'Exec=Helmplot' "$usr/share/applications/vantor-helmplot.desktop"
+[ ! -e "$usr/bin" ] || fail "bin/ is installed; the commands belong in games/"
 
 # A program that cannot load its data ends at once with status 1 and names
 # the file; one that found it keeps running until it is ended.
-for program in Broadside Helmplot; do
-  home="$stage/home-$program"
+for command in broadside helmplot; do
+  home="$work/home-$command"
   mkdir -p "$home/run"
   chmod 700 "$home/run"
   status=0
-  (cd "$stage" && HOME="$home" XDG_CONFIG_HOME="$home/.config" \
+  (cd "$work" && HOME="$home" XDG_CONFIG_HOME="$home/.config" \
      XDG_RUNTIME_DIR="$home/run" QT_QPA_PLATFORM=offscreen \
-     timeout 4 "$usr/bin/$program") 2> "$stage/$program.err" || status=$?
-  if grep -q '\.txt' "$stage/$program.err"; then
-    cat "$stage/$program.err" >&2
-    fail "$program reported a data file problem"
+     timeout 4 "$usr/games/$command") 2> "$work/$command.err" || status=$?
+  if grep -q '\.txt' "$work/$command.err"; then
+    cat "$work/$command.err" >&2
+    fail "$command reported a data file problem"
   fi
   [ "$status" -eq 124 ] || {
-    cat "$stage/$program.err" >&2
-    fail "$program ended by itself with status $status"
+    cat "$work/$command.err" >&2
+    fail "$command ended by itself with status $status"
   }
 done
-echo "install layout, desktop entries and installed programs: ok"
+echo "installed layout and installed programs: ok"

@@ -1,0 +1,15 @@
+# Run by CPack on the staged files before it builds the package: strips the
+# two programs as Debian's own packaging would, also dropping the compiler's
+# .comment and .note sections that plain stripping keeps.
+file(GLOB_RECURSE programs
+     "${CPACK_TEMPORARY_DIRECTORY}/*/lib/vantor/Broadside"
+     "${CPACK_TEMPORARY_DIRECTORY}/*/lib/vantor/Helmplot")
+if(NOT programs)
+  message(FATAL_ERROR "No programs to strip under ${CPACK_TEMPORARY_DIRECTORY}")
+endif()
+foreach(program IN LISTS programs)
+  execute_process(
+    COMMAND ${CPACK_VANTOR_STRIP} --strip-unneeded --remove-section=.comment
+            --remove-section=.note ${program}
+    COMMAND_ERROR_IS_FATAL ANY)
+endforeach()

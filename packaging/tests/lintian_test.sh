@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Debian's own checker accepts the package: lintian reports no error and no
+# warning (informational remarks are allowed).
+# Usage: lintian_test.sh OUT_DIR
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+require_tools lintian
+out="$1"
+deb="$(ls "$out"/*.deb)"
+report="$(lintian --info --display-info "$deb" 2>&1)" || true
+echo "$report"
+! grep -E '^(E|W): ' <<< "$report" > /dev/null || fail "lintian reports errors or warnings"
+echo "lintian: no error, no warning"

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# The installed software-centre metadata passes appstreamcli's validation
+# without an error or a warning, as does the variant that lists the
+# screenshots; the whole installed tree passes too (metadata, desktop entries
+# and icon together).
+# Usage: metainfo_test.sh STAGE_DIR SCREENSHOT_VARIANT_DIR VERSION
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+require_tools appstreamcli
+stage="$1"
+variant="$2"
+version="$3"
+metainfo="$stage/root/usr/share/metainfo"
+
+# validate fails on errors and warnings alike; informational remarks pass.
+check() {
+  local output
+  output="$(appstreamcli validate --no-net --no-color "$@" 2>&1)" ||
+    fail "appstreamcli validate $*: $output"
+  ! grep -E '^[[:space:]]*(E|W):' <<< "$output" || fail "appstreamcli validate $*: $output"
+}
+for program in broadside helmplot; do
+  file="$metainfo/vantor.table_aids.$program.metainfo.xml"
+  check "$file"
+  grep -q "<launchable type=\"desktop-id\">vantor-$program.desktop</launchable>" "$file" ||
+    fail "$file launches no vantor-$program.desktop"
+  grep -q "<release version=\"$version\"" "$file" || fail "$file lacks release $version"
+  grep -q "/$program.png</image>" "$file" || fail "$file names no screenshot"
+
+  listed="$variant/vantor.table_aids.$program.metainfo.xml"
+  check "$listed"
+  grep -q "<image>.*/$program.png</image>" "$listed" ||
+    fail "$listed lists no screenshot"
+done
+output="$(appstreamcli validate-tree --no-net --no-color "$stage/root" 2>&1)" ||
+  fail "appstreamcli validate-tree: $output"
+! grep -E '^[[:space:]]*(E|W):' <<< "$output" || fail "appstreamcli validate-tree: $output"
+echo "software-centre metadata: ok"
