@@ -21,23 +21,7 @@ make_home "$work/home"
 
 start_xvfb "$work" 1024x768
 
-# wait_for_window NAME: prints the id of the first window whose name
-# matches, waiting at most ten seconds; fails when the program ended.
-wait_for_window() {
-  local id=""
-  for _ in $(seq 1 100); do
-    id="$(xdotool search --onlyvisible --name "$1" 2> /dev/null | head -n 1)" || true
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    kill -0 "$program_pid" 2> /dev/null || break
-    sleep 0.1
-  done
-  cat "$work/stderr" >&2
-  fail "no window named '$1'"
-}
-
-HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/home/run" \
-  QT_QPA_PLATFORM=xcb "$work/program/$program" 2> "$work/stderr" &
-program_pid=$!
+start_on_screen "$work/home" "$work/program/$program"
 window="$(wait_for_window "Battle Movemnt Display")"
 
 # Basic rules with an empty sector: Get Result (cmdGet's middle) is refused.
