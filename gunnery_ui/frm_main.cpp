@@ -30,7 +30,7 @@ const Message kFactorNotANumber{
 }  // namespace
 
 FrmMain::FrmMain(const CardTable& cards, RandomSource& random,
-                 MessageSink show_message, QStringList data_files,
+                 MessageSink show_message, const QStringList& data_files,
                  TimeOfDayClock clock, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -44,7 +44,7 @@ FrmMain::FrmMain(const CardTable& cards, RandomSource& random,
   setFont(BaseFont());
   CreateControls();
   ConnectControls();
-  CreateHistory(std::move(data_files), std::move(clock));
+  CreateHistory(data_files, std::move(clock));
 
   RestorePlacement();
   for (ShipType t = 0; t < kShipTypes; ++t) {

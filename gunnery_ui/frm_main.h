@@ -55,7 +55,8 @@ class FrmMain : public QWidget {
   // `clock` stamps the history's rows.
   FrmMain(const CardTable& cards, RandomSource& random,
           MessageSink show_message = ReportMessage,
-          QStringList data_files = {}, TimeOfDayClock clock = LocalTimeOfDay,
+          const QStringList& data_files = {},
+          TimeOfDayClock clock = LocalTimeOfDay,
           QWidget* parent = nullptr);
 
   // One option is selected in each of the three groups and the factor text
@@ -97,7 +98,7 @@ class FrmMain : public QWidget {
 
   // frm_main_history.cpp: the history window and what goes into it.
   enum class ShuffleCause { kOpening, kPressed, kAfter29Draws };
-  void CreateHistory(QStringList data_files, TimeOfDayClock clock);
+  void CreateHistory(const QStringList& data_files, TimeOfDayClock clock);
   // Shuffles deck t and logs it.
   void ShuffleDeck(ShipType t, ShuffleCause cause);
   void LogShuffle(ShipType t, ShuffleCause cause);

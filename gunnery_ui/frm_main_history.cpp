@@ -31,12 +31,12 @@ QString DeckProgress(int dealt, int draws_left) {
 
 }  // namespace
 
-void FrmMain::CreateHistory(QStringList data_files, TimeOfDayClock clock) {
+void FrmMain::CreateHistory(const QStringList& data_files,
+                            TimeOfDayClock clock) {
   history_ = new HistoryWindow(QStringLiteral("Broadside History"), kColumns,
                                this, std::move(clock));
-  InstallHistoryAndAbout(
-      this, history_,
-      {QString::fromLatin1(kBroadside), std::move(data_files)});
+  InstallHistoryAndAbout(this, history_, QString::fromLatin1(kBroadside),
+                         data_files);
 }
 
 void FrmMain::ShuffleDeck(ShipType t, ShuffleCause cause) {

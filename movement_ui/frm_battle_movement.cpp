@@ -38,7 +38,7 @@ int TextWidth(const QLineEdit* box) {
 FrmBattleMovement::FrmBattleMovement(MovementTables tables,
                                      RandomSource& random,
                                      MessageSink show_message,
-                                     QStringList data_files,
+                                     const QStringList& data_files,
                                      TimeOfDayClock clock, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint |
                           Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -53,7 +53,7 @@ FrmBattleMovement::FrmBattleMovement(MovementTables tables,
   CreateControls();
   ConnectHandlers();
   OpenWindow();
-  CreateHistory(std::move(data_files), std::move(clock));
+  CreateHistory(data_files, std::move(clock));
 }
 
 FrmBattleMovement::~FrmBattleMovement() = default;

@@ -48,7 +48,7 @@ class FrmBattleMovement : public QWidget {
   // tables came from, for "About…"; `clock` stamps the history's rows.
   FrmBattleMovement(MovementTables tables, RandomSource& random,
                     MessageSink show_message = ReportMessage,
-                    QStringList data_files = {},
+                    const QStringList& data_files = {},
                     TimeOfDayClock clock = LocalTimeOfDay,
                     QWidget* parent = nullptr);
   ~FrmBattleMovement() override;
@@ -91,7 +91,7 @@ class FrmBattleMovement : public QWidget {
   void ShowInputMessage(const InputMessage& message);
 
   // frm_battle_movement_history.cpp.
-  void CreateHistory(QStringList data_files, TimeOfDayClock clock);
+  void CreateHistory(const QStringList& data_files, TimeOfDayClock clock);
   // Logs the result on screen with the rules set and inputs it came from.
   void LogShownResult();
 

@@ -37,12 +37,12 @@ QString LitSideText(int side) {
 
 }  // namespace
 
-void FrmBattleMovement::CreateHistory(QStringList data_files,
+void FrmBattleMovement::CreateHistory(const QStringList& data_files,
                                       TimeOfDayClock clock) {
   history_ = new HistoryWindow(QStringLiteral("Helmplot History"), kColumns,
                                this, std::move(clock));
-  InstallHistoryAndAbout(
-      this, history_, {QString::fromLatin1(kHelmplot), std::move(data_files)});
+  InstallHistoryAndAbout(this, history_, QString::fromLatin1(kHelmplot),
+                         data_files);
 }
 
 void FrmBattleMovement::LogShownResult() {

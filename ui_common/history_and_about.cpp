@@ -70,4 +70,12 @@ HistoryAndAbout* InstallHistoryAndAbout(QWidget* main_window,
   return new HistoryAndAbout(main_window, history, std::move(about));
 }
 
+HistoryAndAbout* InstallHistoryAndAbout(QWidget* main_window,
+                                        HistoryWindow* history,
+                                        const QString& program,
+                                        const QStringList& data_files) {
+  return InstallHistoryAndAbout(main_window, history,
+                                AboutInfo{program, data_files});
+}
+
 }  // namespace vantor

@@ -54,5 +54,12 @@ class HistoryAndAbout : public QObject {
 HistoryAndAbout* InstallHistoryAndAbout(QWidget* main_window,
                                         HistoryWindow* history,
                                         AboutInfo about);
+// The same for the program called `program` that loaded `data_files`, with
+// this version. (The About box's details are then made here, once, not in
+// each window's library.)
+HistoryAndAbout* InstallHistoryAndAbout(QWidget* main_window,
+                                        HistoryWindow* history,
+                                        const QString& program,
+                                        const QStringList& data_files);
 
 }  // namespace vantor
