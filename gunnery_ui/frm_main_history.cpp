@@ -15,10 +15,10 @@ namespace {
 // After "Time": what happened, the three options and the factor of a draw,
 // the card and row it used, and what it showed.
 const QStringList kColumns{
-    QStringLiteral("Event"),      QStringLiteral("Firing"),
-    QStringLiteral("Target"),     QStringLiteral("Range"),
-    QStringLiteral("Factor"),     QStringLiteral("Card"),
-    QStringLiteral("Row"),        QStringLiteral("Hull boxes"),
+    QStringLiteral("Event"),         QStringLiteral("Firing"),
+    QStringLiteral("Target"),        QStringLiteral("Range"),
+    QStringLiteral("Factor"),        QStringLiteral("Card"),
+    QStringLiteral("Row"),           QStringLiteral("Hull boxes"),
     QStringLiteral("Special damage")};
 
 // "7 dealt, reshuffles by itself after 22 more draws".
@@ -33,10 +33,8 @@ QString DeckProgress(int dealt, int draws_left) {
 
 void FrmMain::CreateHistory(const QStringList& data_files,
                             TimeOfDayClock clock) {
-  history_ = new HistoryWindow(QStringLiteral("Broadside History"), kColumns,
-                               this, std::move(clock));
-  InstallHistoryAndAbout(this, history_, QString::fromLatin1(kBroadside),
-                         data_files);
+  history_ = AddHistoryAndAbout(this, QString::fromLatin1(kBroadside), kColumns,
+                                data_files, std::move(clock));
 }
 
 void FrmMain::ShuffleDeck(ShipType t, ShuffleCause cause) {

@@ -17,12 +17,12 @@ namespace {
 // After "Time": the rules set, the six inputs in the order of their boxes,
 // the mission and ship size the result used, and the result.
 const QStringList kColumns{
-    QStringLiteral("Rules"),        QStringLiteral("Sector"),
-    QStringLiteral("Zone"),         QStringLiteral("Ships"),
-    QStringLiteral("Dist to ref"),  QStringLiteral("Dist to edge"),
-    QStringLiteral("US ships"),     QStringLiteral("Mission"),
-    QStringLiteral("Ship size"),    QStringLiteral("Die roll"),
-    QStringLiteral("Orders"),       QStringLiteral("Hex side")};
+    QStringLiteral("Rules"),       QStringLiteral("Sector"),
+    QStringLiteral("Zone"),        QStringLiteral("Ships"),
+    QStringLiteral("Dist to ref"), QStringLiteral("Dist to edge"),
+    QStringLiteral("US ships"),    QStringLiteral("Mission"),
+    QStringLiteral("Ship size"),   QStringLiteral("Die roll"),
+    QStringLiteral("Orders"),      QStringLiteral("Hex side")};
 
 QString CheckedCaption(const QButtonGroup* group) {
   const QAbstractButton* checked = group->checkedButton();
@@ -39,10 +39,8 @@ QString LitSideText(int side) {
 
 void FrmBattleMovement::CreateHistory(const QStringList& data_files,
                                       TimeOfDayClock clock) {
-  history_ = new HistoryWindow(QStringLiteral("Helmplot History"), kColumns,
-                               this, std::move(clock));
-  InstallHistoryAndAbout(this, history_, QString::fromLatin1(kHelmplot),
-                         data_files);
+  history_ = AddHistoryAndAbout(this, QString::fromLatin1(kHelmplot), kColumns,
+                                data_files, std::move(clock));
 }
 
 void FrmBattleMovement::LogShownResult() {

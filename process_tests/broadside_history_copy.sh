@@ -7,27 +7,11 @@
 # selects text, which puts them in the X primary selection.
 # Usage: broadside_history_copy.sh EXECUTABLE
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
-executable="$1"
-work="$(mktemp -d)"
-xvfb_pid=""
-program_pid=""
-cleanup() {
-  [ -z "$program_pid" ] || kill "$program_pid" 2> /dev/null || true
-  [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2> /dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-for tool in xdotool xclip; do
-  command -v "$tool" > /dev/null || fail "$tool is needed (apt-get install $tool)"
-done
-make_program_dir "$executable" "$work/program"
-make_home "$work/home"
+on_screen_test "$1" xclip
 # No card calls for a reshuffle here, so the hull boxes stay in view after
 # every draw (the banner would cover them).
 sed -i 's/^Reshuffle\(\r\{0,1\}\)$/Shuffle later\1/' "$work/program"/*Data.txt
-
-start_xvfb "$work" 1024x768
-start_on_screen "$work/home" "$work/program/$(basename "$executable")"
+start_on_screen
 window="$(wait_for_window "Vantor Gunnery Cards")"
 sleep 0.5
 

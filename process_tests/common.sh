@@ -51,16 +51,39 @@ start_xvfb() {
   xvfb_screen="$dir/Xvfb_screen0"
 }
 
-# The programs on the virtual screen, driven with xdotool as a player does.
-# A test sets program_pid (the program it started) and work (its temporary
-# directory, where the program's standard error goes).
+# The programs on a virtual screen, driven with xdotool as a player does.
 
-# start_on_screen HOME EXECUTABLE: starts the program on the X screen with
-# its own home; sets program_pid.
+# on_screen_test EXECUTABLE TOOL...: the set-up of such a test. Fails unless
+# xdotool and each TOOL are installed; makes a temporary directory `work`
+# holding a copy of the program (its path in `program`) and a home; and
+# ends, on exit, the program and the X server the test started.
+on_screen_test() {
+  local executable="$1"
+  shift
+  for tool in xdotool "$@"; do
+    command -v "$tool" > /dev/null || fail "$tool is needed (apt-get install $tool)"
+  done
+  work="$(mktemp -d)"
+  xvfb_pid="" program_pid=""
+  trap end_on_screen_test EXIT
+  make_program_dir "$executable" "$work/program"
+  make_home "$work/home"
+  program="$work/program/$(basename "$executable")"
+}
+
+end_on_screen_test() {
+  [ -z "$program_pid" ] || kill "$program_pid" 2> /dev/null || true
+  [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2> /dev/null || true
+  rm -rf "$work"
+}
+
+# start_on_screen: starts a 1024 x 768 screen and the program on it, with
+# its own home; the program's standard error goes to $work/stderr.
 start_on_screen() {
-  local home="$1" executable="$2"
+  start_xvfb "$work" 1024x768
+  local home="$work/home"
   HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_RUNTIME_DIR="$home/run" \
-    QT_QPA_PLATFORM=xcb "$executable" 2> "$work/stderr" &
+    QT_QPA_PLATFORM=xcb "$program" 2> "$work/stderr" &
   program_pid=$!
 }
 

@@ -8,24 +8,8 @@
 # middle on the screen: the lit side is yellow.
 # Usage: helmplot_history_copy.sh EXECUTABLE
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
-executable="$1"
-work="$(mktemp -d)"
-xvfb_pid=""
-program_pid=""
-cleanup() {
-  [ -z "$program_pid" ] || kill "$program_pid" 2> /dev/null || true
-  [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2> /dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-for tool in xdotool xclip od; do
-  command -v "$tool" > /dev/null || fail "$tool is needed (apt-get install $tool)"
-done
-make_program_dir "$executable" "$work/program"
-make_home "$work/home"
-
-start_xvfb "$work" 1024x768
-start_on_screen "$work/home" "$work/program/$(basename "$executable")"
+on_screen_test "$1" xclip od
+start_on_screen
 window="$(wait_for_window "Battle Movemnt Display")"
 sleep 0.5
 

@@ -70,12 +70,14 @@ HistoryAndAbout* InstallHistoryAndAbout(QWidget* main_window,
   return new HistoryAndAbout(main_window, history, std::move(about));
 }
 
-HistoryAndAbout* InstallHistoryAndAbout(QWidget* main_window,
-                                        HistoryWindow* history,
-                                        const QString& program,
-                                        const QStringList& data_files) {
-  return InstallHistoryAndAbout(main_window, history,
-                                AboutInfo{program, data_files});
+HistoryWindow* AddHistoryAndAbout(QWidget* main_window, const QString& program,
+                                  const QStringList& columns,
+                                  const QStringList& data_files,
+                                  TimeOfDayClock clock) {
+  auto* history = new HistoryWindow(program + QStringLiteral(" History"),
+                                    columns, main_window, std::move(clock));
+  InstallHistoryAndAbout(main_window, history, AboutInfo{program, data_files});
+  return history;
 }
 
 }  // namespace vantor

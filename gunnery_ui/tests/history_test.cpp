@@ -15,8 +15,8 @@
 namespace vantor::testing {
 namespace {
 
-const QStringList kHeader{"Time",   "Event", "Firing",     "Target",
-                          "Range",  "Factor", "Card",      "Row",
+const QStringList kHeader{"Time",       "Event",         "Firing", "Target",
+                          "Range",      "Factor",        "Card",   "Row",
                           "Hull boxes", "Special damage"};
 const std::array<QString, kShipTypes> kShips{
     "Battleship (BB)", "Heavy Cruiser (CA)", "Light Cruiser (CL)",
@@ -101,9 +101,8 @@ TEST_F(GunneryHistoryTest, DrawsAndShufflesAreLoggedAsShown) {
       // The row holds exactly what the result boxes show.
       ASSERT_EQ(Box("txtHullBoxes")->text(), hull_boxes);
       ASSERT_EQ(Box("txtSpecial")->text(), special);
-      expected.append({kTime, "Draw", kShips[step.firing],
-                       kShips[step.target], kRanges[step.range],
-                       QString::fromLatin1(step.factor),
+      expected.append({kTime, "Draw", kShips[step.firing], kShips[step.target],
+                       kRanges[step.range], QString::fromLatin1(step.factor),
                        QString::number(step.card), QString::number(step.row),
                        hull_boxes, special});
     }
@@ -113,13 +112,7 @@ TEST_F(GunneryHistoryTest, DrawsAndShufflesAreLoggedAsShown) {
 
   // Copied with the keys, the text is the header and every row, cell by
   // cell.
-  HistoryWindow* history = PressControlH(&Window());
-  ASSERT_NE(history, nullptr);
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(history));
-  const QList<QStringList> copied = CopiedWithKeys(*history);
-  ASSERT_FALSE(copied.isEmpty());
-  EXPECT_EQ(copied.front(), kHeader);
-  EXPECT_EQ(copied.mid(1), expected);
+  EXPECT_EQ(CopiedWithKeys(&Window()), QList<QStringList>{kHeader} + expected);
 }
 
 TEST_F(GunneryHistoryTest, TheTwentyNinthDrawLogsTheDecksOwnShuffle) {
@@ -200,8 +193,8 @@ TEST_F(GunneryHistoryTest, TheRightClickMenuOffersHistoryAndAbout) {
   EXPECT_TRUE(about.contains("Licence: MIT"));
   for (const char* file :
        {"BBData.txt", "CAData.txt", "CLData.txt", "LightData.txt"}) {
-    EXPECT_TRUE(about.contains(QString::fromLatin1(kCardDirectory) + "/" +
-                               file))
+    EXPECT_TRUE(
+        about.contains(QString::fromLatin1(kCardDirectory) + "/" + file))
         << file;
   }
 }

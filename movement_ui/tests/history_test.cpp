@@ -17,10 +17,9 @@ using testing::PressControlH;
 using testing::RightClickMenuEntries;
 using testing::ScriptedRandomSource;
 
-const QStringList kHeader{"Time",         "Rules",    "Sector",
-                          "Zone",         "Ships",    "Dist to ref",
-                          "Dist to edge", "US ships", "Mission",
-                          "Ship size",    "Die roll", "Orders",
+const QStringList kHeader{"Time",    "Rules",       "Sector",       "Zone",
+                          "Ships",   "Dist to ref", "Dist to edge", "US ships",
+                          "Mission", "Ship size",   "Die roll",     "Orders",
                           "Hex side"};
 
 class MovementHistoryTest : public BattleMovementTest {
@@ -59,24 +58,41 @@ TEST_F(MovementHistoryTest, EachShownResultIsARowWithItsInputs) {
     std::vector<int> dice;
     QStringList row;  // after the time
   } steps[] = {
-      {"Basic", false, {"5", "", "", "", "", ""}, nullptr, {1, 4},
+      {"Basic",
+       false,
+       {"5", "", "", "", "", ""},
+       nullptr,
+       {1, 4},
        {"Basic", "5", "", "", "", "", "", "Bombardment", "Light", "4", "4L5",
         "3"}},
-      {"Standard 'Ah', Heavy from the formation", true,
-       {"5", "2", "9", "12", "10", "2"}, "optMission_1", {3, 7},
+      {"Standard 'Ah', Heavy from the formation",
+       true,
+       {"5", "2", "9", "12", "10", "2"},
+       "optMission_1",
+       {3, 7},
        {"Standard", "5", "2", "9", "12", "10", "2", "Attack Trnspts", "Heavy",
         "7", "Ah", "3"}},
-      {"Basic leaves out the Standard boxes' texts", false, {" 9", "", "", "", "", ""}, nullptr,
+      {"Basic leaves out the Standard boxes' texts",
+       false,
+       {" 9", "", "", "", "", ""},
+       nullptr,
        {10},
        {"Basic", " 9", "", "", "", "", "", "Attack Trnspts", "Heavy", "10",
         "10H9", "1"}},
-      {"Standard with a hidden re-roll: empty orders at roll 1", true,
-       {"1", "3", "2", "4", "4", "1"}, nullptr, {1, 6},
+      {"Standard with a hidden re-roll: empty orders at roll 1",
+       true,
+       {"1", "3", "2", "4", "4", "1"},
+       nullptr,
+       {1, 6},
        {"Standard", "1", "3", "2", "4", "4", "1", "Attack Trnspts", "Light",
         "6", "6L1", "1"}},
-      {"no side lit", false, {"1", "", "", "", "", ""}, nullptr, {2},
-       {"Basic", "1", "", "", "", "", "", "Attack Trnspts", "Light", "2",
-        "2L1", "none"}},
+      {"no side lit",
+       false,
+       {"1", "", "", "", "", ""},
+       nullptr,
+       {2},
+       {"Basic", "1", "", "", "", "", "", "Attack Trnspts", "Light", "2", "2L1",
+        "none"}},
   };
   QList<QStringList> expected;
   for (const auto& step : steps) {
@@ -100,13 +116,8 @@ TEST_F(MovementHistoryTest, EachShownResultIsARowWithItsInputs) {
   }
   EXPECT_TRUE(messages_.Messages().empty());
 
-  HistoryWindow* history = PressControlH(window_.get());
-  ASSERT_NE(history, nullptr);
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(history));
-  const QList<QStringList> copied = CopiedWithKeys(*history);
-  ASSERT_FALSE(copied.isEmpty());
-  EXPECT_EQ(copied.front(), kHeader);
-  EXPECT_EQ(copied.mid(1), expected);
+  EXPECT_EQ(CopiedWithKeys(window_.get()),
+            QList<QStringList>{kHeader} + expected);
 }
 
 TEST_F(MovementHistoryTest, ARefusedRequestAddsNothing) {

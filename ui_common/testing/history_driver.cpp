@@ -55,12 +55,14 @@ QString AboutBoxText(QWidget* main_window) {
   return text;
 }
 
-QList<QStringList> CopiedWithKeys(HistoryWindow& history) {
-  auto* table = history.findChild<QTableView*>(QStringLiteral("tblHistory"));
+QList<QStringList> CopiedWithKeys(QWidget* main_window) {
+  HistoryWindow* history = PressControlH(main_window);
+  if (history == nullptr || !QTest::qWaitForWindowExposed(history)) return {};
+  auto* table = history->findChild<QTableView*>(QStringLiteral("tblHistory"));
   if (table == nullptr) return {};
   // Nothing left over from before can pass for the copy.
   QApplication::clipboard()->clear();
-  QApplication::setActiveWindow(&history);
+  QApplication::setActiveWindow(history);
   table->setFocus();
   QTest::keyClick(table, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);

@@ -2,11 +2,11 @@
 // the right-click menu, "About…", and Ctrl+A, Ctrl+C in the history window.
 #pragma once
 
-#include "common/testing/test_only.h"
-
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include "common/testing/test_only.h"
 
 class QWidget;
 
@@ -29,8 +29,9 @@ QStringList RightClickMenuEntries(QWidget* main_window);
 // opens (empty when none does). The box is closed again.
 QString AboutBoxText(QWidget* main_window);
 
-// Ctrl+A, then Ctrl+C in the (shown) history window's table; the clipboard
-// as lines of tab-separated cells, the header line first.
-QList<QStringList> CopiedWithKeys(HistoryWindow& history);
+// Ctrl+H in the main window, then Ctrl+A, Ctrl+C in the history window's
+// table; the clipboard as lines of tab-separated cells, the header line
+// first (none when the history did not open).
+QList<QStringList> CopiedWithKeys(QWidget* main_window);
 
 }  // namespace vantor::testing
