@@ -34,19 +34,35 @@ std::optional<DrawResult> Decks::DrawCard(const CardTable& cards, ShipType f,
   const std::optional<double> gp = ToNumber(factor_text);
   if (!gp) return std::nullopt;
 
-  const CardRecord& card = cards.Card(CardAt(position_[f], f), f);
+  const std::int16_t card_number = CardAt(position_[f], f);
+  const CardRecord& card = cards.Card(card_number, f);
   const int row = SelectResultRow(*gp, card);
-  DrawResult result{card.HullBoxes(g, row, r), card.SpecialText(),
-                    card.SpecialText() == "Reshuffle"};
+  DrawResult result{card.HullBoxes(g, row, r),
+                    card.SpecialText(),
+                    card.SpecialText() == "Reshuffle",
+                    card_number,
+                    row,
+                    false};
 
   // Position 30 is never dealt: the 29th draw reshuffles.
-  if (++position_[f] == kCardsPerDeck) ShuffleDeck(f, random);
+  if (++position_[f] == kCardsPerDeck) {
+    ShuffleDeck(f, random);
+    result.deck_reshuffled = true;
+  }
   return result;
 }
 
 std::int16_t Decks::Position(ShipType t) const {
   CheckShipType(t);
   return position_[t];
+}
+
+int Decks::Dealt(ShipType t) const {
+  return IsShuffled(t) ? Position(t) - 1 : 0;
+}
+
+int Decks::DrawsBeforeReshuffle(ShipType t) const {
+  return IsShuffled(t) ? kCardsPerDeck - Position(t) : 0;
 }
 
 std::int16_t Decks::CardAt(int position, ShipType t) const {

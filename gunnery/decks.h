@@ -30,6 +30,12 @@ struct DrawResult {
   std::string special_text;
   // The special text is exactly "Reshuffle" (case-sensitive, untrimmed).
   bool reshuffle;
+  // The card dealt (1..30) and the row of it the factor picked.
+  std::int16_t card_number;
+  int row;
+  // This was the 29th draw since the deck's last shuffle, so the deck was
+  // shuffled again by itself after dealing the card.
+  bool deck_reshuffled;
 };
 
 class Decks {
@@ -57,6 +63,12 @@ class Decks {
   std::int16_t CardAt(int position, ShipType t) const;
 
   bool IsShuffled(ShipType t) const { return Position(t) != 0; }
+
+  // Cards deck t has dealt since its last shuffle (0..28), and the draws
+  // left until it shuffles itself again (29..1), counting the draw that
+  // does. Both 0 before its first shuffle.
+  int Dealt(ShipType t) const;
+  int DrawsBeforeReshuffle(ShipType t) const;
 
   bool operator==(const Decks&) const = default;
 

@@ -10,6 +10,7 @@
 #include <QSettings>
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "gunnery_ui/up_down.h"
 #include "ui_common/application.h"
@@ -29,7 +30,8 @@ const Message kFactorNotANumber{
 }  // namespace
 
 FrmMain::FrmMain(const CardTable& cards, RandomSource& random,
-                 MessageSink show_message, QWidget* parent)
+                 MessageSink show_message, const QStringList& data_files,
+                 TimeOfDayClock clock, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint),
@@ -42,9 +44,12 @@ FrmMain::FrmMain(const CardTable& cards, RandomSource& random,
   setFont(BaseFont());
   CreateControls();
   ConnectControls();
+  CreateHistory(data_files, std::move(clock));
 
   RestorePlacement();
-  for (ShipType t = 0; t < kShipTypes; ++t) decks_.ShuffleDeck(t, random_);
+  for (ShipType t = 0; t < kShipTypes; ++t) {
+    ShuffleDeck(t, ShuffleCause::kOpening);
+  }
   cmdDrawCard_->setEnabled(false);
   cmdShuffle_->setEnabled(false);
   // DRAW is disabled, so the first control in the focus order that can take
@@ -98,6 +103,8 @@ void FrmMain::DrawCard() {
   // numbers stand in the hidden result frame.
   txtHullBoxes_->setText(QString::number(result->hull_boxes));
   txtSpecial_->setText(QString::fromStdString(result->special_text));
+  LogDraw(static_cast<ShipType>(f), static_cast<ShipType>(g),
+          static_cast<RangeBand>(r), *result);
   ShowReshufflePending(result->reshuffle);
 }
 
@@ -106,7 +113,7 @@ void FrmMain::DrawCard() {
 void FrmMain::Shuffle() {
   const int f = firing_group_->checkedId();
   if (f < 0) return;
-  decks_.ShuffleDeck(static_cast<ShipType>(f), random_);
+  ShuffleDeck(static_cast<ShipType>(f), ShuffleCause::kPressed);
   ShowReshufflePending(false);
 }
 

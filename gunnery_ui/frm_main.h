@@ -14,10 +14,16 @@
 //
 // Placement: opening restores the stored placement (gunnery_ui/placement.h);
 // closing stores it again unless the window is minimised.
+//
+// History: every draw and every shuffle of the window's life is a row of
+// its "Broadside History" window (Ctrl+H or the right-click menu, which also
+// offers "About…"), with one line per deck above the table telling how far
+// that deck has gone (gunnery_ui/frm_main_history.cpp).
 #pragma once
 
 #include <QRect>
 #include <QSize>
+#include <QStringList>
 #include <QWidget>
 #include <array>
 
@@ -25,8 +31,9 @@
 #include "gunnery/card_table.h"
 #include "gunnery/decks.h"
 #include "gunnery/ship_type.h"
-#include "ui_common/message.h"
 #include "gunnery_ui/placement.h"
+#include "ui_common/history_model.h"
+#include "ui_common/message.h"
 
 class QButtonGroup;
 class QGroupBox;
@@ -37,20 +44,27 @@ class QRadioButton;
 
 namespace vantor {
 
+class HistoryWindow;
 class UpDown;
 
 class FrmMain : public QWidget {
   Q_OBJECT
 
  public:
+  // `data_files` are the card files the cards came from, for "About…";
+  // `clock` stamps the history's rows.
   FrmMain(const CardTable& cards, RandomSource& random,
-          MessageSink show_message = ReportMessage, QWidget* parent = nullptr);
+          MessageSink show_message = ReportMessage,
+          const QStringList& data_files = {},
+          TimeOfDayClock clock = LocalTimeOfDay,
+          QWidget* parent = nullptr);
 
   // One option is selected in each of the three groups and the factor text
   // is neither "0" nor "" (exact comparisons: "00" and " 0" count).
   bool InputsComplete() const;
 
   const Decks& CurrentDecks() const { return decks_; }
+  HistoryWindow& History() const { return *history_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -81,6 +95,17 @@ class FrmMain : public QWidget {
   void ApplyEnablingRule();
   void DrawCard();
   void Shuffle();
+
+  // frm_main_history.cpp: the history window and what goes into it.
+  enum class ShuffleCause { kOpening, kPressed, kAfter29Draws };
+  void CreateHistory(const QStringList& data_files, TimeOfDayClock clock);
+  // Shuffles deck t and logs it.
+  void ShuffleDeck(ShipType t, ShuffleCause cause);
+  void LogShuffle(ShipType t, ShuffleCause cause);
+  // Logs a draw as its result boxes show it, then the deck's own reshuffle
+  // if the draw ended with one.
+  void LogDraw(ShipType f, ShipType g, RangeBand r, const DrawResult& result);
+  void ShowDeckLines();
   // Shows the result frame, or the banner while a reshuffle is pending, and
   // switches DRAW and Shuffle to match.
   void ShowReshufflePending(bool pending);
@@ -89,6 +114,7 @@ class FrmMain : public QWidget {
   RandomSource& random_;
   MessageSink show_message_;
   Decks decks_;
+  HistoryWindow* history_ = nullptr;
 
   // The placement the window opened with, the outer frame it asked for, and
   // the client size it set; closing keeps a stored value unless the window

@@ -34,6 +34,15 @@ QString RunningCopyLockPath() {
   return QDir(directory).filePath(name);
 }
 
+QStringList CardFilePaths(const std::filesystem::path& directory) {
+  const QDir dir(directory);
+  QStringList paths;
+  for (const char* name : kCardFileNames) {
+    paths.append(dir.absoluteFilePath(QString::fromLatin1(name)));
+  }
+  return paths;
+}
+
 int RunBroadside(const MessageSink& show_message) {
   QLockFile running_copy(RunningCopyLockPath());
   // Only a live copy holds the lock: a lock left by a copy that crashed
@@ -49,8 +58,9 @@ int RunBroadside(const MessageSink& show_message) {
     // nothing tells a running copy, so this one runs unguarded.
   }
 
+  const std::filesystem::path directory = ProgramDirectory();
   const Result<CardTable> cards =
-      LoadCardData(ProgramDirectory(), ProgramRandomSource());
+      LoadCardData(directory, ProgramRandomSource());
   if (!cards) {
     show_message(nullptr, {QString::fromStdString(cards.error()),
                            QString::fromLatin1(kBroadside),
@@ -58,7 +68,8 @@ int RunBroadside(const MessageSink& show_message) {
     return 1;
   }
 
-  FrmMain window(cards.value(), ProgramRandomSource(), show_message);
+  FrmMain window(cards.value(), ProgramRandomSource(), show_message,
+                 CardFilePaths(directory));
   window.show();
   return QApplication::exec();
 }

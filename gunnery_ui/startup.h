@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+#include <filesystem>
 
 #include "ui_common/message.h"
 
@@ -14,6 +16,9 @@ inline constexpr char kBroadside[] = "Broadside";
 // The per-user lock file that tells a running copy: in the runtime
 // directory, or the temporary directory when there is none.
 QString RunningCopyLockPath();
+
+// The full paths of the four card files in directory, BB first.
+QStringList CardFilePaths(const std::filesystem::path& directory);
 
 // The startup routine. Refuses to run beside a running copy ("Application
 // already running"; ends with status 0, loading nothing), loads the cards

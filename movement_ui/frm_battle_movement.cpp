@@ -22,8 +22,6 @@
 namespace vantor {
 namespace {
 
-constexpr int kBasicRules = 0;
-
 std::string Text(const QLineEdit* box) { return box->text().toStdString(); }
 
 // The width a line edit has for its text: inside its frame, less the two
@@ -39,7 +37,9 @@ int TextWidth(const QLineEdit* box) {
 
 FrmBattleMovement::FrmBattleMovement(MovementTables tables,
                                      RandomSource& random,
-                                     MessageSink show_message, QWidget* parent)
+                                     MessageSink show_message,
+                                     const QStringList& data_files,
+                                     TimeOfDayClock clock, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint |
                           Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
@@ -53,6 +53,7 @@ FrmBattleMovement::FrmBattleMovement(MovementTables tables,
   CreateControls();
   ConnectHandlers();
   OpenWindow();
+  CreateHistory(data_files, std::move(clock));
 }
 
 FrmBattleMovement::~FrmBattleMovement() = default;
@@ -156,6 +157,7 @@ void FrmBattleMovement::RunBasic() {
   }
   state_ = std::get<MovementState>(std::move(outcome));
   ShowResult();
+  LogShownResult();
 }
 
 void FrmBattleMovement::RunStandard() {
@@ -178,6 +180,7 @@ void FrmBattleMovement::RunStandard() {
   // option selected, and later requests use it.
   SelectOption(optShip_, result.selected_ship_size);
   ShowResult();
+  LogShownResult();
 }
 
 void FrmBattleMovement::ShowInputMessage(const InputMessage& message) {

@@ -11,15 +11,21 @@
 // window's design, as its member and as objectName (arrays as "optRules_0",
 // "Label1_4", ...), which is how tests find them. The random source and the
 // message sink are the caller's; the random source must outlive the window.
+//
+// History: every result the window shows is a row of its "Helmplot History"
+// window (Ctrl+H or the right-click menu, which also offers "About…"), with
+// the inputs it came from (movement_ui/frm_battle_movement_history.cpp).
 #pragma once
 
 #include <QFont>
+#include <QStringList>
 #include <QWidget>
 #include <cstdint>
 
 #include "common/random_source.h"
 #include "movement/movement_state.h"
 #include "movement/movement_tables.h"
+#include "ui_common/history_model.h"
 #include "ui_common/message.h"
 
 class QButtonGroup;
@@ -29,6 +35,7 @@ class QPushButton;
 
 namespace vantor {
 
+class HistoryWindow;
 class PicHex;
 
 class FrmBattleMovement : public QWidget {
@@ -37,13 +44,17 @@ class FrmBattleMovement : public QWidget {
  public:
   // Builds the window and runs its opening: Basic, Light and Bombardment
   // selected (with their click handling), results cleared, all hex sides
-  // black. The window is not shown.
+  // black. The window is not shown. `data_files` are the table files the
+  // tables came from, for "About…"; `clock` stamps the history's rows.
   FrmBattleMovement(MovementTables tables, RandomSource& random,
                     MessageSink show_message = ReportMessage,
+                    const QStringList& data_files = {},
+                    TimeOfDayClock clock = LocalTimeOfDay,
                     QWidget* parent = nullptr);
   ~FrmBattleMovement() override;
 
   const MovementState& State() const { return state_; }
+  HistoryWindow& History() const { return *history_; }
 
   // Puts MovementState on screen: die roll, orders and the lit hex side.
   void ShowResult();
@@ -55,6 +66,9 @@ class FrmBattleMovement : public QWidget {
   void showEvent(QShowEvent* event) override;
 
  private:
+  // The index of "Basic" in optRules; "Standard" is 1.
+  static constexpr int kBasicRules = 0;
+
   // frm_battle_movement_controls.cpp: the controls as designed.
   void CreateControls();
   void CreateOptionFrames();
@@ -76,11 +90,17 @@ class FrmBattleMovement : public QWidget {
   void RunStandard();
   void ShowInputMessage(const InputMessage& message);
 
+  // frm_battle_movement_history.cpp.
+  void CreateHistory(const QStringList& data_files, TimeOfDayClock clock);
+  // Logs the result on screen with the rules set and inputs it came from.
+  void LogShownResult();
+
   MovementTables tables_;
   RandomSource& random_;
   MessageSink show_message_;
   MovementState state_;
   bool centred_ = false;
+  HistoryWindow* history_ = nullptr;
 
   QGroupBox* Frame1_ = nullptr;
   QGroupBox* Frame2_ = nullptr;

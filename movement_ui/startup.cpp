@@ -1,6 +1,7 @@
 #include "movement_ui/startup.h"
 
 #include <QApplication>
+#include <QDir>
 #include <utility>
 
 #include "common/result.h"
@@ -19,8 +20,12 @@ std::unique_ptr<FrmBattleMovement> OpenBattleMovement(
                            Message::Icon::kCritical});
     return nullptr;
   }
+  const QDir directory(data_directory);
+  const QStringList data_files{
+      directory.absoluteFilePath(QString::fromLatin1(kOrdersFileName)),
+      directory.absoluteFilePath(QString::fromLatin1(kHexFileName))};
   return std::make_unique<FrmBattleMovement>(std::move(tables).value(), random,
-                                             show_message);
+                                             show_message, data_files);
 }
 
 int RunHelmplot(const MessageSink& show_message) {

@@ -38,7 +38,8 @@ run_in_home() {
 # connections while it resets.
 start_xvfb() {
   local dir="$1" size="$2"
-  Xvfb -displayfd 1 -screen 0 "${size}x24" -nolisten tcp -noreset \
+  # -fbdir keeps the screen's pixels in DIR/Xvfb_screen0 (see screen_pixel).
+  Xvfb -displayfd 1 -screen 0 "${size}x24" -nolisten tcp -noreset -fbdir "$dir" \
     > "$dir/display" 2> "$dir/xvfb.err" &
   xvfb_pid=$!
   for _ in $(seq 1 100); do
@@ -47,4 +48,114 @@ start_xvfb() {
   done
   [ -s "$dir/display" ] || { cat "$dir/xvfb.err" >&2; fail "Xvfb did not start"; }
   export DISPLAY=":$(head -n 1 "$dir/display")"
+  xvfb_screen="$dir/Xvfb_screen0"
+}
+
+# The programs on a virtual screen, driven with xdotool as a player does.
+
+# on_screen_test EXECUTABLE TOOL...: the set-up of such a test. Fails unless
+# xdotool and each TOOL are installed; makes a temporary directory `work`
+# holding a copy of the program (its path in `program`) and a home; and
+# ends, on exit, the program and the X server the test started.
+on_screen_test() {
+  local executable="$1"
+  shift
+  for tool in xdotool "$@"; do
+    command -v "$tool" > /dev/null || fail "$tool is needed (apt-get install $tool)"
+  done
+  work="$(mktemp -d)"
+  xvfb_pid="" program_pid=""
+  trap end_on_screen_test EXIT
+  make_program_dir "$executable" "$work/program"
+  make_home "$work/home"
+  program="$work/program/$(basename "$executable")"
+}
+
+end_on_screen_test() {
+  [ -z "$program_pid" ] || kill "$program_pid" 2> /dev/null || true
+  [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2> /dev/null || true
+  rm -rf "$work"
+}
+
+# start_on_screen: starts a 1024 x 768 screen and the program on it, with
+# its own home; the program's standard error goes to $work/stderr.
+start_on_screen() {
+  start_xvfb "$work" 1024x768
+  local home="$work/home"
+  HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_RUNTIME_DIR="$home/run" \
+    QT_QPA_PLATFORM=xcb "$program" 2> "$work/stderr" &
+  program_pid=$!
+}
+
+# wait_for_window NAME: prints the id of the first visible window whose name
+# matches, waiting at most ten seconds; fails when the program ended.
+wait_for_window() {
+  local id=""
+  for _ in $(seq 1 100); do
+    id="$(xdotool search --onlyvisible --name "$1" 2> /dev/null | head -n 1)" || true
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    kill -0 "$program_pid" 2> /dev/null || break
+    sleep 0.1
+  done
+  cat "$work/stderr" >&2
+  fail "no window named '$1'"
+}
+
+# click WINDOW X Y: a left click at client coordinates.
+click() {
+  xdotool mousemove --window "$1" "$2" "$3" click 1
+  sleep 0.2
+}
+
+# shown_text WINDOW LEFT RIGHT Y: the text of the box at row Y whose text
+# lies between LEFT and RIGHT, as a player reads it: dragged over with the
+# mouse, which puts it in the X primary selection. Prints "(nothing)" when
+# nothing was selected.
+shown_text() {
+  local window="$1" left="$2" right="$3" y="$4"
+  printf '(nothing)' | xclip -selection primary
+  xdotool mousemove --window "$window" "$left" "$y" mousedown 1
+  xdotool mousemove --window "$window" "$right" "$y"
+  xdotool mouseup 1
+  sleep 0.2
+  xclip -o -selection primary
+}
+
+# copied_history MAIN_WINDOW TITLE: Ctrl+H in the main window opens the
+# window titled TITLE; Ctrl+A, Ctrl+C there copy its rows. Prints the
+# clipboard.
+copied_history() {
+  local main="$1" title="$2"
+  printf '(nothing)' | xclip -selection clipboard
+  xdotool windowfocus --sync "$main" key ctrl+h
+  local history
+  history="$(wait_for_window "^$title\$")"
+  xdotool windowfocus --sync "$history"
+  sleep 0.3
+  xdotool key ctrl+a ctrl+c
+  sleep 0.3
+  xclip -o -selection clipboard
+}
+
+# screen_pixel X Y: "R G B" of the screen pixel at X, Y, read from the
+# frame buffer Xvfb keeps in its file (an XWD image: a header of the size
+# its first word gives, the colour map, then rows of 32-bit pixels, blue
+# first when the byte order is 0).
+screen_pixel() {
+  local x="$1" y="$2"
+  word() {
+    od -An -tu1 -j "$1" -N4 "$xvfb_screen" |
+      awk '{ print (($1 * 256 + $2) * 256 + $3) * 256 + $4 }'
+  }
+  local header ncolors line byte_order
+  header="$(word 0)" byte_order="$(word 28)" line="$(word 48)" ncolors="$(word 76)"
+  od -An -tu1 -j $((header + ncolors * 12 + y * line + x * 4)) -N4 "$xvfb_screen" |
+    awk -v lsb="$([ "$byte_order" = 0 ] && echo 1 || echo 0)" \
+      '{ if (lsb) print $3, $2, $1; else print $2, $3, $4 }'
+}
+
+# window_origin WINDOW: "X Y", the window's place on the screen.
+window_origin() {
+  xdotool getwindowgeometry --shell "$1" | awk -F= '
+    $1 == "X" { x = $2 } $1 == "Y" { y = $2 } END { print x, y }'
 }

@@ -4,40 +4,8 @@
 # and the window runs on. Drives the window with xdotool as a player would.
 # Usage: helmplot_refused_input.sh EXECUTABLE
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
-executable="$1"
-program="$(basename "$executable")"
-work="$(mktemp -d)"
-xvfb_pid=""
-program_pid=""
-cleanup() {
-  [ -z "$program_pid" ] || kill "$program_pid" 2> /dev/null || true
-  [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2> /dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-command -v xdotool > /dev/null || fail "xdotool is needed (apt-get install xdotool)"
-make_program_dir "$executable" "$work/program"
-make_home "$work/home"
-
-start_xvfb "$work" 1024x768
-
-# wait_for_window NAME: prints the id of the first window whose name
-# matches, waiting at most ten seconds; fails when the program ended.
-wait_for_window() {
-  local id=""
-  for _ in $(seq 1 100); do
-    id="$(xdotool search --onlyvisible --name "$1" 2> /dev/null | head -n 1)" || true
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    kill -0 "$program_pid" 2> /dev/null || break
-    sleep 0.1
-  done
-  cat "$work/stderr" >&2
-  fail "no window named '$1'"
-}
-
-HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/home/run" \
-  QT_QPA_PLATFORM=xcb "$work/program/$program" 2> "$work/stderr" &
-program_pid=$!
+on_screen_test "$1"
+start_on_screen
 window="$(wait_for_window "Battle Movemnt Display")"
 
 # Basic rules with an empty sector: Get Result (cmdGet's middle) is refused.
@@ -60,7 +28,7 @@ for _ in $(seq 1 100); do
 done
 ! xdotool search --onlyvisible --name "^Data Missing$" > /dev/null 2>&1 ||
   fail "the box stayed after OK"
-kill -0 "$program_pid" 2> /dev/null || fail "$program ended after the box"
+kill -0 "$program_pid" 2> /dev/null || fail "$(basename "$program") ended after the box"
 xdotool search --onlyvisible --name "Battle Movemnt Display" > /dev/null ||
   fail "the window is gone after the box"
-echo "OK closed the box; $program runs on"
+echo "OK closed the box; $(basename "$program") runs on"

@@ -61,6 +61,19 @@ click "$window" 50 173   # the gunnery factor box
 xdotool type --delay 50 "14"
 click "$window" 182 170  # DRAW
 import -window "$window" "$root/docs/broadside.png"
+click "$window" 30 38    # a Battleship (BB) fires
+click "$window" 165 38   # at a Battleship (BB)
+click "$window" 305 40   # at Short range
+click "$window" 50 173
+xdotool key ctrl+a
+xdotool type --delay 50 "24"
+click "$window" 182 170
+click "$window" 182 170
+# The history window, opened as a player does.
+xdotool key ctrl+h
+history="$(window_of "Broadside History")"
+sleep 1
+import -window "$history" "$root/docs/broadside-history.png"
 kill "$broadside"
 
 "$bin/Helmplot" &
@@ -72,5 +85,18 @@ click "$window" 255 118   # sector box
 xdotool type --delay 50 "5"
 click "$window" 464 268   # Get Result
 import -window "$window" "$root/docs/helmplot.png"
+click "$window" 464 268   # another Basic result
+click "$window" 20 46     # Standard rules
+# Zone, ships, distance to the reference ship and to the edge, US ships.
+for entry in "146 2" "174 9" "202 12" "230 10" "258 2"; do
+  read -r y text <<< "$entry"
+  click "$window" 255 "$y"
+  xdotool type --delay 50 "$text"
+done
+click "$window" 464 268
+xdotool key ctrl+h
+history="$(window_of "Helmplot History")"
+sleep 1
+import -window "$history" "$root/docs/helmplot-history.png"
 kill "$helmplot"
-echo "docs/broadside.png and docs/helmplot.png written"
+echo "docs/broadside.png, docs/helmplot.png and their history windows written"

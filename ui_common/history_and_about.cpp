@@ -70,4 +70,14 @@ HistoryAndAbout* InstallHistoryAndAbout(QWidget* main_window,
   return new HistoryAndAbout(main_window, history, std::move(about));
 }
 
+HistoryWindow* AddHistoryAndAbout(QWidget* main_window, const QString& program,
+                                  const QStringList& columns,
+                                  const QStringList& data_files,
+                                  TimeOfDayClock clock) {
+  auto* history = new HistoryWindow(program + QStringLiteral(" History"),
+                                    columns, main_window, std::move(clock));
+  InstallHistoryAndAbout(main_window, history, AboutInfo{program, data_files});
+  return history;
+}
+
 }  // namespace vantor

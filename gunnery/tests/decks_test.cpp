@@ -87,6 +87,8 @@ TEST_F(DecksTest, ShuffleDrawsEachPositionOnItsOwn) {
 
 TEST_F(DecksTest, DrawBeforeAnyShuffleIsAFault) {
   EXPECT_EQ(decks_.Position(kBB), 0);
+  EXPECT_EQ(decks_.Dealt(kBB), 0);
+  EXPECT_EQ(decks_.DrawsBeforeReshuffle(kBB), 0);
   EXPECT_THROW(Draw(kBB, kBB, 0, "10"), std::logic_error);
 }
 
@@ -109,6 +111,9 @@ TEST_F(DecksTest, DrawReadsTheTargetTableAtRowAndRange) {
       EXPECT_EQ(result->hull_boxes, Encoded(card, 4, c.table, r));
       EXPECT_EQ(result->special_text, testing::EncodedSpecialText(kCA, card));
       EXPECT_FALSE(result->reshuffle);
+      EXPECT_EQ(result->card_number, card);
+      EXPECT_EQ(result->row, 4);
+      EXPECT_FALSE(result->deck_reshuffled);
       ++card;
     }
   }
@@ -128,6 +133,8 @@ TEST_F(DecksTest, FactorPicksTheRowOfTheDrawnCard) {
     const auto result = Draw(kBB, kCL, 1, c.factor);
     ASSERT_TRUE(result);
     EXPECT_EQ(result->hull_boxes, Encoded(card, c.row, testing::kTableCL, 1));
+    EXPECT_EQ(result->row, c.row);
+    EXPECT_EQ(result->card_number, card);
     ++card;
   }
 }
@@ -139,12 +146,18 @@ TEST_F(DecksTest, AfterTwentyNineDrawsTheDeckIsShuffledAgain) {
   for (int draw = 1; draw <= 29; ++draw) {
     SCOPED_TRACE(draw);
     ASSERT_EQ(decks_.Position(kDD), draw);
+    EXPECT_EQ(decks_.Dealt(kDD), draw - 1);
+    EXPECT_EQ(decks_.DrawsBeforeReshuffle(kDD), 30 - draw);
     const auto result = Draw(kDD, kBB, 0, "60");
     ASSERT_TRUE(result);
     EXPECT_EQ(result->hull_boxes,
               Encoded(before.CardAt(draw, kDD), 10, testing::kTableBB, 0));
+    EXPECT_EQ(result->card_number, before.CardAt(draw, kDD));
+    EXPECT_EQ(result->deck_reshuffled, draw == 29);
     EXPECT_EQ(random_.Reseeds(), draw == 29 ? 1 : 0);
   }
+  EXPECT_EQ(decks_.Dealt(kDD), 0);
+  EXPECT_EQ(decks_.DrawsBeforeReshuffle(kDD), 29);
   EXPECT_EQ(random_.Used(), 30u);
   EXPECT_EQ(decks_.Position(kDD), 1);
   EXPECT_EQ(DeckOf(decks_, kDD), CountingFrom(17));
@@ -195,6 +208,8 @@ TEST_F(DecksTest, OnlyAnExactReshuffleCallsForOne) {
     const auto result = Draw(kBB, kBB, 0, "40");
     ASSERT_TRUE(result);
     EXPECT_EQ(result->reshuffle, expected[card - 1]);
+    // The card asks the player to shuffle; the deck has not shuffled itself.
+    EXPECT_FALSE(result->deck_reshuffled);
     EXPECT_EQ(result->special_text, layouts[kBB].special_texts[card]);
     // A reshuffle card still hits and still moves the deck on.
     EXPECT_EQ(result->hull_boxes, Encoded(card, 7, testing::kTableBB, 0));

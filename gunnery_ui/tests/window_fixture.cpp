@@ -4,6 +4,8 @@
 #include <QSettings>
 #include <QTest>
 
+#include "gunnery_ui/startup.h"
+
 namespace vantor::testing {
 
 void WindowTest::SetUp() { QSettings().clear(); }
@@ -18,8 +20,9 @@ FrmMain& WindowTest::Open(const std::vector<std::vector<int>>& shuffles) {
   decks.resize(std::max<std::size_t>(decks.size(), kShipTypes));
   window_.reset();
   random_.emplace(ScriptedDecks(decks));
-  window_ =
-      std::make_unique<FrmMain>(TestCardTable(), *random_, messages_.Sink());
+  window_ = std::make_unique<FrmMain>(
+      TestCardTable(), *random_, messages_.Sink(),
+      CardFilePaths(kCardDirectory), [] { return kHistoryTime; });
   window_->show();
   EXPECT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
   return *window_;

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QString>
+#include <QTime>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -18,6 +19,11 @@
 #include "ui_common/testing/message_recorder.h"
 
 namespace vantor::testing {
+
+// The window tells "About…" its cards came from here, and stamps its
+// history rows with this time.
+inline constexpr char kCardDirectory[] = "/games/cards";
+inline const QTime kHistoryTime{20, 15, 0};
 
 class WindowTest : public ::testing::Test {
  protected:

@@ -11,14 +11,20 @@ Result<MovementTables> MadeUpTables() {
   std::string hex_sides;
   for (int line = 1; line <= kTableLines; ++line) {
     const TableCell cell = CellOfLine(line);
+    const bool light_sector_1 = cell.ship_size == 0 && cell.sector == 1;
     if (line == kTableLines) {
       orders += std::string(kLongOrders) + "\n";
+    } else if (light_sector_1 && cell.die_roll == 1) {
+      orders += "\n";
     } else {
       orders += std::to_string(cell.die_roll) +
                 (cell.ship_size == 0 ? "L" : "H") +
                 std::to_string(cell.sector) + "\n";
     }
-    hex_sides += std::to_string((cell.die_roll + cell.sector) % 6) + "\n";
+    const int side = light_sector_1 && cell.die_roll == 2
+                         ? kNoSide
+                         : (cell.die_roll + cell.sector) % 6;
+    hex_sides += std::to_string(side) + "\n";
   }
   return ParseMovementTables(orders, hex_sides, "orders", "hex sides");
 }
@@ -38,8 +44,9 @@ QPoint MiddleOfSide(int side) {
 void BattleMovementTest::SetUp() {
   Result<MovementTables> tables = MadeUpTables();
   ASSERT_TRUE(tables) << tables.error();
-  window_ = std::make_unique<FrmBattleMovement>(std::move(tables).value(),
-                                                random_, messages_.Sink());
+  window_ = std::make_unique<FrmBattleMovement>(
+      std::move(tables).value(), random_, messages_.Sink(), QStringList(),
+      [] { return kHistoryTime; });
   window_->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
 }

@@ -4,7 +4,9 @@
 // The tables: the orders entry of die roll r, ship size s and sector n reads
 // "<r>L<n>" for Light and "<r>H<n>" for Heavy ("4L5"); its hex side is
 // (r + n) mod 6. So Basic sector 5 with a roll of 4 shows "4L5" on side 3.
-// Only die roll 10, Heavy, sector 17 has long orders, kLongOrders.
+// Only die roll 10, Heavy, sector 17 has long orders, kLongOrders. Light
+// sector 1 has two odd entries: die roll 1 has empty orders (the Standard
+// rules roll again), and die roll 2 faces side kNoSide, which lights none.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,6 +14,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTime>
 #include <initializer_list>
 #include <memory>
 #include <vector>
@@ -25,6 +28,9 @@ namespace vantor {
 
 inline constexpr char kLongOrders[] =
     "Turn away from nearest enemy, open to torpedo range";
+inline constexpr int kNoSide = 6;
+// The time the window's history rows are stamped with.
+inline const QTime kHistoryTime{21, 5, 9};
 
 // The made-up tables described above.
 Result<MovementTables> MadeUpTables();

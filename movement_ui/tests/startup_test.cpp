@@ -9,8 +9,10 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "battle_movement_fixture.h"
+#include "ui_common/testing/history_driver.h"
 
 namespace vantor {
 namespace {
@@ -41,6 +43,15 @@ TEST(OpenBattleMovementTest, OpensWithTheShippedTables) {
   ASSERT_NE(window, nullptr);
   EXPECT_FALSE(window->isVisible());
   EXPECT_TRUE(messages.Messages().empty());
+
+  // "About…" names the two table files it loaded, by their full paths.
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  const QStringList about = testing::AboutBoxText(window.get()).split(u'\n');
+  const QDir directory(QCoreApplication::applicationDirPath());
+  for (const char* file : {"BMDOrdersData.txt", "BMDHexData.txt"}) {
+    EXPECT_TRUE(about.contains(directory.absoluteFilePath(file))) << file;
+  }
 }
 
 TEST(OpenBattleMovementTest, LoadFailureIsReportedAndNoWindowShown) {

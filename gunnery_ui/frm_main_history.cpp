@@ -1,0 +1,84 @@
+// frmMain's history: a row for every draw and every shuffle, in the order
+// they happened, and one line per deck above the table.
+#include <QLineEdit>
+#include <QRadioButton>
+#include <utility>
+
+#include "gunnery_ui/frm_main.h"
+#include "gunnery_ui/startup.h"
+#include "ui_common/history_and_about.h"
+#include "ui_common/history_window.h"
+
+namespace vantor {
+namespace {
+
+// After "Time": what happened, the three options and the factor of a draw,
+// the card and row it used, and what it showed.
+const QStringList kColumns{
+    QStringLiteral("Event"),         QStringLiteral("Firing"),
+    QStringLiteral("Target"),        QStringLiteral("Range"),
+    QStringLiteral("Factor"),        QStringLiteral("Card"),
+    QStringLiteral("Row"),           QStringLiteral("Hull boxes"),
+    QStringLiteral("Special damage")};
+
+// "7 dealt, reshuffles by itself after 22 more draws".
+QString DeckProgress(int dealt, int draws_left) {
+  return QStringLiteral("%1 dealt, reshuffles by itself after %2 more %3")
+      .arg(dealt)
+      .arg(draws_left)
+      .arg(draws_left == 1 ? QStringLiteral("draw") : QStringLiteral("draws"));
+}
+
+}  // namespace
+
+void FrmMain::CreateHistory(const QStringList& data_files,
+                            TimeOfDayClock clock) {
+  history_ = AddHistoryAndAbout(this, QString::fromLatin1(kBroadside), kColumns,
+                                data_files, std::move(clock));
+}
+
+void FrmMain::ShuffleDeck(ShipType t, ShuffleCause cause) {
+  decks_.ShuffleDeck(t, random_);
+  LogShuffle(t, cause);
+  ShowDeckLines();
+}
+
+void FrmMain::LogShuffle(ShipType t, ShuffleCause cause) {
+  QString event;
+  switch (cause) {
+    case ShuffleCause::kOpening:
+      event = QStringLiteral("Shuffle (opening)");
+      break;
+    case ShuffleCause::kPressed:
+      event = QStringLiteral("Shuffle (pressed)");
+      break;
+    case ShuffleCause::kAfter29Draws:
+      event = QStringLiteral("Shuffle (after 29 draws)");
+      break;
+  }
+  history_->Append({event, optFiringShip_[t]->text()});
+}
+
+void FrmMain::LogDraw(ShipType f, ShipType g, RangeBand r,
+                      const DrawResult& result) {
+  history_->Append({QStringLiteral("Draw"), optFiringShip_[f]->text(),
+                    optTargetShip_[g]->text(), optRange_[r]->text(),
+                    txtGunPower_->text(), QString::number(result.card_number),
+                    QString::number(result.row), txtHullBoxes_->text(),
+                    txtSpecial_->text()});
+  // The deck shuffled itself at the end of the draw.
+  if (result.deck_reshuffled) LogShuffle(f, ShuffleCause::kAfter29Draws);
+  ShowDeckLines();
+}
+
+void FrmMain::ShowDeckLines() {
+  QStringList lines;
+  for (ShipType t = 0; t < kShipTypes; ++t) {
+    if (!decks_.IsShuffled(t)) continue;  // while the window opens
+    lines.append(optFiringShip_[t]->text() + QStringLiteral(": ") +
+                 DeckProgress(decks_.Dealt(t), decks_.DrawsBeforeReshuffle(t)));
+  }
+  history_->SetStatusLines(lines);
+}
+
+}  // namespace vantor

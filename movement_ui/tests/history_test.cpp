@@ -1,0 +1,146 @@
+// The results window's history as a player meets it: one row per result
+// shown, with the rules set and inputs it came from, never a hidden re-roll
+// or a refused request; the copied text; Ctrl+H and the right-click menu.
+#include <QTest>
+#include <vector>
+
+#include "battle_movement_fixture.h"
+#include "ui_common/history_window.h"
+#include "ui_common/testing/history_driver.h"
+
+namespace vantor {
+namespace {
+
+using testing::AboutBoxText;
+using testing::CopiedWithKeys;
+using testing::PressControlH;
+using testing::RightClickMenuEntries;
+using testing::ScriptedRandomSource;
+
+const QStringList kHeader{"Time",    "Rules",       "Sector",       "Zone",
+                          "Ships",   "Dist to ref", "Dist to edge", "US ships",
+                          "Mission", "Ship size",   "Die roll",     "Orders",
+                          "Hex side"};
+
+class MovementHistoryTest : public BattleMovementTest {
+ protected:
+  const HistoryModel& Model() const { return window_->History().Model(); }
+
+  QList<QStringList> Rows() const {
+    QList<QStringList> rows;
+    for (int row = 0; row < Model().rowCount(); ++row) {
+      rows.append(Model().Row(row));
+    }
+    return rows;
+  }
+
+  void Dice(const std::vector<int>& faces) {
+    std::vector<float> uniforms;
+    for (int face : faces) {
+      uniforms.push_back(ScriptedRandomSource::UniformForFace(face, 10));
+    }
+    random_ = ScriptedRandomSource(uniforms);
+  }
+
+  void EnterBasic(const char* sector) {
+    ClickOption("optRules_0");
+    Box("txtSector")->clear();
+    QTest::keyClicks(Box("txtSector"), QString::fromLatin1(sector));
+  }
+};
+
+TEST_F(MovementHistoryTest, EachShownResultIsARowWithItsInputs) {
+  const struct {
+    const char* what;
+    bool standard;
+    StandardTexts texts;
+    const char* click;  // an option clicked first, if any
+    std::vector<int> dice;
+    QStringList row;  // after the time
+  } steps[] = {
+      {"Basic",
+       false,
+       {"5", "", "", "", "", ""},
+       nullptr,
+       {1, 4},
+       {"Basic", "5", "", "", "", "", "", "Bombardment", "Light", "4", "4L5",
+        "3"}},
+      {"Standard 'Ah', Heavy from the formation",
+       true,
+       {"5", "2", "9", "12", "10", "2"},
+       "optMission_1",
+       {3, 7},
+       {"Standard", "5", "2", "9", "12", "10", "2", "Attack Trnspts", "Heavy",
+        "7", "Ah", "3"}},
+      {"Basic leaves out the Standard boxes' texts",
+       false,
+       {" 9", "", "", "", "", ""},
+       nullptr,
+       {10},
+       {"Basic", " 9", "", "", "", "", "", "Attack Trnspts", "Heavy", "10",
+        "10H9", "1"}},
+      {"Standard with a hidden re-roll: empty orders at roll 1",
+       true,
+       {"1", "3", "2", "4", "4", "1"},
+       nullptr,
+       {1, 6},
+       {"Standard", "1", "3", "2", "4", "4", "1", "Attack Trnspts", "Light",
+        "6", "6L1", "1"}},
+      {"no side lit",
+       false,
+       {"1", "", "", "", "", ""},
+       nullptr,
+       {2},
+       {"Basic", "1", "", "", "", "", "", "Attack Trnspts", "Light", "2", "2L1",
+        "none"}},
+  };
+  QList<QStringList> expected;
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.what);
+    if (step.click != nullptr) ClickOption(step.click);
+    if (step.standard) {
+      EnterStandard(step.texts);
+    } else {
+      EnterBasic(step.texts.sector);
+    }
+    Dice(step.dice);
+    ClickGetResult();
+    EXPECT_EQ(random_.Remaining(), 0u);
+    // The row holds exactly what the window shows, once per request.
+    ASSERT_EQ(Box("txtDieRoll")->text(), step.row[9]);
+    ASSERT_EQ(Box("txtOrders")->text(), step.row[10]);
+    const int lit = Hex()->HighlightedSide();
+    ASSERT_EQ(lit < 0 ? QString("none") : QString::number(lit), step.row[11]);
+    expected.append(QStringList{"21:05:09"} + step.row);
+    EXPECT_EQ(Rows(), expected);
+  }
+  EXPECT_TRUE(messages_.Messages().empty());
+
+  EXPECT_EQ(CopiedWithKeys(window_.get()),
+            QList<QStringList>{kHeader} + expected);
+}
+
+TEST_F(MovementHistoryTest, ARefusedRequestAddsNothing) {
+  EnterBasic("");
+  Dice({});
+  ClickGetResult();
+  EnterStandard({"5", "", "9", "12", "10", "2"});
+  ClickGetResult();
+  EXPECT_EQ(messages_.Messages().size(), 2u);
+  EXPECT_EQ(Model().rowCount(), 0);
+}
+
+TEST_F(MovementHistoryTest, ControlHAndTheRightClickMenuOpenTheHistory) {
+  HistoryWindow* history = PressControlH(window_.get());
+  ASSERT_NE(history, nullptr);
+  EXPECT_EQ(history->windowTitle(), "Helmplot History");
+  EXPECT_EQ(Model().Columns(), kHeader);
+  EXPECT_EQ(RightClickMenuEntries(window_.get()),
+            QStringList({"History…", "About…"}));
+  EXPECT_TRUE(AboutBoxText(window_.get()).startsWith("Helmplot\n"));
+  window_->close();
+  EXPECT_FALSE(history->isVisible());
+}
+
+}  // namespace
+}  // namespace vantor

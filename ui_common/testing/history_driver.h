@@ -1,0 +1,37 @@
+// Drives a real main window's history and About as a player does: Ctrl+H,
+// the right-click menu, "About…", and Ctrl+A, Ctrl+C in the history window.
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include "common/testing/test_only.h"
+
+class QWidget;
+
+namespace vantor {
+class HistoryWindow;
+}
+
+namespace vantor::testing {
+
+// Presses Ctrl+H in the shown main window; the history window that is
+// visible afterwards, or null.
+HistoryWindow* PressControlH(QWidget* main_window);
+
+// Right-clicks a free spot of the main window (its lower right corner); the
+// entries of the menu that opens (none when no menu opens). The menu is
+// closed again.
+QStringList RightClickMenuEntries(QWidget* main_window);
+
+// Chooses "About…" from the right-click menu; the text of the box that
+// opens (empty when none does). The box is closed again.
+QString AboutBoxText(QWidget* main_window);
+
+// Ctrl+H in the main window, then Ctrl+A, Ctrl+C in the history window's
+// table; the clipboard as lines of tab-separated cells, the header line
+// first (none when the history did not open).
+QList<QStringList> CopiedWithKeys(QWidget* main_window);
+
+}  // namespace vantor::testing
