@@ -1,6 +1,7 @@
 #include "common/number_text.h"
 
-#include <charconv>
+#include <fast_float/fast_float.h>
+
 #include <cmath>
 #include <cstddef>
 #include <string>
@@ -58,16 +59,16 @@ std::optional<double> FromDecimalParts(bool negative, std::string digits,
   if (magnitude > 310) return std::nullopt;
   if (magnitude < -330) return 0.0;
 
+  // fast_float rounds exactly as the standard from_chars does, but the same
+  // code runs with every compiler and C++ library. It reports no range
+  // errors: overflow comes back as infinity, underflow as zero.
   std::string text = digits + "e" + std::to_string(exponent);
   double value = 0.0;
   const auto [end, error] =
-      std::from_chars(text.data(), text.data() + text.size(), value,
-                      std::chars_format::scientific);
-  if (error == std::errc::result_out_of_range) {
-    if (magnitude > 0) return std::nullopt;
-    return 0.0;
-  }
+      fast_float::from_chars(text.data(), text.data() + text.size(), value,
+                             fast_float::chars_format::scientific);
   if (error != std::errc() || std::isinf(value)) return std::nullopt;
+  if (value == 0.0) return 0.0;  // underflow reads as 0, never -0
   return negative ? -value : value;
 }
 

@@ -1,11 +1,13 @@
 #include "common/random_source.h"
 
 #include <algorithm>
-#include <bit>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <ctime>
 #include <random>
+
+#include "common/local_time.h"
 
 namespace vantor {
 namespace {
@@ -26,12 +28,19 @@ std::uint64_t SeedFromDevice() {
   return (static_cast<std::uint64_t>(device()) << 32) ^ device();
 }
 
+// The bit pattern of a float (IEEE 754 single precision on every platform we
+// build for).
+std::uint32_t FloatBits(float value) {
+  static_assert(sizeof value == sizeof(std::uint32_t));
+  std::uint32_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
+  return bits;
+}
+
 }  // namespace
 
 float SecondsSinceMidnight() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
+  const std::tm local = LocalTime(std::time(nullptr));
   const auto since_second =
       std::chrono::system_clock::now().time_since_epoch() %
       std::chrono::seconds(1);
@@ -66,7 +75,7 @@ DefaultRandomSource::DefaultRandomSource(std::uint64_t seed, Clock clock)
 void DefaultRandomSource::Reseed() {
   // Fold the clock into the running state; what came before still counts,
   // so a clock that has not moved changes nothing about independence.
-  std::uint64_t mix = std::bit_cast<std::uint32_t>(clock_());
+  std::uint64_t mix = FloatBits(clock_());
   for (auto& word : state_) word ^= SplitMix64(mix);
   if ((state_[0] | state_[1] | state_[2] | state_[3]) == 0) state_[0] = 1;
   Next64();

@@ -39,6 +39,28 @@ TEST(DefaultRandomSourceTest, UniformsStayBelowOne) {
   }
 }
 
+// A fixed seed gives the same numbers with every compiler and C++ library,
+// so the fixed-seed statistical tests below check the same rolls everywhere.
+// A platform that differs shows here first.
+TEST(DefaultRandomSourceTest, SeededSequenceIsTheSameOnEveryPlatform) {
+  DefaultRandomSource raw(1942, [] { return 0.0f; });
+  EXPECT_EQ(raw.Next64(), 0x50c8e69fc66fa243ULL);
+  EXPECT_EQ(raw.Next64(), 0x1a0134b1782c6885ULL);
+  EXPECT_EQ(raw.Next64(), 0x6ebd7cd1f25f5bd7ULL);
+  EXPECT_EQ(raw.Next64(), 0x0f10367fa9cbac1eULL);
+
+  // The uniforms are the top 24 bits of the same outputs.
+  DefaultRandomSource uniform(1942, [] { return 0.0f; });
+  EXPECT_EQ(uniform.NextUniform(), 0x1.432398p-2f);
+  EXPECT_EQ(uniform.NextUniform(), 0x1.a0134p-4f);
+
+  // Rolls fold the clock's bits into the state before each draw.
+  DefaultRandomSource dice(1942, [] { return 43200.5f; });
+  std::vector<int> faces;
+  for (int i = 0; i < 12; ++i) faces.push_back(RollDie(dice, 10));
+  EXPECT_EQ(faces, (std::vector<int>{6, 6, 4, 3, 6, 10, 10, 9, 3, 7, 9, 6}));
+}
+
 TEST(RollDieTest, ReseedsOncePerRoll) {
   auto source = testing::ScriptedRandomSource::ForDice({3, 10, 1}, 10);
   EXPECT_EQ(RollDie(source, 10), 3);

@@ -11,9 +11,7 @@
 namespace vantor {
 namespace {
 
-std::filesystem::path ExecutableDirectory() {
-  return std::filesystem::read_symlink("/proc/self/exe").parent_path();
-}
+std::filesystem::path ExecutableDirectory() { return MOVEMENT_TESTS_BIN_DIR; }
 
 TEST(ShippedDataTest, LoadsFromTheExecutableDirectory) {
   const Result<MovementTables> tables =
