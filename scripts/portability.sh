@@ -1,0 +1,150 @@
+#!/usr/bin/env bash
+# Builds the rules libraries (common, gunnery, movement) and their GoogleTest
+# suites with three more toolchains than the everyday GCC build, runs every
+# suite, and fails if any test fails:
+#   clang   clang with libc++ (the C++ library of macOS), run natively;
+#   mingw   MinGW-w64, statically linked Windows executables, run under Wine;
+#   wasm    emscripten's WebAssembly, run under Node on the real file system.
+# GoogleTest is built from the sources Debian ships, once per toolchain.
+# Installs the Debian packages it needs when they are missing. ./test.sh runs
+# it under CI; a developer can run it alone, for all toolchains or some:
+#
+# Usage: scripts/portability.sh [clang] [mingw] [wasm]
+set -euo pipefail
+
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+out="$root/build/portability"
+jobs="$(nproc)"
+toolchains=("$@")
+[ "${#toolchains[@]}" -gt 0 ] || toolchains=(clang mingw wasm)
+
+packages=(cmake make python3 libgtest-dev libgmock-dev libfast-float-dev
+          clang libc++-dev libc++abi-dev
+          g++-mingw-w64-x86-64-posix wine64
+          emscripten node-acorn)
+
+as_root() {
+  if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+install_missing_packages() {
+  local missing=()
+  for pkg in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
+      missing+=("$pkg")
+    fi
+  done
+  if [ "${#missing[@]}" -gt 0 ]; then
+    echo "Installing missing packages: ${missing[*]}"
+    as_root apt-get update -qq
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  fi
+}
+
+# Quiet unless it fails: then the whole log is shown.
+quietly() {
+  local log="$1"; shift
+  if ! "$@" > "$log" 2>&1; then
+    cat "$log"
+    echo "FAILED: $*" >&2
+    return 1
+  fi
+}
+
+# Builds GoogleTest, then the rules and their suites, with one toolchain.
+# Usage: build NAME TOOLCHAIN_FILE [extra cmake arguments for GoogleTest...]
+build() {
+  local name="$1" toolchain="$root/cmake/toolchains/$2"; shift 2
+  local dir="$out/$name"
+  mkdir -p "$dir"
+  quietly "$dir/googletest.log" cmake -S /usr/src/googletest -B "$dir/googletest" \
+    -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_INSTALL_PREFIX="$dir/googletest-install" "$@"
+  quietly "$dir/googletest.log" cmake --build "$dir/googletest" --parallel "$jobs" --target install
+  # The rules find fast_float in a folder holding nothing else: a cross
+  # compiler must never see the build machine's /usr/include.
+  quietly "$dir/rules.log" cmake -S "$root" -B "$dir/rules" \
+    -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
+    -DVANTOR_BUILD_UI=OFF -DFAST_FLOAT_INCLUDE_DIR="$out/include" \
+    -DGTest_DIR="$dir/googletest-install/lib/cmake/GTest" \
+    -DCMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE=PRE_TEST
+  quietly "$dir/rules.log" cmake --build "$dir/rules" --parallel "$jobs"
+}
+
+failures=0
+declare -A counts  # suite -> test count of the first toolchain that ran it
+
+# Runs each suite once and prints its count, outcome and every skip reason.
+# Usage: run_suites NAME LABEL SUFFIX [runner...]
+run_suites() {
+  local name="$1" label="$2" suffix="$3"; shift 3
+  local dir="$out/$name"
+  echo "== $label"
+  for suite in common_tests gunnery_tests movement_tests; do
+    # A relative report path: Windows does not take /work/... as absolute.
+    local xml="$dir/rules/bin/$suite.xml" status=0
+    rm -f "$xml"
+    (cd "$dir/rules/bin" && "$@" "./$suite$suffix" --gtest_output="xml:$suite.xml") \
+      > "$dir/$suite.log" 2>&1 || status=$?
+    local summary
+    summary="$(python3 "$root/scripts/gtest_summary.py" "$xml" 2>&1)" || status=1
+    echo "   $suite: $summary"
+    local total="${summary%% *}"
+    if [ "$status" -ne 0 ]; then
+      tail -n 40 "$dir/$suite.log"
+      echo "   $suite FAILED on $label (exit $status)"
+      failures=$((failures + 1))
+    elif [ -n "${counts[$suite]:-}" ] && [ "${counts[$suite]}" != "$total" ]; then
+      echo "   $suite ran $total tests here but ${counts[$suite]} on another toolchain"
+      failures=$((failures + 1))
+    fi
+    counts[$suite]="${counts[$suite]:-$total}"
+  done
+}
+
+# Wine in a throw-away prefix, quiet and without a display; the prefix is
+# made on first start (some seconds) and removed afterwards.
+wine_prefix=""
+cleanup() {
+  if [ -n "$wine_prefix" ]; then
+    WINEPREFIX="$wine_prefix" /usr/lib/wine/wineserver64 -w || true
+    rm -rf "$wine_prefix"
+  fi
+}
+trap cleanup EXIT
+
+start=$SECONDS
+install_missing_packages
+mkdir -p "$out/include"
+ln -sfn /usr/include/fast_float "$out/include/fast_float"
+
+for toolchain in "${toolchains[@]}"; do
+  case "$toolchain" in
+    clang)
+      build clang clang-libcxx.cmake
+      run_suites clang "clang $(clang -dumpversion) with libc++, native" ""
+      ;;
+    mingw)
+      build mingw mingw-w64.cmake
+      wine_prefix="$(mktemp -d)"
+      run_suites mingw "MinGW-w64 g++ $(x86_64-w64-mingw32-g++-posix -dumpversion), static, under Wine" ".exe" \
+        env -u DISPLAY WINEPREFIX="$wine_prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" \
+        /usr/lib/wine/wine64
+      ;;
+    wasm)
+      # Linking runs emscripten's JavaScript optimiser, which needs Debian's
+      # acorn module; a Node from elsewhere does not look in Debian's folder.
+      export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
+      # GoogleTest's threads are not built for WebAssembly.
+      build wasm emscripten.cmake -Dgtest_disable_pthreads=ON
+      run_suites wasm "emscripten $(emcc -dumpversion) WebAssembly, under Node $(node --version)" ".js" node
+      ;;
+    *)
+      echo "Unknown toolchain '$toolchain' (use clang, mingw, wasm)" >&2
+      exit 2
+      ;;
+  esac
+done
+
+echo "Portability: ${#toolchains[@]} toolchain(s) in $((SECONDS - start)) s, $failures failure(s)"
+[ "$failures" -eq 0 ]
