@@ -20,6 +20,7 @@ if [ -n "${CI:-}" ]; then
     ctest --output-on-failure --parallel "$(nproc)")
   # A short fuzz of every parser on each change.
   "$root/scripts/fuzz.sh" 10
+  "$root/scripts/portability.sh"  # the rules on clang/libc++, MinGW-w64 + Wine, emscripten + Node
 fi
 
 build="$root/build/test"

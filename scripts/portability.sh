@@ -51,6 +51,11 @@ quietly() {
   fi
 }
 
+# Release builds at -O1: optimised like a player's build, but about twice as
+# quick to build as -O3 (emscripten's -O3 link alone takes many seconds).
+release=(-DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O1 -DNDEBUG"
+         -DCMAKE_C_FLAGS_RELEASE="-O1 -DNDEBUG")
+
 # Builds GoogleTest, then the rules and their suites, with one toolchain.
 # Usage: build NAME TOOLCHAIN_FILE [extra cmake arguments for GoogleTest...]
 build() {
@@ -58,13 +63,13 @@ build() {
   local dir="$out/$name"
   mkdir -p "$dir"
   quietly "$dir/googletest.log" cmake -S /usr/src/googletest -B "$dir/googletest" \
-    -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE="$toolchain" "${release[@]}" \
     -DCMAKE_INSTALL_PREFIX="$dir/googletest-install" "$@"
   quietly "$dir/googletest.log" cmake --build "$dir/googletest" --parallel "$jobs" --target install
   # The rules find fast_float in a folder holding nothing else: a cross
   # compiler must never see the build machine's /usr/include.
   quietly "$dir/rules.log" cmake -S "$root" -B "$dir/rules" \
-    -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE="$toolchain" "${release[@]}" \
     -DVANTOR_BUILD_UI=OFF -DFAST_FLOAT_INCLUDE_DIR="$out/include" \
     -DGTest_DIR="$dir/googletest-install/lib/cmake/GTest" \
     -DCMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE=PRE_TEST
@@ -79,7 +84,7 @@ declare -A counts  # suite -> test count of the first toolchain that ran it
 run_suites() {
   local name="$1" label="$2" suffix="$3"; shift 3
   local dir="$out/$name"
-  echo "== $label"
+  echo "== $label (built in $((SECONDS - toolchain_start)) s)"
   for suite in common_tests gunnery_tests movement_tests; do
     # A relative report path: Windows does not take /work/... as absolute.
     local xml="$dir/rules/bin/$suite.xml" status=0
@@ -119,6 +124,7 @@ mkdir -p "$out/include"
 ln -sfn /usr/include/fast_float "$out/include/fast_float"
 
 for toolchain in "${toolchains[@]}"; do
+  toolchain_start=$SECONDS
   case "$toolchain" in
     clang)
       build clang clang-libcxx.cmake
