@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """One line about a GoogleTest run from its XML report: how many tests ran,
 passed, were skipped and failed; then one line per skipped test with its
-reason. Exits 1 when the report is missing or a test failed or was not run."""
+reason. Exits 1 when the report is missing or a test failed."""
 import re
 import sys
 import xml.etree.ElementTree as ElementTree
@@ -28,8 +28,10 @@ def main(path):
     for case in cases:
         total += 1
         name = f"{case.get('classname')}.{case.get('name')}"
-        if case.find("failure") is not None or case.get("status") != "run":
+        if case.find("failure") is not None:
             failed.append(name)
+        elif case.get("status") != "run":
+            skipped.append(f"{name}: disabled in the source")
         elif case.get("result") == "skipped":
             skipped.append(f"{name}: {skip_reason(case)}")
         else:

@@ -108,7 +108,8 @@ run_suites() {
 }
 
 # Wine in a throw-away prefix, quiet and without a display; the prefix is
-# made on first start (some seconds) and removed afterwards.
+# made on first start (some seconds; without the Mono and Gecko installers)
+# and removed afterwards.
 wine_prefix=""
 cleanup() {
   if [ -n "$wine_prefix" ]; then
@@ -141,7 +142,7 @@ for toolchain in "${toolchains[@]}"; do
       # Linking runs emscripten's JavaScript optimiser, which needs Debian's
       # acorn module; a Node from elsewhere does not look in Debian's folder.
       export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
-      # GoogleTest's threads are not built for WebAssembly.
+      # The WebAssembly here has no threads; GoogleTest does without.
       build wasm emscripten.cmake -Dgtest_disable_pthreads=ON
       run_suites wasm "emscripten $(emcc -dumpversion) WebAssembly, under Node $(node --version)" ".js" node
       ;;
