@@ -6,8 +6,9 @@
 #   mingw   MinGW-w64, statically linked Windows executables, run under Wine;
 #   wasm    emscripten's WebAssembly, run under Node on the real file system.
 # GoogleTest is built from the sources Debian ships, once per toolchain.
-# Installs the Debian packages it needs when they are missing. ./test.sh runs
-# it under CI; a developer can run it alone, for all toolchains or some:
+# Installs the Debian packages it needs when they are missing (the lists run,
+# test and portability in scripts/packages/). ./test.sh runs it under CI; a
+# developer can run it alone, for all toolchains or some:
 #
 # Usage: scripts/portability.sh [clang] [mingw] [wasm]
 set -euo pipefail
@@ -17,29 +18,6 @@ out="$root/build/portability"
 jobs="$(nproc)"
 toolchains=("$@")
 [ "${#toolchains[@]}" -gt 0 ] || toolchains=(clang mingw wasm)
-
-packages=(cmake make python3 libgtest-dev libgmock-dev libfast-float-dev
-          clang libc++-dev libc++abi-dev
-          g++-mingw-w64-x86-64-posix wine64
-          emscripten node-acorn)
-
-as_root() {
-  if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
-}
-
-install_missing_packages() {
-  local missing=()
-  for pkg in "${packages[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
-      missing+=("$pkg")
-    fi
-  done
-  if [ "${#missing[@]}" -gt 0 ]; then
-    echo "Installing missing packages: ${missing[*]}"
-    as_root apt-get update -qq
-    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
-  fi
-}
 
 # Quiet unless it fails: then the whole log is shown.
 quietly() {
@@ -70,7 +48,8 @@ build() {
   # compiler must never see the build machine's /usr/include.
   quietly "$dir/rules.log" cmake -S "$root" -B "$dir/rules" \
     -DCMAKE_TOOLCHAIN_FILE="$toolchain" "${release[@]}" \
-    -DVANTOR_BUILD_UI=OFF -DFAST_FLOAT_INCLUDE_DIR="$out/include" \
+    -DVANTOR_BUILD_UI=OFF -DBUILD_TESTING=ON -DVANTOR_WERROR=ON \
+    -DFAST_FLOAT_INCLUDE_DIR="$out/include" \
     -DGTest_DIR="$dir/googletest-install/lib/cmake/GTest" \
     -DCMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE=PRE_TEST
   quietly "$dir/rules.log" cmake --build "$dir/rules" --parallel "$jobs"
@@ -120,7 +99,7 @@ cleanup() {
 trap cleanup EXIT
 
 start=$SECONDS
-install_missing_packages
+"$root/scripts/install_packages.sh" run test portability
 mkdir -p "$out/include"
 ln -sfn /usr/include/fast_float "$out/include/fast_float"
 
