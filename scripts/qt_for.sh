@@ -1,0 +1,174 @@
+#!/usr/bin/env bash
+# Builds Qt's qtbase for another platform from Debian's own source package,
+# once, and keeps it in a cache outside the clone; prints the folder it is
+# installed in. Later runs find it there and return at once.
+#
+# Usage: scripts/qt_for.sh windows|web [--check]
+#   --check  prints the folder and exits 0 if that Qt is already built,
+#            exits 1 if not (nothing is fetched or built).
+#
+# The source is the qt6-base source package of exactly the installed
+# qt6-base-dev version, so the host tools (moc, rcc, uic from qt6-base-dev-
+# tools) and the target libraries are the same Qt. The machine's apt lists
+# hold binary packages only: a private apt configuration with deb-src lines
+# made from the system's own sources fetches it, without touching the
+# system's apt state.
+#
+# The cache lives in ${XDG_CACHE_HOME:-~/.cache}/vantor-qt/<platform>-<version>-
+# <hash>, the hash taken over the Debian version, the configure options and
+# the files in scripts/qt/<platform>/ (patches and added headers), so a
+# change to any of them builds anew. A change to the steps of this script
+# that changes what is built must change one of those too.
+set -euo pipefail
+
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+platform="${1:-}"
+check_only=false
+[ "${2:-}" = --check ] && check_only=true
+
+# What neither program uses is left out: less to build, smaller programs.
+common_options=(
+  -G Ninja
+  -DCMAKE_BUILD_TYPE=Release
+  -DBUILD_SHARED_LIBS=OFF
+  -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
+  -DQT_HOST_PATH=/usr
+  -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+  -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_printsupport=OFF
+  -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_dbus=OFF
+  -DFEATURE_testlib=ON -DFEATURE_widgets=ON
+  -DFEATURE_icu=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF
+  -DFEATURE_sql=OFF -DFEATURE_vulkan=OFF
+  -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF
+  -DFEATURE_system_png=OFF -DFEATURE_system_harfbuzz=OFF
+  -DFEATURE_system_freetype=OFF -DFEATURE_freetype=ON
+  -DFEATURE_system_doubleconversion=OFF
+)
+
+case "$platform" in
+  windows)
+    packages=(g++-mingw-w64-x86-64-posix libwine-dev ninja-build dpkg-dev qt6-base-dev qt6-base-dev-tools)
+    # Static C and C++ runtimes: the programs import only Windows' own DLLs.
+    # OpenGL and Direct2D are for drawing neither program does.
+    platform_options=(
+      -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchains/mingw-w64.cmake"
+      -DFEATURE_static_runtime=ON
+      -DFEATURE_opengl=OFF -DFEATURE_direct2d=OFF
+    )
+    ;;
+  web)
+    packages=(emscripten node-acorn ninja-build dpkg-dev qt6-base-dev qt6-base-dev-tools)
+    platform_options=()  # filled in by the web build
+    ;;
+  *)
+    echo "Usage: $0 windows|web [--check]" >&2
+    exit 2
+    ;;
+esac
+
+version="$(dpkg-query -W -f='${Version}' qt6-base-dev 2> /dev/null || true)"
+if [ -z "$version" ]; then
+  "$root/scripts/install_packages.sh" run
+  version="$(dpkg-query -W -f='${Version}' qt6-base-dev)"
+fi
+upstream="${version%%+*}"
+patches="$root/scripts/qt/$platform"
+hash="$(
+  {
+    printf '%s\n' "$version" "${common_options[@]}" "${platform_options[@]}"
+    if [ -d "$patches" ]; then find "$patches" -type f | LC_ALL=C sort | xargs cat; fi
+  } | sed "s|$root|ROOT|g" | sha256sum | cut -c1-12
+)"
+cache="${XDG_CACHE_HOME:-$HOME/.cache}/vantor-qt"
+prefix="$cache/$platform-$upstream-$hash"
+
+if [ -f "$prefix/.complete" ]; then
+  echo "$prefix"
+  exit 0
+fi
+$check_only && exit 1
+
+log() { echo "qt_for.sh: $*" >&2; }
+# Quiet unless it fails: then the end of the log is shown.
+quietly() {
+  local logfile="$1"; shift
+  if ! "$@" >> "$logfile" 2>&1; then
+    tail -n 60 "$logfile" >&2
+    log "FAILED: $* (log: $logfile)"
+    return 1
+  fi
+}
+
+also=()
+for package in "${packages[@]}"; do also+=(--also "$package"); done
+"$root/scripts/install_packages.sh" "${also[@]}"
+
+work="$cache/work-$platform-$upstream-$hash"
+rm -rf "$work"
+mkdir -p "$work"
+logfile="$work/build.log"
+start=$SECONDS
+
+# Debian's source package of this very Qt, through a private apt setup whose
+# deb-src lines are the system's own deb lines.
+source_dir="$cache/source-$version"
+if [ ! -f "$source_dir/.complete" ]; then
+  log "fetching the source of qt6-base $version"
+  apt_dir="$cache/apt"
+  rm -rf "$apt_dir" "$source_dir"
+  mkdir -p "$apt_dir/sources.list.d" "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial" "$source_dir"
+  : > "$apt_dir/sources.list"
+  if [ -f /etc/apt/sources.list ]; then
+    sed -n 's/^[[:space:]]*deb[[:space:]]/deb-src /p' /etc/apt/sources.list >> "$apt_dir/sources.list"
+  fi
+  for list in /etc/apt/sources.list.d/*.list; do
+    [ -f "$list" ] && sed -n 's/^[[:space:]]*deb[[:space:]]/deb-src /p' "$list" >> "$apt_dir/sources.list"
+  done
+  for sources in /etc/apt/sources.list.d/*.sources; do
+    [ -f "$sources" ] && sed 's/^Types:.*/Types: deb-src/' "$sources" > "$apt_dir/sources.list.d/$(basename "$sources")"
+  done
+  apt_options=(
+    -o Dir::Etc::SourceList="$apt_dir/sources.list"
+    -o Dir::Etc::SourceParts="$apt_dir/sources.list.d"
+    -o Dir::State::Lists="$apt_dir/lists"
+    -o Dir::Cache="$apt_dir/cache"
+    -o APT::Sandbox::User=root
+  )
+  quietly "$logfile" apt-get "${apt_options[@]}" update
+  (cd "$source_dir" && quietly "$logfile" apt-get "${apt_options[@]}" source "qt6-base=$version")
+  touch "$source_dir/.complete"
+fi
+src="$(find "$source_dir" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)"
+
+# A copy to build from, so patches never touch the cached source.
+log "preparing the $platform source"
+cp -a "$src" "$work/qtbase"
+if [ -d "$patches" ]; then
+  for patch in "$patches"/*.patch; do
+    [ -f "$patch" ] || continue
+    quietly "$logfile" patch -d "$work/qtbase" -p1 -i "$patch"
+  done
+fi
+
+if [ "$platform" = windows ]; then
+  # Debian's tarball leaves out Qt's copy of the Wintab headers (their
+  # licence); the windows platform plugin needs them for pen tablets. Wine's
+  # LGPL headers declare the same API.
+  wintab="$work/qtbase/src/3rdparty/wintab"
+  mkdir -p "$wintab"
+  cp /usr/include/wine/wine/windows/wintab.h "$wintab/wine_wintab.h"
+  cp /usr/include/wine/wine/windows/pktdef.h "$wintab/pktdef.h"
+  cp "$patches/wintab.h" "$wintab/wintab.h"
+fi
+
+log "configuring Qt $upstream for $platform (log: $logfile)"
+quietly "$logfile" cmake -S "$work/qtbase" -B "$work/build" \
+  -DCMAKE_INSTALL_PREFIX="$prefix" "${common_options[@]}" "${platform_options[@]}"
+log "building Qt $upstream for $platform; this takes most of an hour"
+quietly "$logfile" cmake --build "$work/build" --parallel "$(nproc)"
+rm -rf "$prefix"
+quietly "$logfile" cmake --install "$work/build"
+touch "$prefix/.complete"
+rm -rf "$work"
+log "Qt $upstream for $platform built in $(((SECONDS - start) / 60)) min"
+echo "$prefix"
