@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QTest>
 #include <QToolButton>
+#include <ostream>
 
 #include "gunnery_ui/tests/window_fixture.h"
 #include "gunnery_ui/up_down.h"
@@ -220,6 +221,11 @@ struct InputChange {
   const char* name;
   void (*apply)(ReshufflePendingTest& test);
 };
+
+// Names the change in a failure's message.
+void PrintTo(const InputChange& change, std::ostream* out) {
+  *out << change.name;
+}
 
 class ReshufflePendingTest : public WindowTest,
                              public ::testing::WithParamInterface<InputChange> {
