@@ -14,6 +14,7 @@
 
 #include "gunnery_ui/up_down.h"
 #include "ui_common/application.h"
+#include "ui_common/controls.h"
 #include "ui_common/fonts.h"
 #include "ui_common/twips.h"
 
@@ -82,8 +83,11 @@ bool FrmMain::InputsComplete() const {
          !factor.isEmpty();
 }
 
-// Never disables DRAW: once the inputs were complete it stays enabled.
+// Never disables DRAW: once the inputs were complete it stays enabled. A
+// deck waiting for its shuffle keeps DRAW off, so no input change can deal
+// from a deck the card told the player to shuffle first.
 void FrmMain::ApplyEnablingRule() {
+  if (reshuffle_pending_) return;
   if (InputsComplete()) cmdDrawCard_->setEnabled(true);
 }
 
@@ -91,7 +95,7 @@ void FrmMain::DrawCard() {
   const int f = firing_group_->checkedId();
   const int g = target_group_->checkedId();
   const int r = range_group_->checkedId();
-  if (f < 0 || g < 0 || r < 0) return;
+  if (f < 0 || g < 0 || r < 0 || reshuffle_pending_) return;
   const std::optional<DrawResult> result = decks_.DrawCard(
       cards_, static_cast<ShipType>(f), static_cast<ShipType>(g),
       static_cast<RangeBand>(r), txtGunPower_->text().toStdString(), random_);
@@ -101,27 +105,30 @@ void FrmMain::DrawCard() {
   }
   // Written before the banner decides what shows, so a reshuffle card's
   // numbers stand in the hidden result frame.
-  txtHullBoxes_->setText(QString::number(result->hull_boxes));
-  txtSpecial_->setText(QString::fromStdString(result->special_text));
+  ShowResultText(txtHullBoxes_, QString::number(result->hull_boxes));
+  ShowResultText(txtSpecial_, QString::fromStdString(result->special_text));
   LogDraw(static_cast<ShipType>(f), static_cast<ShipType>(g),
           static_cast<RangeBand>(r), *result);
-  ShowReshufflePending(result->reshuffle);
+  ShowReshufflePending(result->reshuffle
+                           ? std::optional<ShipType>(static_cast<ShipType>(f))
+                           : std::nullopt);
 }
 
-// Shuffles the deck of the firing type selected now, which need not be the
-// type that dealt the reshuffle card.
+// Shuffles the deck that dealt the reshuffle card: the player may have
+// picked another firing type since, but that deck has nothing to shuffle.
 void FrmMain::Shuffle() {
-  const int f = firing_group_->checkedId();
-  if (f < 0) return;
-  ShuffleDeck(static_cast<ShipType>(f), ShuffleCause::kPressed);
-  ShowReshufflePending(false);
+  if (!reshuffle_pending_) return;
+  ShuffleDeck(*reshuffle_pending_, ShuffleCause::kPressed);
+  ShowReshufflePending(std::nullopt);
 }
 
-void FrmMain::ShowReshufflePending(bool pending) {
-  cmdShuffle_->setEnabled(pending);
-  cmdDrawCard_->setEnabled(!pending);
-  Frame5_->setVisible(!pending);
-  lblReshuffle_->setVisible(pending);
+void FrmMain::ShowReshufflePending(std::optional<ShipType> pending) {
+  reshuffle_pending_ = pending;
+  const bool banner = pending.has_value();
+  cmdShuffle_->setEnabled(banner);
+  cmdDrawCard_->setEnabled(!banner);
+  Frame5_->setVisible(!banner);
+  lblReshuffle_->setVisible(banner);
 }
 
 void FrmMain::RestorePlacement() {

@@ -4,7 +4,9 @@
 // band, enters the gunnery factor and presses DRAW; the window deals the next
 // card of the firing type's deck and shows the hull boxes hit and the card's
 // special damage, or the reshuffle banner when the card says "Reshuffle".
-// Shuffle then shuffles the deck of the firing type selected at that moment.
+// While the banner shows, DRAW stays disabled whatever the inputs do: only
+// Shuffle ends it, and it shuffles the deck that dealt the reshuffle card,
+// whichever firing type is selected by then.
 //
 // The window owns the four decks and shuffles them while it opens. It reads
 // the cards from a CardTable that must outlive it, and draws its chance from
@@ -26,6 +28,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <array>
+#include <optional>
 
 #include "common/random_source.h"
 #include "gunnery/card_table.h"
@@ -106,14 +109,17 @@ class FrmMain : public QWidget {
   // if the draw ended with one.
   void LogDraw(ShipType f, ShipType g, RangeBand r, const DrawResult& result);
   void ShowDeckLines();
-  // Shows the result frame, or the banner while a reshuffle is pending, and
-  // switches DRAW and Shuffle to match.
-  void ShowReshufflePending(bool pending);
+  // Shows the banner while deck `pending` waits for its shuffle, or the
+  // result frame when none does, and switches DRAW and Shuffle to match.
+  void ShowReshufflePending(std::optional<ShipType> pending);
 
   const CardTable& cards_;
   RandomSource& random_;
   MessageSink show_message_;
   Decks decks_;
+  // The deck that dealt a reshuffle card and waits for Shuffle; empty when
+  // none does.
+  std::optional<ShipType> reshuffle_pending_;
   HistoryWindow* history_ = nullptr;
 
   // The placement the window opened with, the outer frame it asked for, and

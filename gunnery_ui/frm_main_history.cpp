@@ -13,13 +13,28 @@ namespace vantor {
 namespace {
 
 // After "Time": what happened, the three options and the factor of a draw,
-// the card and row it used, and what it showed.
-const QStringList kColumns{
-    QStringLiteral("Event"),         QStringLiteral("Firing"),
-    QStringLiteral("Target"),        QStringLiteral("Range"),
-    QStringLiteral("Factor"),        QStringLiteral("Card"),
-    QStringLiteral("Row"),           QStringLiteral("Hull boxes"),
-    QStringLiteral("Special damage")};
+// the card and row it used, and what it showed. Numbers stand right-aligned,
+// as on a score sheet.
+const HistoryColumn kColumns[] = {
+    {QStringLiteral("Event"),
+     QStringLiteral("a draw, or a shuffle of a deck and what caused it")},
+    {QStringLiteral("Firing"),
+     QStringLiteral("the firing ship type, whose deck dealt the card or was "
+                    "shuffled")},
+    {QStringLiteral("Target"), QStringLiteral("the target ship type")},
+    {QStringLiteral("Range"), QStringLiteral("the target range band")},
+    {QStringLiteral("Factor"), QStringLiteral("the gunnery factor as typed"),
+     true},
+    {QStringLiteral("Card"),
+     QStringLiteral("the number of the card dealt, 1 to 30, as in its card "
+                    "file"),
+     true},
+    {QStringLiteral("Row"),
+     QStringLiteral("the card's row chosen by the gunnery factor"), true},
+    {QStringLiteral("Hull boxes"), QStringLiteral("the hull boxes hit"), true},
+    {QStringLiteral("Special damage"),
+     QStringLiteral("the card's special damage text")},
+};
 
 // "7 dealt, reshuffles by itself after 22 more draws".
 QString DeckProgress(int dealt, int draws_left) {
@@ -33,8 +48,10 @@ QString DeckProgress(int dealt, int draws_left) {
 
 void FrmMain::CreateHistory(const QStringList& data_files,
                             TimeOfDayClock clock) {
-  history_ = AddHistoryAndAbout(this, QString::fromLatin1(kBroadside), kColumns,
-                                data_files, std::move(clock));
+  history_ = AddHistoryAndAbout(this, QString::fromLatin1(kBroadside),
+                                HistoryColumnNames(kColumns), data_files,
+                                std::move(clock));
+  history_->DescribeColumns(kColumns);
 }
 
 void FrmMain::ShuffleDeck(ShipType t, ShuffleCause cause) {

@@ -161,6 +161,10 @@ void FrmMain::CreateResultFrame() {
   lblSpecial_ =
       RightAlignedLabel("lblSpecial", "Special Damage",
                         TwipsRect(2040, 300, 1215, 195), txtSpecial_, Frame5_);
+  // Players load their own cards, whose special texts can be far longer
+  // than the box.
+  ShowWholeTextAsToolTip(txtHullBoxes_);
+  ShowWholeTextAsToolTip(txtSpecial_);
 }
 
 void FrmMain::CreateBanner() {

@@ -17,6 +17,7 @@
 #include "movement_ui/pic_hex.h"
 #include "movement_ui/sector_colour.h"
 #include "ui_common/application.h"
+#include "ui_common/controls.h"
 #include "ui_common/twips.h"
 
 namespace vantor {
@@ -189,11 +190,10 @@ void FrmBattleMovement::ShowInputMessage(const InputMessage& message) {
 }
 
 void FrmBattleMovement::ShowResult() {
-  txtDieRoll_->setText(QString::number(state_.DieRoll));
+  ShowResultText(txtDieRoll_, QString::number(state_.DieRoll));
   const QString orders = QString::fromStdString(state_.Orders);
   txtOrders_->setFont(FontToFit(orders_font_, orders, TextWidth(txtOrders_)));
-  txtOrders_->setText(orders);
-  txtOrders_->setCursorPosition(0);
+  ShowResultText(txtOrders_, orders);
   HighlightHexSide(state_.FacingSide);
 }
 

@@ -67,6 +67,9 @@ QLineEdit* ResultBox(QWidget* parent, const char* name, const QRect& placement,
   palette.setColor(QPalette::Text, ColourFromBgr(kResultText));
   box->setPalette(palette);
   box->setFont(font);
+  // Orders from the player's own tables can be long: the tooltip holds
+  // them whole whatever size they are shown at.
+  ShowWholeTextAsToolTip(box);
   return box;
 }
 

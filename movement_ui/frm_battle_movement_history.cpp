@@ -15,14 +15,44 @@ namespace vantor {
 namespace {
 
 // After "Time": the rules set, the six inputs in the order of their boxes,
-// the mission and ship size the result used, and the result.
-const QStringList kColumns{
-    QStringLiteral("Rules"),       QStringLiteral("Sector"),
-    QStringLiteral("Zone"),        QStringLiteral("Ships"),
-    QStringLiteral("Dist to ref"), QStringLiteral("Dist to edge"),
-    QStringLiteral("US ships"),    QStringLiteral("Mission"),
-    QStringLiteral("Ship size"),   QStringLiteral("Die roll"),
-    QStringLiteral("Orders"),      QStringLiteral("Hex side")};
+// the mission and ship size the result used, and the result. Numbers stand
+// right-aligned, as on a score sheet.
+const HistoryColumn kColumns[] = {
+    {QStringLiteral("Rules"),
+     QStringLiteral("the rules set, Basic or Standard")},
+    {QStringLiteral("Sector"),
+     QStringLiteral("the sector on the battle movement display, as typed"),
+     true},
+    {QStringLiteral("Zone"),
+     QStringLiteral("the zone on the map board, as typed (Standard rules)"),
+     true},
+    {QStringLiteral("Ships"),
+     QStringLiteral("the HF size value or number of ships in the Japanese "
+                    "formation, as typed (Standard rules)"),
+     true},
+    {QStringLiteral("Dist to ref"),
+     QStringLiteral("the distance to the reference ship, as typed (Standard "
+                    "rules)"),
+     true},
+    {QStringLiteral("Dist to edge"),
+     QStringLiteral("the distance to the SZ or SE edge, as typed (Standard "
+                    "rules)"),
+     true},
+    {QStringLiteral("US ships"),
+     QStringLiteral("the number of US ships in the VTR, as typed (Standard "
+                    "rules)"),
+     true},
+    {QStringLiteral("Mission"),
+     QStringLiteral("the Japanese mission the result used")},
+    {QStringLiteral("Ship size"),
+     QStringLiteral("the ship size the result used")},
+    {QStringLiteral("Die roll"), QStringLiteral("the ten-sided die's roll"),
+     true},
+    {QStringLiteral("Orders"), QStringLiteral("the movement orders")},
+    {QStringLiteral("Hex side"),
+     QStringLiteral("0 upper left, then clockwise; none when no side is lit"),
+     true},
+};
 
 QString CheckedCaption(const QButtonGroup* group) {
   const QAbstractButton* checked = group->checkedButton();
@@ -39,8 +69,10 @@ QString LitSideText(int side) {
 
 void FrmBattleMovement::CreateHistory(const QStringList& data_files,
                                       TimeOfDayClock clock) {
-  history_ = AddHistoryAndAbout(this, QString::fromLatin1(kHelmplot), kColumns,
-                                data_files, std::move(clock));
+  history_ = AddHistoryAndAbout(this, QString::fromLatin1(kHelmplot),
+                                HistoryColumnNames(kColumns), data_files,
+                                std::move(clock));
+  history_->DescribeColumns(kColumns);
 }
 
 void FrmBattleMovement::LogShownResult() {

@@ -56,20 +56,27 @@ void PicHex::SetBackground(const QColor& colour) {
 
 void PicHex::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
-  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.setRenderHint(QPainter::Antialiasing, true);
   painter.fillRect(rect(), background_);
-  // The lit side last, so its ends lie on top of its black neighbours'.
   for (int side = 0; side < kHexSides; ++side) {
-    if (side != highlighted_) DrawSide(painter, side);
+    if (side != highlighted_) {
+      DrawLine(painter, side, kUnlitSide, HexSideLines()[side].width);
+    }
   }
-  if (highlighted_ >= 0) DrawSide(painter, highlighted_);
+  // The lit side last, so its ends lie on top of its black neighbours': a
+  // black band first, then the yellow down its middle, leaving the edges.
+  if (highlighted_ >= 0) {
+    const int lit_width = HexSideLines()[highlighted_].width + kLitWidening;
+    DrawLine(painter, highlighted_, kUnlitSide, lit_width + 2 * kLitEdge);
+    DrawLine(painter, highlighted_, kLitSide, lit_width);
+  }
 }
 
-void PicHex::DrawSide(QPainter& painter, int side) const {
-  const HexSideLine& hex_side = HexSideLines()[side];
-  painter.setPen(QPen(SideColour(side), hex_side.width, Qt::SolidLine,
-                      Qt::SquareCap, Qt::MiterJoin));
-  painter.drawLine(hex_side.line);
+void PicHex::DrawLine(QPainter& painter, int side, const QColor& colour,
+                      int width) const {
+  painter.setPen(
+      QPen(colour, width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+  painter.drawLine(HexSideLines()[side].line);
 }
 
 }  // namespace vantor

@@ -3,10 +3,12 @@
 // formation faces.
 //
 // The six HexSide lines are fixed: a vertex at the top, sides numbered
-// clockwise from the upper left (0 upper left ... 5 left). Each line is
-// either black or yellow; the background is dark grey until a sector colour
-// is set. Lines are drawn without antialiasing and with square caps, so they
-// stay crisp at any screen scaling.
+// clockwise from the upper left (0 upper left ... 5 left). The unlit sides
+// are black; the lit side is yellow, wider than the others and edged in
+// black, so it reads on every sector colour: the yellow carries it on the
+// dark ones, the black edge on yellow, white and the light ones. The
+// background is dark grey until a sector colour is set. Lines are drawn
+// anti-aliased, with square caps.
 #pragma once
 
 #include <QColor>
@@ -39,6 +41,10 @@ class PicHex : public QWidget {
   static const QColor kInitialBackground;  // 0x404040
   static const QColor kLitSide;            // yellow
   static const QColor kUnlitSide;          // black
+  // How much wider than its side's line the lit yellow is, and the width of
+  // the black edge on either side of it, in pixels.
+  static constexpr int kLitWidening = 2;
+  static constexpr int kLitEdge = 2;
 
   explicit PicHex(QWidget* parent = nullptr);
 
@@ -57,7 +63,8 @@ class PicHex : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  void DrawSide(QPainter& painter, int side) const;
+  void DrawLine(QPainter& painter, int side, const QColor& colour,
+                int width) const;
 
   int highlighted_ = -1;
   QColor background_ = kInitialBackground;

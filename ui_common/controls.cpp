@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QRadioButton>
 
 namespace vantor {
@@ -42,6 +43,16 @@ QButtonGroup* OptionGroup(QGroupBox* frame, const QString& name,
     ++index;
   }
   return group;
+}
+
+void ShowWholeTextAsToolTip(QLineEdit* box) {
+  QObject::connect(box, &QLineEdit::textChanged, box, &QWidget::setToolTip);
+  box->setToolTip(box->text());
+}
+
+void ShowResultText(QLineEdit* box, const QString& text) {
+  box->setText(text);
+  box->setCursorPosition(0);
 }
 
 }  // namespace vantor

@@ -9,6 +9,7 @@
 
 class QButtonGroup;
 class QGroupBox;
+class QLineEdit;
 class QWidget;
 
 namespace vantor {
@@ -43,5 +44,14 @@ struct OptionSpec {
 // ArrayName(name, i), one group (named `name`) whose ids are the indices.
 QButtonGroup* OptionGroup(QGroupBox* frame, const QString& name,
                           std::span<const OptionSpec> options);
+
+// Makes box a result box that a player can always read whole: its tooltip
+// follows its text, whoever writes it. Call once, when the box is built.
+void ShowWholeTextAsToolTip(QLineEdit* box);
+
+// Writes a result into box and shows it from its first character: a text
+// longer than the box reads from its start (the rest is in the tooltip),
+// not from its end, where the text cursor would otherwise be left.
+void ShowResultText(QLineEdit* box, const QString& text);
 
 }  // namespace vantor

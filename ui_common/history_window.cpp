@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QIdentityProxyModel>
 #include <QItemSelectionModel>
 #include <QKeySequence>
 #include <QLabel>
@@ -29,6 +30,45 @@ constexpr int kWidestColumn = 360;
 
 }  // namespace
 
+// The model's cells as the table shows them: numbers right-aligned, text
+// left, and each header's tooltip saying what its column holds.
+class HistoryColumnLook : public QIdentityProxyModel {
+ public:
+  using QIdentityProxyModel::QIdentityProxyModel;
+
+  void Describe(int column, bool numeric, const QString& tooltip) {
+    if (column >= numeric_.size()) {
+      numeric_.resize(column + 1);
+      tooltips_.resize(column + 1);
+    }
+    numeric_[column] = numeric;
+    tooltips_[column] = tooltip;
+    emit headerDataChanged(Qt::Horizontal, column, column);
+  }
+
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (role == Qt::TextAlignmentRole && index.isValid()) {
+      const bool numeric = numeric_.value(index.column(), false);
+      return QVariant::fromValue(Qt::AlignVCenter |
+                                 (numeric ? Qt::AlignRight : Qt::AlignLeft));
+    }
+    return QIdentityProxyModel::data(index, role);
+  }
+
+  QVariant headerData(int section, Qt::Orientation orientation,
+                      int role) const override {
+    if (orientation == Qt::Horizontal && role == Qt::ToolTipRole) {
+      const QString tooltip = tooltips_.value(section);
+      if (!tooltip.isEmpty()) return tooltip;
+    }
+    return QIdentityProxyModel::headerData(section, orientation, role);
+  }
+
+ private:
+  QList<bool> numeric_;
+  QStringList tooltips_;
+};
+
 HistoryWindow::HistoryWindow(const QString& title, const QStringList& columns,
                              QWidget* main_window, TimeOfDayClock clock)
     : QWidget(main_window, Qt::Window), model_(columns, std::move(clock)) {
@@ -49,7 +89,12 @@ HistoryWindow::HistoryWindow(const QString& title, const QStringList& columns,
   table_ = new QTableView(this);
   table_->setObjectName(QStringLiteral("tblHistory"));
   table_->setAccessibleName(QStringLiteral("History"));
-  table_->setModel(&model_);
+  look_ = new HistoryColumnLook(this);
+  look_->setSourceModel(&model_);
+  look_->Describe(0, false,
+                  model_.Columns().at(0) +
+                      QStringLiteral(": the time of day the row was added"));
+  table_->setModel(look_);
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -130,6 +175,22 @@ void HistoryWindow::showEvent(QShowEvent* event) {
 }
 
 void HistoryWindow::Append(const QStringList& cells) { model_.Append(cells); }
+
+QStringList HistoryColumnNames(std::span<const HistoryColumn> columns) {
+  QStringList names;
+  for (const HistoryColumn& column : columns) names.append(column.name);
+  return names;
+}
+
+void HistoryWindow::DescribeColumns(std::span<const HistoryColumn> columns) {
+  const QStringList& names = model_.Columns();
+  for (const HistoryColumn& column : columns) {
+    const int at = static_cast<int>(names.indexOf(column.name));
+    if (at <= 0) continue;
+    look_->Describe(at, column.numeric,
+                    column.name + QStringLiteral(": ") + column.meaning);
+  }
+}
 
 void HistoryWindow::SetStatusLines(const QStringList& lines) {
   status_lines_ = lines;

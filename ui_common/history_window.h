@@ -13,10 +13,15 @@
 // then deleted with it and, not counting as a window of its own, never keeps
 // the program running once the main window is closed. The rows are held by
 // the window's HistoryModel, in memory only.
+//
+// The table reads like a score sheet: the program names its numeric columns
+// (DescribeColumns), whose cells stand right-aligned, and says what each
+// column holds, which its header shows as a tooltip.
 #pragma once
 
 #include <QStringList>
 #include <QWidget>
+#include <span>
 
 #include "ui_common/history_model.h"
 
@@ -25,6 +30,18 @@ class QPushButton;
 class QTableView;
 
 namespace vantor {
+
+class HistoryColumnLook;
+
+// What the program tells about one of its columns.
+struct HistoryColumn {
+  QString name;     // as given to the window: "Row"
+  QString meaning;  // "the card's row chosen by the gunnery factor"
+  bool numeric = false;
+};
+
+// The names of columns, in order, as the window is built with them.
+QStringList HistoryColumnNames(std::span<const HistoryColumn> columns);
 
 class HistoryWindow : public QWidget {
   Q_OBJECT
@@ -37,6 +54,12 @@ class HistoryWindow : public QWidget {
 
   // Adds a row, stamped with the time (see HistoryModel::Append).
   void Append(const QStringList& cells);
+
+  // Right-aligns the numeric columns and gives each header the tooltip
+  // "<name>: <meaning>". Columns are matched by name; "Time" is described
+  // by the window itself, and a column left out keeps left-aligned text
+  // and no tooltip.
+  void DescribeColumns(std::span<const HistoryColumn> columns);
 
   // The lines above the table, replaced as a whole; none hides the area.
   void SetStatusLines(const QStringList& lines);
@@ -61,6 +84,8 @@ class HistoryWindow : public QWidget {
   void FitColumnsTo(int row);
 
   HistoryModel model_;
+  // What the table shows: the model's cells, aligned and described.
+  HistoryColumnLook* look_ = nullptr;
   QStringList status_lines_;
   QLabel* status_ = nullptr;
   QTableView* table_ = nullptr;

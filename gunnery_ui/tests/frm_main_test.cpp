@@ -1,12 +1,17 @@
 // The gunnery window as a player uses it: start state, the enabling rule,
-// draws, the reshuffle banner and Shuffle, and a refused factor.
+// draws, the reshuffle banner and Shuffle (which alone ends it, and shuffles
+// the deck that dealt the card), and a refused factor.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
+#include <QToolButton>
+#include <ostream>
 
 #include "gunnery_ui/tests/window_fixture.h"
+#include "gunnery_ui/up_down.h"
+#include "ui_common/history_window.h"
 
 namespace vantor::testing {
 namespace {
@@ -196,6 +201,10 @@ TEST_F(FrmMainTest, ShuffleReturnsToReady) {
   Click(Button("cmdShuffle"));
   EXPECT_FALSE(Visible("lblReshuffle"));
   EXPECT_TRUE(Visible("Frame5"));
+  // The reshuffle card was a hit too: its numbers show again.
+  EXPECT_EQ(Box("txtHullBoxes")->text().toInt(),
+            ExpectedHullBoxes(kReshuffleCard, kCA, 3, 1));
+  EXPECT_EQ(Box("txtSpecial")->text(), "Reshuffle");
   EXPECT_TRUE(Button("cmdDrawCard")->isEnabled());
   EXPECT_FALSE(Button("cmdShuffle")->isEnabled());
   EXPECT_EQ(Window().CurrentDecks().Position(kBB), 1);
@@ -205,58 +214,160 @@ TEST_F(FrmMainTest, ShuffleReturnsToReady) {
   EXPECT_EQ(Box("txtSpecial")->text(), "BB card 17");
 }
 
-TEST_F(FrmMainTest, InputChangeReenablesDrawWithoutShuffle) {
-  Open({{kReshuffleCard, 9}});
-  Draw(kBB, kCA, 1, "16");
-  ASSERT_FALSE(Button("cmdDrawCard")->isEnabled());
-  TypeFactor("17");
-  EXPECT_TRUE(Button("cmdDrawCard")->isEnabled());
-  EXPECT_TRUE(Visible("lblReshuffle"));
-  EXPECT_TRUE(Button("cmdShuffle")->isEnabled());
-  // The next normal card hides the banner and disables Shuffle.
-  Click(Button("cmdDrawCard"));
-  EXPECT_EQ(Box("txtSpecial")->text(), "BB card 9");
-  EXPECT_FALSE(Visible("lblReshuffle"));
-  EXPECT_TRUE(Visible("Frame5"));
-  EXPECT_FALSE(Button("cmdShuffle")->isEnabled());
+// What a player may do while the banner shows, none of which may deal a
+// card from the deck that waits for its shuffle.
+class ReshufflePendingTest;
+struct InputChange {
+  const char* name;
+  void (*apply)(ReshufflePendingTest& test);
+};
+
+// Names the change in a failure's message.
+void PrintTo(const InputChange& change, std::ostream* out) {
+  *out << change.name;
 }
 
-TEST_F(FrmMainTest, ShuffleReshufflesTheFiringTypeSelectedNow) {
-  Open({{kReshuffleCard, 9}, {4, 5}, {}, {}, {22}});
+class ReshufflePendingTest : public WindowTest,
+                             public ::testing::WithParamInterface<InputChange> {
+ public:
+  // The fixture's helpers, for the changes in the table below.
+  using WindowTest::Box;
+  using WindowTest::Click;
+  using WindowTest::Find;
+  using WindowTest::Option;
+  using WindowTest::TypeFactor;
+};
+
+const InputChange kInputChanges[] = {
+    {"RetypedFactor",
+     [](ReshufflePendingTest& test) { test.TypeFactor("17"); }},
+    {"FactorStepped",
+     [](ReshufflePendingTest& test) {
+       QTest::mouseClick(test.Find<UpDown>("udGunPower")->UpButton(),
+                         Qt::LeftButton);
+     }},
+    {"OtherTarget",
+     [](ReshufflePendingTest& test) {
+       test.Click(test.Option("optTargetShip", kDD));
+     }},
+    {"OtherRange",
+     [](ReshufflePendingTest& test) {
+       test.Click(test.Option("optRange", 2));
+     }},
+    {"OtherFiringType",
+     [](ReshufflePendingTest& test) {
+       test.Click(test.Option("optFiringShip", kCL));
+     }},
+    // From the factor box, Shift+Tab back to the target, Down to the next
+    // one, and back to the factor box.
+    {"KeyboardToTheNextTarget",
+     [](ReshufflePendingTest& test) {
+       QWidget* window = test.Box("txtGunPower")->window();
+       QApplication::setActiveWindow(window);
+       ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+       test.Box("txtGunPower")->setFocus();
+       for (int key = 0;
+            key < 12 && QApplication::focusWidget()->parent() !=
+                            test.Option("optTargetShip", 0)->parent();
+            ++key) {
+         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab,
+                         Qt::ShiftModifier);
+       }
+       ASSERT_EQ(QApplication::focusWidget(),
+                 test.Option("optTargetShip", kCA));
+       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+       ASSERT_TRUE(test.Option("optTargetShip", kCL)->isChecked());
+       test.Box("txtGunPower")->setFocus();
+     }},
+};
+
+TEST_P(ReshufflePendingTest, NoInputChangeDealsAgainBeforeShuffle) {
+  Open({{kReshuffleCard, 9}, {}, {}, {}, {17}});
   Draw(kBB, kCA, 1, "16");
-  // Choosing another firing type is an input change: DRAW comes back, and
-  // Shuffle is still pending.
-  Click(Option("optFiringShip", kCA));
-  EXPECT_TRUE(Button("cmdDrawCard")->isEnabled());
-  ASSERT_TRUE(Button("cmdShuffle")->isEnabled());
+  ASSERT_TRUE(Visible("lblReshuffle"));
+  const Decks pending = Window().CurrentDecks();
+  const int rows = Window().History().Model().rowCount();
+
+  GetParam().apply(*this);
+  EXPECT_FALSE(Button("cmdDrawCard")->isEnabled());
+  // Neither Enter in the factor box nor a click on DRAW deals.
+  QTest::keyClick(Box("txtGunPower"), Qt::Key_Return);
+  Click(Button("cmdDrawCard"));
+  EXPECT_TRUE(Window().CurrentDecks() == pending);
+  EXPECT_EQ(Window().History().Model().rowCount(), rows);
+  EXPECT_EQ(Box("txtSpecial")->text(), "Reshuffle");
+  EXPECT_TRUE(Visible("lblReshuffle"));
+  EXPECT_FALSE(Visible("Frame5"));
+  EXPECT_TRUE(Button("cmdShuffle")->isEnabled());
+
+  // Only Shuffle ends it, and brings DRAW back.
   Click(Button("cmdShuffle"));
-  EXPECT_EQ(Window().CurrentDecks().CardAt(1, kCA), 22);
-  EXPECT_EQ(Window().CurrentDecks().Position(kCA), 1);
-  // The deck that dealt the reshuffle card goes on where it was.
-  EXPECT_EQ(Window().CurrentDecks().Position(kBB), 2);
-  Draw(kBB, kCA, 1, "16");
-  EXPECT_EQ(Box("txtSpecial")->text(), "BB card 9");
+  EXPECT_FALSE(Visible("lblReshuffle"));
+  EXPECT_TRUE(Button("cmdDrawCard")->isEnabled());
+  EXPECT_FALSE(Button("cmdShuffle")->isEnabled());
+  EXPECT_EQ(Window().CurrentDecks().CardAt(1, kBB), 17);
+  EXPECT_EQ(Window().CurrentDecks().Position(kBB), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(InputChanges, ReshufflePendingTest,
+                         ::testing::ValuesIn(kInputChanges),
+                         [](const auto& info) {
+                           return std::string(info.param.name);
+                         });
+
+TEST_F(FrmMainTest, ShuffleReshufflesTheDeckThatDealtTheReshuffleCard) {
+  // The firing type selected when Shuffle is pressed (the same, or another)
+  // and the card its deck deals next.
+  const struct {
+    ShipType selected;
+    int next_card;
+  } cases[] = {{kBB, 22}, {kCA, 4}, {kCL, 6}, {kDD, 7}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.selected);
+    Open({{kReshuffleCard, 9}, {4, 5}, {6}, {7}, {22}});
+    Draw(kBB, kCA, 1, "16");
+    Click(Option("optFiringShip", c.selected));
+    const Decks before = Window().CurrentDecks();
+    Click(Button("cmdShuffle"));
+    EXPECT_EQ(Window().CurrentDecks().CardAt(1, kBB), 22);
+    EXPECT_EQ(Window().CurrentDecks().Position(kBB), 1);
+    for (ShipType other : {kCA, kCL, kDD}) {
+      EXPECT_EQ(Window().CurrentDecks().Position(other),
+                before.Position(other));
+      EXPECT_EQ(Window().CurrentDecks().CardAt(1, other),
+                before.CardAt(1, other));
+    }
+    // The history names the deck that was shuffled.
+    const HistoryModel& history = Window().History().Model();
+    const QStringList last = history.Row(history.rowCount() - 1);
+    EXPECT_EQ(last.value(1), "Shuffle (pressed)");
+    EXPECT_EQ(last.value(2), "Battleship (BB)");
+    // The selected type's deck goes on from where it was.
+    Draw(c.selected, kCA, 1, "16");
+    EXPECT_EQ(Box("txtSpecial")->text().toStdString(),
+              ExpectedSpecialText(c.selected, c.next_card));
+  }
 }
 
 TEST_F(FrmMainTest, RefusedFactorShowsTheMessageAndChangesNothing) {
   for (const char* factor : {"abc", "12x", "1E999", "1,5"}) {
     SCOPED_TRACE(factor);
     messages_.Clear();
-    Open({{kReshuffleCard, 6}});
+    Open({{6, 7}});
     Draw(kBB, kBB, 2, "20");
-    ASSERT_TRUE(Visible("lblReshuffle"));
-    TypeFactor(QString::fromLatin1(factor));  // re-enables DRAW
+    ASSERT_EQ(Box("txtSpecial")->text(), "BB card 6");
+    TypeFactor(QString::fromLatin1(factor));
     const Decks before = Window().CurrentDecks();
     Click(Button("cmdDrawCard"));
     ASSERT_EQ(messages_.Messages().size(), 1u);
     EXPECT_EQ(messages_.Messages()[0].text, "The gunnery factor must be a number.");
     EXPECT_EQ(messages_.Messages()[0].title, "Gunnery Factor");
     EXPECT_TRUE(Window().CurrentDecks() == before);
-    EXPECT_EQ(Box("txtSpecial")->text(), "Reshuffle");
+    EXPECT_EQ(Box("txtSpecial")->text(), "BB card 6");
     EXPECT_EQ(Box("txtHullBoxes")->text().toInt(),
-              ExpectedHullBoxes(kReshuffleCard, kBB, 4, 2));
-    EXPECT_TRUE(Visible("lblReshuffle"));
-    EXPECT_TRUE(Button("cmdShuffle")->isEnabled());
+              ExpectedHullBoxes(6, kBB, 4, 2));
+    EXPECT_TRUE(Visible("Frame5"));
+    EXPECT_TRUE(Button("cmdDrawCard")->isEnabled());
   }
 }
 

@@ -1,12 +1,14 @@
 // The gunnery window's history as a player meets it: a row for every draw
 // and shuffle in the order they happened, the deck lines above the table,
-// the copied text, and Ctrl+H, the right-click menu and "About…".
+// the copied text, numbers standing right and the headers' tooltips, and
+// Ctrl+H, the right-click menu and "About…".
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QTableView>
 #include <QTest>
 #include <array>
+#include <iterator>
 
 #include "gunnery_ui/tests/window_fixture.h"
 #include "ui_common/history_window.h"
@@ -113,6 +115,45 @@ TEST_F(GunneryHistoryTest, DrawsAndShufflesAreLoggedAsShown) {
   // Copied with the keys, the text is the header and every row, cell by
   // cell.
   EXPECT_EQ(CopiedWithKeys(&Window()), QList<QStringList>{kHeader} + expected);
+}
+
+TEST_F(GunneryHistoryTest, NumbersStandRightAndHeadersSayWhatTheyHold) {
+  Open({{5}});
+  Draw(kBB, kCA, 1, "16");
+  HistoryWindow* history = PressControlH(&Window());
+  ASSERT_NE(history, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(history));
+  const int draw = 4;  // after the four opening shuffles
+  const struct {
+    bool numeric;
+    const char* tooltip;
+  } columns[] = {
+      {false, "Time: the time of day the row was added"},
+      {false, "Event: a draw, or a shuffle of a deck and what caused it"},
+      {false,
+       "Firing: the firing ship type, whose deck dealt the card or was "
+       "shuffled"},
+      {false, "Target: the target ship type"},
+      {false, "Range: the target range band"},
+      {true, "Factor: the gunnery factor as typed"},
+      {true,
+       "Card: the number of the card dealt, 1 to 30, as in its card file"},
+      {true, "Row: the card's row chosen by the gunnery factor"},
+      {true, "Hull boxes: the hull boxes hit"},
+      {false, "Special damage: the card's special damage text"},
+  };
+  ASSERT_EQ(std::size(columns), static_cast<std::size_t>(kHeader.size()));
+  for (int column = 0; column < kHeader.size(); ++column) {
+    const auto& c = columns[column];
+    SCOPED_TRACE(c.tooltip);
+    EXPECT_EQ(HeaderToolTip(history, column), c.tooltip);
+    const CellMargins margins = TextMarginsOfCell(history, draw, column);
+    ASSERT_GE(margins.left, 0);
+    const int near = c.numeric ? margins.right : margins.left;
+    const int far = c.numeric ? margins.left : margins.right;
+    EXPECT_LE(near, 8);
+    EXPECT_LT(near, far);
+  }
 }
 
 TEST_F(GunneryHistoryTest, TheTwentyNinthDrawLogsTheDecksOwnShuffle) {

@@ -1,9 +1,10 @@
 // The window as a player sees it, grabbed in its three looks: the start, a
-// result, and the reshuffle banner. Set GUNNERY_UI_SCREENSHOTS to a
-// directory to keep the pictures.
+// result, and the reshuffle banner; and a special text too long for its box.
+// Set GUNNERY_UI_SCREENSHOTS to a directory to keep the pictures.
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
@@ -86,6 +87,47 @@ TEST_F(ScreenshotTest, TheBannerHasASingleLineBorder) {
   EXPECT_EQ(at(right / 2, 1), background);
   EXPECT_EQ(at(right - 1, bottom / 2), background);
   EXPECT_EQ(at(right / 2, bottom - 1), background);
+}
+
+// A special text longer than its box reads from its first character, the
+// way it would if only its start had been written, and whole in the
+// tooltip. The hull boxes box does the same.
+TEST_F(ScreenshotTest, ALongSpecialTextReadsFromItsStart) {
+  Open({{kLongTextCard}});
+  Draw(kBB, kCA, 1, "16");
+  QLineEdit* special = Box("txtSpecial");
+  const QString text = QString::fromLatin1(kLongSpecialText);
+  ASSERT_EQ(special->text(), text);
+  const QFontMetrics metrics(special->font());
+  ASSERT_GT(metrics.horizontalAdvance(text), special->width());
+  EXPECT_EQ(special->toolTip(), text);
+  EXPECT_EQ(Box("txtHullBoxes")->toolTip(), Box("txtHullBoxes")->text());
+
+  // The first ten characters, drawn alone, look the same as the start of
+  // the box.
+  const QImage shown = special->grab().toImage();
+  const QString start = text.left(10);
+  special->setText(start);
+  special->setCursorPosition(0);
+  const QImage alone = special->grab().toImage();
+  const qreal ratio = shown.devicePixelRatio();
+  // The text starts a few pixels in, so this stops short of the eleventh
+  // character.
+  const int columns =
+      static_cast<int>(metrics.horizontalAdvance(start) * ratio);
+  const int border = static_cast<int>(3 * ratio);
+  int ink = 0;
+  for (int y = 0; y < shown.height(); ++y) {
+    for (int x = 0; x < columns; ++x) {
+      ASSERT_EQ(shown.pixel(x, y), alone.pixel(x, y)) << x << ", " << y;
+      const bool inside =
+          x >= border && y >= border && y < shown.height() - border;
+      if (inside && qGray(shown.pixel(x, y)) < 128) ++ink;
+    }
+  }
+  EXPECT_GT(ink, 20);  // the letters are there, not an empty box
+  // The tooltip follows the box's text.
+  EXPECT_EQ(special->toolTip(), start);
 }
 
 }  // namespace

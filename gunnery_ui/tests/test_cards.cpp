@@ -9,9 +9,11 @@
 namespace vantor::testing {
 namespace {
 
-// The fixture's layout with the reshuffle and blank cards.
+// The fixture's layout with the reshuffle, blank and long-text cards.
 CardFileLayout TestLayout() {
-  return {.special_texts = {{kReshuffleCard, "Reshuffle"}, {kBlankCard, ""}}};
+  return {.special_texts = {{kReshuffleCard, "Reshuffle"},
+                            {kBlankCard, ""},
+                            {kLongTextCard, kLongSpecialText}}};
 }
 
 }  // namespace

@@ -7,7 +7,8 @@
 // number in txtHullBoxes shows which card, row, table and range band the
 // window used. Special texts read "BB card 7" and the like, except that card
 // kReshuffleCard of every type says "Reshuffle" and card kBlankCard has an
-// empty special text.
+// empty special text, and card kLongTextCard says kLongSpecialText, far
+// longer than the special damage box.
 #pragma once
 
 #include "common/testing/test_only.h"
@@ -27,6 +28,9 @@ namespace vantor::testing {
 
 inline constexpr int kReshuffleCard = 13;
 inline constexpr int kBlankCard = 14;
+inline constexpr int kLongTextCard = 15;
+inline constexpr char kLongSpecialText[] =
+    "Fire in the after engine room: spreads to the aft magazine";
 
 // The hull boxes test card `card` of any type holds for target type g (an
 // option index: 0 BB ... 3 DD) at row and band.

@@ -297,6 +297,8 @@ TEST_F(BattleMovementLayoutTest, ResultsShowWhole) {
       const auto [shown, whole] = ShownAndWholeText(Box(name));
       EXPECT_GT(whole, 100);
       EXPECT_NEAR(shown, whole, whole / 20);
+      // Whatever size it is shown at, the tooltip holds it whole.
+      EXPECT_EQ(Box(name)->toolTip(), Box(name)->text());
     }
   }
   // Short orders keep the designed size.

@@ -1,7 +1,9 @@
 // The results window's history as a player meets it: one row per result
 // shown, with the rules set and inputs it came from, never a hidden re-roll
-// or a refused request; the copied text; Ctrl+H and the right-click menu.
+// or a refused request; the copied text; numbers standing right and the
+// headers' tooltips; Ctrl+H and the right-click menu.
 #include <QTest>
+#include <iterator>
 #include <vector>
 
 #include "battle_movement_fixture.h"
@@ -12,10 +14,13 @@ namespace vantor {
 namespace {
 
 using testing::AboutBoxText;
+using testing::CellMargins;
 using testing::CopiedWithKeys;
+using testing::HeaderToolTip;
 using testing::PressControlH;
 using testing::RightClickMenuEntries;
 using testing::ScriptedRandomSource;
+using testing::TextMarginsOfCell;
 
 const QStringList kHeader{"Time",    "Rules",       "Sector",       "Zone",
                           "Ships",   "Dist to ref", "Dist to edge", "US ships",
@@ -118,6 +123,55 @@ TEST_F(MovementHistoryTest, EachShownResultIsARowWithItsInputs) {
 
   EXPECT_EQ(CopiedWithKeys(window_.get()),
             QList<QStringList>{kHeader} + expected);
+}
+
+TEST_F(MovementHistoryTest, NumbersStandRightAndHeadersSayWhatTheyHold) {
+  EnterStandard({"5", "2", "9", "12", "10", "2"});
+  Dice({3, 7});
+  ClickGetResult();
+  ASSERT_EQ(Model().rowCount(), 1);
+  HistoryWindow* history = PressControlH(window_.get());
+  ASSERT_NE(history, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(history));
+  const struct {
+    bool numeric;
+    const char* tooltip;
+  } columns[] = {
+      {false, "Time: the time of day the row was added"},
+      {false, "Rules: the rules set, Basic or Standard"},
+      {true, "Sector: the sector on the battle movement display, as typed"},
+      {true, "Zone: the zone on the map board, as typed (Standard rules)"},
+      {true,
+       "Ships: the HF size value or number of ships in the Japanese "
+       "formation, as typed (Standard rules)"},
+      {true,
+       "Dist to ref: the distance to the reference ship, as typed (Standard "
+       "rules)"},
+      {true,
+       "Dist to edge: the distance to the SZ or SE edge, as typed (Standard "
+       "rules)"},
+      {true,
+       "US ships: the number of US ships in the VTR, as typed (Standard "
+       "rules)"},
+      {false, "Mission: the Japanese mission the result used"},
+      {false, "Ship size: the ship size the result used"},
+      {true, "Die roll: the ten-sided die's roll"},
+      {false, "Orders: the movement orders"},
+      {true,
+       "Hex side: 0 upper left, then clockwise; none when no side is lit"},
+  };
+  ASSERT_EQ(std::size(columns), static_cast<std::size_t>(kHeader.size()));
+  for (int column = 0; column < kHeader.size(); ++column) {
+    const auto& c = columns[column];
+    SCOPED_TRACE(c.tooltip);
+    EXPECT_EQ(HeaderToolTip(history, column), c.tooltip);
+    const CellMargins margins = TextMarginsOfCell(history, 0, column);
+    ASSERT_GE(margins.left, 0);
+    const int near = c.numeric ? margins.right : margins.left;
+    const int far = c.numeric ? margins.left : margins.right;
+    EXPECT_LE(near, 8);
+    EXPECT_LT(near, far);
+  }
 }
 
 TEST_F(MovementHistoryTest, ARefusedRequestAddsNothing) {

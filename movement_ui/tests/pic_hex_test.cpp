@@ -1,5 +1,5 @@
-// The hexagon as drawn: its sides' colours, line widths and crispness at
-// 100 % and 200 % screen scaling.
+// The hexagon as drawn: its sides' colours, line widths, smooth slanted
+// sides and crisp upright ones at 100 % and 200 % screen scaling.
 
 #include "movement_ui/pic_hex.h"
 
@@ -7,7 +7,6 @@
 
 #include <QImage>
 #include <QPainter>
-#include <set>
 
 namespace vantor {
 namespace {
@@ -36,16 +35,32 @@ class PicHexTest : public ::testing::TestWithParam<int> {
   PicHex hex_;
 };
 
-TEST_P(PicHexTest, DrawsOnlyBackgroundBlackAndYellow) {
-  hex_.SetBackground(QColor(0, 192, 192));
+// Anti-aliased: the sides' edges blend into the background, and every
+// pixel is the background, black, yellow or a blend of them, nothing else.
+TEST_P(PicHexTest, DrawsSmoothBlendsOfBackgroundBlackAndYellowOnly) {
+  const QColor background(0, 192, 192);
+  hex_.SetBackground(background);
   hex_.HighlightHexSide(3);
   const QImage image = Render();
-  std::set<QRgb> colours;
+  int blends = 0;
   for (int y = 0; y < image.height(); ++y) {
-    for (int x = 0; x < image.width(); ++x) colours.insert(image.pixel(x, y));
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      // c = a * background + t * yellow (+ the rest black): red gives t,
+      // blue gives a, and green must agree with both.
+      const double t = c.red() / 255.0;
+      const double a = c.blue() / 192.0;
+      ASSERT_NEAR(c.green(), 192 * a + 255 * t, 3) << x << ", " << y;
+      ASSERT_LE(a + t, 1.02) << x << ", " << y;
+      const QRgb rgb = c.rgb();
+      if (rgb != background.rgb() && rgb != qRgb(0, 0, 0) &&
+          rgb != qRgb(255, 255, 0)) {
+        ++blends;
+      }
+    }
   }
-  EXPECT_EQ(colours, (std::set<QRgb>{qRgb(0, 192, 192), qRgb(0, 0, 0),
-                                     qRgb(255, 255, 0)}));
+  // The slanted sides' edges, at least a pixel along each of their lengths.
+  EXPECT_GT(blends, 4 * 40 * GetParam());
 }
 
 TEST_P(PicHexTest, LightsTheChosenSideOnly) {

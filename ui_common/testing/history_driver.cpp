@@ -3,10 +3,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QHeaderView>
+#include <QHelpEvent>
+#include <QImage>
 #include <QMenu>
 #include <QMessageBox>
 #include <QTableView>
 #include <QTest>
+#include <QToolTip>
 
 #include "ui_common/history_window.h"
 
@@ -72,6 +76,47 @@ QList<QStringList> CopiedWithKeys(QWidget* main_window) {
     lines.append(line.split(u'\t'));
   }
   return lines;
+}
+
+CellMargins TextMarginsOfCell(HistoryWindow* history, int row, int column) {
+  auto* table = history->findChild<QTableView*>(QStringLiteral("tblHistory"));
+  if (table == nullptr) return {};
+  QWidget* cells = table->viewport();
+  const QRect cell = table->visualRect(table->model()->index(row, column));
+  const QImage image = cells->grab(cell).toImage();
+  const qreal ratio = image.devicePixelRatio();
+  // Text is drawn dark on a light cell; the grid lines at the cell's edges
+  // are lighter and are left out.
+  const int inset = static_cast<int>(2 * ratio);
+  int first = -1;
+  int last = -1;
+  for (int x = inset; x < image.width() - inset; ++x) {
+    for (int y = inset; y < image.height() - inset; ++y) {
+      if (qGray(image.pixel(x, y)) < 128) {
+        if (first < 0) first = x;
+        last = x;
+        break;
+      }
+    }
+  }
+  if (first < 0) return {};
+  return {static_cast<int>(first / ratio),
+          static_cast<int>((image.width() - 1 - last) / ratio)};
+}
+
+QString HeaderToolTip(HistoryWindow* history, int column) {
+  auto* table = history->findChild<QTableView*>(QStringLiteral("tblHistory"));
+  if (table == nullptr) return {};
+  QHeaderView* header = table->horizontalHeader();
+  const QPoint at(
+      header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+      header->height() / 2);
+  QToolTip::hideText();
+  QHelpEvent event(QEvent::ToolTip, at, header->viewport()->mapToGlobal(at));
+  QApplication::sendEvent(header->viewport(), &event);
+  const QString text = QToolTip::isVisible() ? QToolTip::text() : QString();
+  QToolTip::hideText();
+  return text;
 }
 
 }  // namespace vantor::testing

@@ -1,5 +1,7 @@
 // Drives a real main window's history and About as a player does: Ctrl+H,
-// the right-click menu, "About…", and Ctrl+A, Ctrl+C in the history window.
+// the right-click menu, "About…", and Ctrl+A, Ctrl+C in the history window;
+// and reads the history's table as drawn: where a cell's text stands, and
+// the tooltip of a column's header.
 #pragma once
 
 #include <QList>
@@ -33,5 +35,19 @@ QString AboutBoxText(QWidget* main_window);
 // table; the clipboard as lines of tab-separated cells, the header line
 // first (none when the history did not open).
 QList<QStringList> CopiedWithKeys(QWidget* main_window);
+
+// Where the text of a cell of the shown history window's table stands as
+// drawn: the blank pixels between the cell's left edge and its leftmost
+// dark pixel, and between its rightmost dark pixel and its right edge.
+// Both are -1 when the cell shows nothing.
+struct CellMargins {
+  int left = -1;
+  int right = -1;
+};
+CellMargins TextMarginsOfCell(HistoryWindow* history, int row, int column);
+
+// Rests the mouse on the header of column in the shown history window; the
+// tooltip that shows (empty when none). The tooltip is hidden again.
+QString HeaderToolTip(HistoryWindow* history, int column);
 
 }  // namespace vantor::testing

@@ -1,5 +1,6 @@
 // The history window used with the keyboard and the mouse: select and copy,
-// Copy All, Esc, Tab, the newest row in view, the status lines.
+// Copy All, Esc, Tab, the newest row in view, the status lines, numbers
+// standing right and the headers' tooltips.
 #include "ui_common/history_window.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include "ui_common/testing/history_driver.h"
 #include "ui_common/tests/history_fixture.h"
 
 namespace vantor::testing {
@@ -145,6 +147,51 @@ TEST_F(HistoryWindowTest, ColumnsWidenToFitNewTexts) {
   history_->Append({"Draw", "12", "Fire on the quarterdeck, speed halved"});
   EXPECT_GT(Table()->columnWidth(1), 0);
   EXPECT_GT(Table()->columnWidth(3), before);
+}
+
+TEST_F(HistoryWindowTest, NumbersStandRightAndEachHeaderSaysWhatItHolds) {
+  const HistoryColumn described[] = {
+      {"Event", "what happened"},
+      {"Card", "the card dealt", true},
+      {"Hull boxes", "the hull boxes hit", true},
+      {"Not a column", "left out", true},
+  };
+  history_->DescribeColumns(described);
+  AppendDraws(3);
+  ShowHistory();
+  const struct {
+    int column;
+    bool numeric;
+    const char* tooltip;
+  } columns[] = {
+      {0, false, "Time: the time of day the row was added"},
+      {1, false, "Event: what happened"},
+      {2, true, "Card: the card dealt"},
+      {3, true, "Hull boxes: the hull boxes hit"},
+  };
+  for (const auto& c : columns) {
+    SCOPED_TRACE(c.tooltip);
+    EXPECT_EQ(HeaderToolTip(history_, c.column), c.tooltip);
+    for (int row = 0; row < 3; ++row) {
+      const CellMargins margins = TextMarginsOfCell(history_, row, c.column);
+      ASSERT_GE(margins.left, 0) << "row " << row;
+      // The text sits against one edge, a few pixels in, with the room to
+      // spare on the other side.
+      const int near = c.numeric ? margins.right : margins.left;
+      const int far = c.numeric ? margins.left : margins.right;
+      EXPECT_LE(near, 8) << "row " << row;
+      EXPECT_LT(near, far) << "row " << row;
+    }
+  }
+}
+
+TEST_F(HistoryWindowTest, ColumnsNotDescribedKeepTextLeftAndNoTooltip) {
+  AppendDraws(1);
+  ShowHistory();
+  EXPECT_EQ(HeaderToolTip(history_, 2), "");
+  const CellMargins margins = TextMarginsOfCell(history_, 0, 2);
+  EXPECT_LE(margins.left, 8);
+  EXPECT_LT(margins.left, margins.right);
 }
 
 TEST_F(HistoryWindowTest, UsesTheProgramsBaseFont) {
