@@ -13,7 +13,6 @@ namespace vantor {
 
 inline constexpr char kBasicSectorMessage[] =
     "You must enter a valid Battle Movement Display zone number.";
-inline constexpr char kDataMissingTitle[] = "Data Missing";
 
 // The new state to show, or the message to show (the state stays as it was).
 using BasicOutcome = std::variant<MovementState, InputMessage>;

@@ -33,6 +33,9 @@ struct InputMessage {
   bool operator==(const InputMessage&) const = default;
 };
 
+// The title of every input message of both rule sets.
+inline constexpr char kDataMissingTitle[] = "Data Missing";
+
 // The sector check of both rule sets: the text is not empty and reads as a
 // number from 1 to 17 (16.6 passes and names sector 17; 17.4 and 0.9 fail;
 // letters read as 0 and fail; a number that overflows fails).

@@ -5,6 +5,7 @@
 
 #include "common/number_text.h"
 #include "movement/basic_rules.h"
+#include "movement/zone_orders.h"
 
 namespace vantor {
 namespace {

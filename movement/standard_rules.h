@@ -47,10 +47,4 @@ StandardOutcome RunStandardRules(const MovementState& state,
                                  const StandardInputs& inputs,
                                  RandomSource& random);
 
-// Rolls a new die into DieRoll, sets Orders to "Ah" and FacingSide from the
-// zone table by zone (the zone text as ReadNumber reads it) and roll (zones 6
-// and 8 also by Mission). A zone that is not one of 1..11 keeps the previous
-// FacingSide.
-void AssignZoneOrders(MovementState& state, double zone, RandomSource& random);
-
 }  // namespace vantor
