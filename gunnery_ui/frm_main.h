@@ -75,7 +75,7 @@ class FrmMain : public QWidget {
   void changeEvent(QEvent* event) override;
 
  private:
-  // frm_main_layout.cpp: the controls, their fonts, colours and focus order.
+  // frm_main_controls.cpp: the controls, their fonts, colours and focus order.
   void CreateControls();
   void CreateShipFrames();
   void CreateRangeFrame();

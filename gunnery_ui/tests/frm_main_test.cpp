@@ -9,7 +9,7 @@
 #include <QToolButton>
 #include <ostream>
 
-#include "gunnery_ui/tests/window_fixture.h"
+#include "gunnery_ui/tests/frm_main_fixture.h"
 #include "gunnery_ui/up_down.h"
 #include "ui_common/history_window.h"
 

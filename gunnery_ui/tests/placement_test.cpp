@@ -14,7 +14,7 @@
 #include <clocale>
 #include <string>
 
-#include "gunnery_ui/tests/window_fixture.h"
+#include "gunnery_ui/tests/frm_main_fixture.h"
 
 namespace vantor::testing {
 namespace {

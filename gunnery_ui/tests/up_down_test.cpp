@@ -9,7 +9,7 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "gunnery_ui/tests/window_fixture.h"
+#include "gunnery_ui/tests/frm_main_fixture.h"
 
 namespace vantor::testing {
 namespace {

@@ -4,7 +4,7 @@
 #include <QApplication>
 #include <QTest>
 
-#include "battle_movement_fixture.h"
+#include "movement_ui/tests/frm_battle_movement_fixture.h"
 
 namespace vantor {
 namespace {

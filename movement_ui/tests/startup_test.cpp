@@ -11,7 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "battle_movement_fixture.h"
+#include "movement_ui/tests/frm_battle_movement_fixture.h"
 #include "ui_common/testing/history_driver.h"
 
 namespace vantor {

@@ -20,7 +20,7 @@
 
 #include "common/result.h"
 #include "gunnery/load_card_data.h"
-#include "gunnery_ui/tests/window_fixture.h"
+#include "gunnery_ui/tests/frm_main_fixture.h"
 #include "ui_common/testing/frame_look.h"
 #include "ui_common/twips.h"
 #include "gunnery_ui/up_down.h"

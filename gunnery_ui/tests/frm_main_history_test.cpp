@@ -10,7 +10,7 @@
 #include <array>
 #include <iterator>
 
-#include "gunnery_ui/tests/window_fixture.h"
+#include "gunnery_ui/tests/frm_main_fixture.h"
 #include "ui_common/history_window.h"
 #include "ui_common/testing/history_driver.h"
 

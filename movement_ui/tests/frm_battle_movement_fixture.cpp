@@ -1,4 +1,4 @@
-#include "battle_movement_fixture.h"
+#include "movement_ui/tests/frm_battle_movement_fixture.h"
 
 #include <QPushButton>
 #include <QTest>

@@ -16,7 +16,7 @@
 #include <utility>
 
 #include "movement_ui/sector_colour.h"
-#include "movement_ui/tests/battle_movement_fixture.h"
+#include "movement_ui/tests/frm_battle_movement_fixture.h"
 
 namespace vantor {
 namespace {

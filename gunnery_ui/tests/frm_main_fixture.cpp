@@ -1,4 +1,4 @@
-#include "gunnery_ui/tests/window_fixture.h"
+#include "gunnery_ui/tests/frm_main_fixture.h"
 
 #include <QApplication>
 #include <QSettings>

@@ -12,7 +12,7 @@
 #include <QStyle>
 #include <QTest>
 
-#include "battle_movement_fixture.h"
+#include "movement_ui/tests/frm_battle_movement_fixture.h"
 #include "ui_common/testing/frame_look.h"
 #include "ui_common/twips.h"
 

@@ -6,7 +6,7 @@
 #include <iterator>
 #include <vector>
 
-#include "battle_movement_fixture.h"
+#include "movement_ui/tests/frm_battle_movement_fixture.h"
 #include "ui_common/history_window.h"
 #include "ui_common/testing/history_driver.h"
 
