@@ -28,7 +28,7 @@
 namespace vantor::testing {
 namespace {
 
-using LayoutTest = WindowTest;
+using LayoutTest = FrmMainTest;
 
 struct Placed {
   const char* name;

@@ -8,14 +8,14 @@
 
 namespace vantor::testing {
 
-void WindowTest::SetUp() { QSettings().clear(); }
+void FrmMainTest::SetUp() { QSettings().clear(); }
 
-void WindowTest::TearDown() {
+void FrmMainTest::TearDown() {
   window_.reset();
   QSettings().clear();
 }
 
-FrmMain& WindowTest::Open(const std::vector<std::vector<int>>& shuffles) {
+FrmMain& FrmMainTest::Open(const std::vector<std::vector<int>>& shuffles) {
   std::vector<std::vector<int>> decks = shuffles;
   decks.resize(std::max<std::size_t>(decks.size(), kShipTypes));
   window_.reset();
@@ -28,36 +28,36 @@ FrmMain& WindowTest::Open(const std::vector<std::vector<int>>& shuffles) {
   return *window_;
 }
 
-void WindowTest::Close() { window_->close(); }
+void FrmMainTest::Close() { window_->close(); }
 
-QRadioButton* WindowTest::Option(const char* group, int index) {
+QRadioButton* FrmMainTest::Option(const char* group, int index) {
   return Find<QRadioButton>(QString::fromLatin1(group) + QLatin1Char('_') +
                             QString::number(index));
 }
 
-bool WindowTest::Visible(const char* name) {
+bool FrmMainTest::Visible(const char* name) {
   QWidget* widget = Find<QWidget>(QString::fromLatin1(name));
   return widget != nullptr && widget->isVisible();
 }
 
-void WindowTest::Click(QRadioButton* option) {
+void FrmMainTest::Click(QRadioButton* option) {
   ASSERT_NE(option, nullptr);
   QTest::mouseClick(option, Qt::LeftButton, {},
                     QPoint(6, option->height() / 2));
 }
 
-void WindowTest::Click(QPushButton* button) {
+void FrmMainTest::Click(QPushButton* button) {
   ASSERT_NE(button, nullptr);
   QTest::mouseClick(button, Qt::LeftButton);
 }
 
-void WindowTest::Select(ShipType firing, ShipType target, RangeBand range) {
+void FrmMainTest::Select(ShipType firing, ShipType target, RangeBand range) {
   Click(Option("optFiringShip", firing));
   Click(Option("optTargetShip", target));
   Click(Option("optRange", range));
 }
 
-void WindowTest::TypeFactor(const QString& text) {
+void FrmMainTest::TypeFactor(const QString& text) {
   QLineEdit* box = Box("txtGunPower");
   ASSERT_NE(box, nullptr);
   box->selectAll();
@@ -68,7 +68,7 @@ void WindowTest::TypeFactor(const QString& text) {
   }
 }
 
-void WindowTest::Draw(ShipType firing, ShipType target, RangeBand range,
+void FrmMainTest::Draw(ShipType firing, ShipType target, RangeBand range,
                       const QString& factor) {
   Select(firing, target, range);
   TypeFactor(factor);

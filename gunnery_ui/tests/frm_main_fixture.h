@@ -25,7 +25,7 @@ namespace vantor::testing {
 inline constexpr char kCardDirectory[] = "/games/cards";
 inline const QTime kHistoryTime{20, 15, 0};
 
-class WindowTest : public ::testing::Test {
+class FrmMainTest : public ::testing::Test {
  protected:
   // Starts every test from an empty settings store.
   void SetUp() override;

@@ -44,7 +44,7 @@ QString DeckLine(ShipType deck, const char* progress) {
 }
 const char kFresh[] = "0 dealt, reshuffles by itself after 29 more draws";
 
-class GunneryHistoryTest : public WindowTest {
+class GunneryHistoryTest : public FrmMainTest {
  protected:
   const HistoryModel& Model() { return Window().History().Model(); }
 

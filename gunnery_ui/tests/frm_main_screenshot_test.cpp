@@ -14,7 +14,7 @@
 namespace vantor::testing {
 namespace {
 
-class ScreenshotTest : public WindowTest {
+class ScreenshotTest : public FrmMainTest {
  protected:
   QImage Grab(const char* name) {
     const QImage image = Window().grab().toImage();

@@ -16,7 +16,6 @@
 namespace vantor::testing {
 namespace {
 
-using FrmMainTest = WindowTest;
 
 const char* const kGroups[] = {"optFiringShip", "optTargetShip", "optRange"};
 
@@ -227,15 +226,15 @@ void PrintTo(const InputChange& change, std::ostream* out) {
   *out << change.name;
 }
 
-class ReshufflePendingTest : public WindowTest,
+class ReshufflePendingTest : public FrmMainTest,
                              public ::testing::WithParamInterface<InputChange> {
  public:
   // The fixture's helpers, for the changes in the table below.
-  using WindowTest::Box;
-  using WindowTest::Click;
-  using WindowTest::Find;
-  using WindowTest::Option;
-  using WindowTest::TypeFactor;
+  using FrmMainTest::Box;
+  using FrmMainTest::Click;
+  using FrmMainTest::Find;
+  using FrmMainTest::Option;
+  using FrmMainTest::TypeFactor;
 };
 
 const InputChange kInputChanges[] = {

@@ -49,7 +49,7 @@ std::string Show(const Stored& values) {
   return text;
 }
 
-using PlacementTest = WindowTest;
+using PlacementTest = FrmMainTest;
 
 TEST_F(PlacementTest, FirstRunOpensAtTheDefaultsAndStoresThem) {
   FrmMain& window = Open();

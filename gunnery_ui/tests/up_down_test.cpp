@@ -14,7 +14,7 @@
 namespace vantor::testing {
 namespace {
 
-using UpDownTest = WindowTest;
+using UpDownTest = FrmMainTest;
 
 TEST_F(UpDownTest, WritesNothingWhenTheWindowOpens) {
   Open();

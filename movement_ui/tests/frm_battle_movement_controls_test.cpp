@@ -16,10 +16,10 @@
 #include "ui_common/testing/frame_look.h"
 #include "ui_common/twips.h"
 
-namespace vantor {
+namespace vantor::testing {
 namespace {
 
-using BattleMovementLayoutTest = BattleMovementTest;
+using BattleMovementLayoutTest = FrmBattleMovementTest;
 
 QString Caption(const QWidget* control) {
   if (auto* frame = qobject_cast<const QGroupBox*>(control)) {
@@ -53,7 +53,7 @@ TEST_F(BattleMovementLayoutTest, EveryFrameHasItsCaptionOnItsTopBorderLine) {
   const QList<QGroupBox*> frames = window_->findChildren<QGroupBox*>();
   EXPECT_EQ(frames.size(), 5);
   for (QGroupBox* frame : frames) {
-    EXPECT_TRUE(testing::CaptionOnTopBorderLine(*frame));
+    EXPECT_TRUE(CaptionOnTopBorderLine(*frame));
   }
 }
 
@@ -311,4 +311,4 @@ TEST_F(BattleMovementLayoutTest, ResultsShowWhole) {
 }
 
 }  // namespace
-}  // namespace vantor
+}  // namespace vantor::testing

@@ -4,7 +4,7 @@
 #include <QTest>
 #include <string>
 
-namespace vantor {
+namespace vantor::testing {
 
 Result<MovementTables> MadeUpTables() {
   std::string orders;
@@ -41,7 +41,7 @@ QPoint MiddleOfSide(int side) {
   return (line.p1() + line.p2()) / 2;
 }
 
-void BattleMovementTest::SetUp() {
+void FrmBattleMovementTest::SetUp() {
   Result<MovementTables> tables = MadeUpTables();
   ASSERT_TRUE(tables) << tables.error();
   window_ = std::make_unique<FrmBattleMovement>(
@@ -51,22 +51,22 @@ void BattleMovementTest::SetUp() {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
 }
 
-void BattleMovementTest::SetDice(std::initializer_list<int> faces) {
-  random_ = testing::ScriptedRandomSource::ForDice(faces, 10);
+void FrmBattleMovementTest::SetDice(std::initializer_list<int> faces) {
+  random_ = ScriptedRandomSource::ForDice(faces, 10);
 }
 
-void BattleMovementTest::ClickOption(const char* name) {
+void FrmBattleMovementTest::ClickOption(const char* name) {
   QRadioButton* option = Option(name);
   ASSERT_NE(option, nullptr);
   QTest::mouseClick(option, Qt::LeftButton, {},
                     QPoint(6, option->height() / 2));
 }
 
-void BattleMovementTest::ClickGetResult() {
+void FrmBattleMovementTest::ClickGetResult() {
   QTest::mouseClick(Control<QPushButton>("cmdGet"), Qt::LeftButton);
 }
 
-void BattleMovementTest::EnterStandard(const StandardTexts& texts) {
+void FrmBattleMovementTest::EnterStandard(const StandardTexts& texts) {
   SelectStandard();
   const std::pair<const char*, const char*> boxes[] = {
       {"txtSector", texts.sector},      {"txtZone", texts.zone},
@@ -79,4 +79,4 @@ void BattleMovementTest::EnterStandard(const StandardTexts& texts) {
   }
 }
 
-}  // namespace vantor
+}  // namespace vantor::testing

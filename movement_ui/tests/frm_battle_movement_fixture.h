@@ -24,7 +24,7 @@
 #include "movement_ui/pic_hex.h"
 #include "ui_common/testing/message_recorder.h"
 
-namespace vantor {
+namespace vantor::testing {
 
 inline constexpr char kLongOrders[] =
     "Turn away from nearest enemy, open to torpedo range";
@@ -41,7 +41,7 @@ QColor RenderedPixel(QWidget* widget, int x, int y);
 // The pixel in the middle of a hex side's line, in picHex.
 QPoint MiddleOfSide(int side);
 
-class BattleMovementTest : public ::testing::Test {
+class FrmBattleMovementTest : public ::testing::Test {
  protected:
   void SetUp() override;
 
@@ -75,9 +75,9 @@ class BattleMovementTest : public ::testing::Test {
   };
   void EnterStandard(const StandardTexts& texts);
 
-  testing::ScriptedRandomSource random_{{}};
-  testing::MessageRecorder messages_;
+  ScriptedRandomSource random_{{}};
+  MessageRecorder messages_;
   std::unique_ptr<FrmBattleMovement> window_;
 };
 
-}  // namespace vantor
+}  // namespace vantor::testing

@@ -10,24 +10,16 @@
 #include "ui_common/history_window.h"
 #include "ui_common/testing/history_driver.h"
 
-namespace vantor {
+namespace vantor::testing {
 namespace {
 
-using testing::AboutBoxText;
-using testing::CellMargins;
-using testing::CopiedWithKeys;
-using testing::HeaderToolTip;
-using testing::PressControlH;
-using testing::RightClickMenuEntries;
-using testing::ScriptedRandomSource;
-using testing::TextMarginsOfCell;
 
 const QStringList kHeader{"Time",    "Rules",       "Sector",       "Zone",
                           "Ships",   "Dist to ref", "Dist to edge", "US ships",
                           "Mission", "Ship size",   "Die roll",     "Orders",
                           "Hex side"};
 
-class MovementHistoryTest : public BattleMovementTest {
+class MovementHistoryTest : public FrmBattleMovementTest {
  protected:
   const HistoryModel& Model() const { return window_->History().Model(); }
 
@@ -197,4 +189,4 @@ TEST_F(MovementHistoryTest, ControlHAndTheRightClickMenuOpenTheHistory) {
 }
 
 }  // namespace
-}  // namespace vantor
+}  // namespace vantor::testing

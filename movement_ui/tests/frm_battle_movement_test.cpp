@@ -6,7 +6,7 @@
 
 #include "movement_ui/tests/frm_battle_movement_fixture.h"
 
-namespace vantor {
+namespace vantor::testing {
 namespace {
 
 constexpr const char* kStandardFields[] = {
@@ -24,7 +24,7 @@ void ExpectLitSide(PicHex* hex, int lit) {
   }
 }
 
-class BattleMovementWindowTest : public BattleMovementTest {
+class BattleMovementWindowTest : public FrmBattleMovementTest {
  protected:
   // The five Standard fields open for input on the system's window
   // background, or closed on its button face, as set and as drawn.
@@ -243,4 +243,4 @@ TEST_F(BattleMovementWindowTest, SidesOutsideTheHexagonLightNone) {
 }
 
 }  // namespace
-}  // namespace vantor
+}  // namespace vantor::testing

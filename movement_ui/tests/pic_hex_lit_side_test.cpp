@@ -18,7 +18,7 @@
 #include "movement_ui/sector_colour.h"
 #include "movement_ui/tests/frm_battle_movement_fixture.h"
 
-namespace vantor {
+namespace vantor::testing {
 namespace {
 
 // Relative luminance of an sRGB colour (WCAG 2).
@@ -49,7 +49,7 @@ bool IsLitYellow(const QColor& colour) {
 // The sector typed ("" for none: the grey of the start) and the scaling.
 using LitSideCase = std::tuple<const char*, int>;
 
-class LitSideTest : public BattleMovementTest,
+class LitSideTest : public FrmBattleMovementTest,
                     public ::testing::WithParamInterface<LitSideCase> {
  protected:
   int Ratio() const { return std::get<1>(GetParam()); }
@@ -128,4 +128,4 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName);
 
 }  // namespace
-}  // namespace vantor
+}  // namespace vantor::testing

@@ -8,7 +8,7 @@
 #include <QImage>
 #include <QPainter>
 
-namespace vantor {
+namespace vantor::testing {
 namespace {
 
 class PicHexTest : public ::testing::TestWithParam<int> {
@@ -116,4 +116,4 @@ TEST(HexSideTest, DescribesTheLitSide) {
 }
 
 }  // namespace
-}  // namespace vantor
+}  // namespace vantor::testing

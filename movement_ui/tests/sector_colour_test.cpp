@@ -4,7 +4,7 @@
 
 #include <limits>
 
-namespace vantor {
+namespace vantor::testing {
 namespace {
 
 TEST(SectorColourTest, EachSectorHasItsColour) {
@@ -30,4 +30,4 @@ TEST(SectorColourTest, OtherValuesHaveNone) {
 }
 
 }  // namespace
-}  // namespace vantor
+}  // namespace vantor::testing

@@ -14,7 +14,7 @@
 #include "movement_ui/tests/frm_battle_movement_fixture.h"
 #include "ui_common/testing/history_driver.h"
 
-namespace vantor {
+namespace vantor::testing {
 namespace {
 
 std::filesystem::path PathOf(const QString& directory) {
@@ -35,8 +35,8 @@ bool AnyWindowVisible() {
 }
 
 TEST(OpenBattleMovementTest, OpensWithTheShippedTables) {
-  testing::ScriptedRandomSource random({});
-  testing::MessageRecorder messages;
+  ScriptedRandomSource random({});
+  MessageRecorder messages;
   auto window =
       OpenBattleMovement(PathOf(QCoreApplication::applicationDirPath()), random,
                          messages.Sink());
@@ -47,7 +47,7 @@ TEST(OpenBattleMovementTest, OpensWithTheShippedTables) {
   // "About…" names the two table files it loaded, by their full paths.
   window->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-  const QStringList about = testing::AboutBoxText(window.get()).split(u'\n');
+  const QStringList about = AboutBoxText(window.get()).split(u'\n');
   const QDir directory(QCoreApplication::applicationDirPath());
   for (const char* file : {"BMDOrdersData.txt", "BMDHexData.txt"}) {
     EXPECT_TRUE(about.contains(directory.absoluteFilePath(file))) << file;
@@ -72,8 +72,8 @@ TEST(OpenBattleMovementTest, LoadFailureIsReportedAndNoWindowShown) {
       WriteLines(directory.filePath("BMDOrdersData.txt"), c.orders_lines);
       WriteLines(directory.filePath("BMDHexData.txt"), c.hex_lines);
     }
-    testing::ScriptedRandomSource random({});
-    testing::MessageRecorder messages;
+    ScriptedRandomSource random({});
+    MessageRecorder messages;
     auto window =
         OpenBattleMovement(PathOf(directory.path()), random, messages.Sink());
     EXPECT_EQ(window, nullptr);
@@ -89,4 +89,4 @@ TEST(OpenBattleMovementTest, LoadFailureIsReportedAndNoWindowShown) {
 }
 
 }  // namespace
-}  // namespace vantor
+}  // namespace vantor::testing
