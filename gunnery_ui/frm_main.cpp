@@ -6,16 +6,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QSettings>
-#include <algorithm>
 #include <optional>
 #include <utility>
 
 #include "gunnery_ui/up_down.h"
-#include "ui_common/application.h"
 #include "ui_common/controls.h"
-#include "ui_common/fonts.h"
 #include "ui_common/twips.h"
 
 namespace vantor {
@@ -30,24 +25,23 @@ const Message kFactorNotANumber{
 
 }  // namespace
 
-FrmMain::FrmMain(const CardTable& cards, RandomSource& random,
+FrmMain::FrmMain(CardTable cards, RandomSource& random,
                  MessageSink show_message, const QStringList& data_files,
                  TimeOfDayClock clock, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint),
-      cards_(cards),
+      cards_(std::move(cards)),
       random_(random),
-      show_message_(std::move(show_message)) {
+      show_message_(std::move(show_message)),
+      placement_(kDesignedClient) {
   setObjectName(QStringLiteral("frmMain"));
   setWindowTitle(QStringLiteral("Vantor Gunnery Cards"));
-  setWindowIcon(ProgramIcon());
-  setFont(BaseFont());
   CreateControls();
-  ConnectControls();
+  ConnectHandlers();
   CreateHistory(data_files, std::move(clock));
 
-  RestorePlacement();
+  placement_.Restore(*this);
   for (ShipType t = 0; t < kShipTypes; ++t) {
     ShuffleDeck(t, ShuffleCause::kOpening);
   }
@@ -55,21 +49,21 @@ FrmMain::FrmMain(const CardTable& cards, RandomSource& random,
   cmdShuffle_->setEnabled(false);
   // DRAW is disabled, so the first control in the focus order that can take
   // the focus is the first firing ship option; focusing it selects nothing.
-  optFiringShip_[0]->setFocus();
+  optFiringShip_->button(0)->setFocus();
 }
 
-void FrmMain::ConnectControls() {
+void FrmMain::ConnectHandlers() {
   connect(txtGunPower_, &QLineEdit::textChanged, this,
           &FrmMain::ApplyEnablingRule);
   // idToggled, not idClicked: selecting an option from code runs the rule
   // too.
-  for (QButtonGroup* group : {firing_group_, target_group_, range_group_}) {
+  for (QButtonGroup* group : {optFiringShip_, optTargetShip_, optRange_}) {
     connect(group, &QButtonGroup::idToggled, this, [this](int, bool checked) {
       if (checked) ApplyEnablingRule();
     });
   }
-  connect(cmdDrawCard_, &QPushButton::clicked, this, &FrmMain::DrawCard);
-  connect(cmdShuffle_, &QPushButton::clicked, this, &FrmMain::Shuffle);
+  connect(cmdDrawCard_, &QPushButton::clicked, this, &FrmMain::OnDrawCard);
+  connect(cmdShuffle_, &QPushButton::clicked, this, &FrmMain::OnShuffle);
   // A player types the factor and hits Enter.
   connect(txtGunPower_, &QLineEdit::returnPressed, this, [this] {
     if (cmdDrawCard_->isEnabled()) cmdDrawCard_->click();
@@ -78,9 +72,9 @@ void FrmMain::ConnectControls() {
 
 bool FrmMain::InputsComplete() const {
   const QString factor = txtGunPower_->text();
-  return firing_group_->checkedId() >= 0 && target_group_->checkedId() >= 0 &&
-         range_group_->checkedId() >= 0 && factor != QLatin1String("0") &&
-         !factor.isEmpty();
+  return optFiringShip_->checkedId() >= 0 &&
+         optTargetShip_->checkedId() >= 0 && optRange_->checkedId() >= 0 &&
+         factor != QLatin1String("0") && !factor.isEmpty();
 }
 
 // Never disables DRAW: once the inputs were complete it stays enabled. A
@@ -91,10 +85,10 @@ void FrmMain::ApplyEnablingRule() {
   if (InputsComplete()) cmdDrawCard_->setEnabled(true);
 }
 
-void FrmMain::DrawCard() {
-  const int f = firing_group_->checkedId();
-  const int g = target_group_->checkedId();
-  const int r = range_group_->checkedId();
+void FrmMain::OnDrawCard() {
+  const int f = optFiringShip_->checkedId();
+  const int g = optTargetShip_->checkedId();
+  const int r = optRange_->checkedId();
   if (f < 0 || g < 0 || r < 0 || reshuffle_pending_) return;
   const std::optional<DrawResult> result = decks_.DrawCard(
       cards_, static_cast<ShipType>(f), static_cast<ShipType>(g),
@@ -116,7 +110,7 @@ void FrmMain::DrawCard() {
 
 // Shuffles the deck that dealt the reshuffle card: the player may have
 // picked another firing type since, but that deck has nothing to shuffle.
-void FrmMain::Shuffle() {
+void FrmMain::OnShuffle() {
   if (!reshuffle_pending_) return;
   ShuffleDeck(*reshuffle_pending_, ShuffleCause::kPressed);
   ShowReshufflePending(std::nullopt);
@@ -131,72 +125,21 @@ void FrmMain::ShowReshufflePending(std::optional<ShipType> pending) {
   lblReshuffle_->setVisible(banner);
 }
 
-void FrmMain::RestorePlacement() {
-  QSettings settings;
-  opened_ = ReadPlacement(settings);
-  const QRect stored = OuterRectOf(opened_);
-  opened_outer_ = OpeningRect(stored, kDesignedClient);
-  if (opened_outer_.topLeft() != stored.topLeft()) {
-    opened_.left = static_cast<float>(opened_outer_.x() * kTwipsPerPixel);
-    opened_.top = static_cast<float>(opened_outer_.y() * kTwipsPerPixel);
-  }
-  // Left, top, width, height, in that order. Until the window is shown its
-  // frame is unknown, so the client takes the whole outer size for now.
-  move(opened_outer_.topLeft());
-  SetClientSize(opened_outer_.size(), stored.size());
-}
-
-void FrmMain::SetClientSize(const QSize& client, const QSize& stored_client) {
-  fixed_client_ = client.expandedTo(kDesignedClient);
-  size_as_stored_ = fixed_client_ == stored_client;
-  setFixedSize(fixed_client_);
-}
-
-void FrmMain::FitOuterSize() {
-  if (outer_size_fitted_ || !isVisible()) return;
-  const QSize frame = frameGeometry().size() - size();
-  if (frame.isNull()) return;
-  outer_size_fitted_ = true;
-  const bool was_as_stored = size_as_stored_;
-  const QSize wanted = opened_outer_.size() - frame;
-  SetClientSize(wanted, wanted);
-  size_as_stored_ = was_as_stored && size_as_stored_;
-}
-
 void FrmMain::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  FitOuterSize();
+  placement_.FitOuterSize(*this);
 }
 
 void FrmMain::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   // The window manager has framed the window by the time it activates it.
-  if (event->type() == QEvent::ActivationChange) FitOuterSize();
-}
-
-void FrmMain::StorePlacement() const {
-  const QRect outer = frameGeometry();
-  // A value the window still stands on is kept as it was read, so twips
-  // that are no whole pixel (1000 is 66.7 pixels) do not drift. The player
-  // cannot resize the window, so its stored size is kept unless opening had
-  // to change it.
-  Placement placement = opened_;
-  if (outer.x() != opened_outer_.x()) {
-    placement.left = static_cast<float>(outer.x() * kTwipsPerPixel);
+  if (event->type() == QEvent::ActivationChange) {
+    placement_.FitOuterSize(*this);
   }
-  if (outer.y() != opened_outer_.y()) {
-    placement.top = static_cast<float>(outer.y() * kTwipsPerPixel);
-  }
-  if (!size_as_stored_ || size() != fixed_client_) {
-    placement.width = static_cast<float>(outer.width() * kTwipsPerPixel);
-    placement.height = static_cast<float>(outer.height() * kTwipsPerPixel);
-  }
-  QSettings settings;
-  WritePlacement(settings, placement);
 }
 
 void FrmMain::closeEvent(QCloseEvent* event) {
-  if (!isMinimized()) StorePlacement();
+  if (!isMinimized()) placement_.Store(*this);
   QWidget::closeEvent(event);
 }
 

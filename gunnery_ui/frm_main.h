@@ -8,14 +8,16 @@
 // Shuffle ends it, and it shuffles the deck that dealt the reshuffle card,
 // whichever firing type is selected by then.
 //
-// The window owns the four decks and shuffles them while it opens. It reads
-// the cards from a CardTable that must outlive it, and draws its chance from
-// the random source it is given (the program's, or a scripted one in tests).
-// Every control carries its name as its objectName ("txtGunPower",
-// "optFiringShip_2", ...), so tests find them as a player would.
+// The window is built with the cards already loaded (see startup.h), and
+// owns them and the four decks, which it shuffles while it opens. It draws
+// its chance from the random source it is given (the program's, or a
+// scripted one in tests), which must outlive it. Every control carries its
+// name from the window's design, as its member and as objectName (arrays as
+// "optFiringShip_2", ...), which is how tests find them.
 //
-// Placement: opening restores the stored placement (gunnery_ui/placement.h);
-// closing stores it again unless the window is minimised.
+// Placement: opening restores the stored placement and closing stores it
+// again unless the window is minimised (PlacementKeeper,
+// gunnery_ui/placement.h).
 //
 // History: every draw and every shuffle of the window's life is a row of
 // its "Broadside History" window (Ctrl+H or the right-click menu, which also
@@ -23,11 +25,8 @@
 // that deck has gone (gunnery_ui/frm_main_history.cpp).
 #pragma once
 
-#include <QRect>
-#include <QSize>
 #include <QStringList>
 #include <QWidget>
-#include <array>
 #include <optional>
 
 #include "common/random_source.h"
@@ -43,9 +42,11 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QRadioButton;
 
 namespace vantor {
+
+// The program's name, which also addresses the settings store.
+inline constexpr char kBroadside[] = "Broadside";
 
 class HistoryWindow;
 class UpDown;
@@ -56,7 +57,7 @@ class FrmMain : public QWidget {
  public:
   // `data_files` are the card files the cards came from, for "About…";
   // `clock` stamps the history's rows.
-  FrmMain(const CardTable& cards, RandomSource& random,
+  FrmMain(CardTable cards, RandomSource& random,
           MessageSink show_message = ReportMessage,
           const QStringList& data_files = {},
           TimeOfDayClock clock = LocalTimeOfDay,
@@ -85,19 +86,11 @@ class FrmMain : public QWidget {
   void CreateBanner();
   void SetFocusOrder();
 
-  void ConnectControls();
-  void RestorePlacement();
-  // Fixes the client size (never below the designed one); the stored size
-  // counts as kept when client equals stored_client.
-  void SetClientSize(const QSize& client, const QSize& stored_client);
-  void StorePlacement() const;
-  // Gives the outer frame the restored size once the frame's margins are
-  // known (only after the window is shown).
-  void FitOuterSize();
+  void ConnectHandlers();
 
   void ApplyEnablingRule();
-  void DrawCard();
-  void Shuffle();
+  void OnDrawCard();
+  void OnShuffle();
 
   // frm_main_history.cpp: the history window and what goes into it.
   enum class ShuffleCause { kOpening, kPressed, kAfter29Draws };
@@ -113,7 +106,7 @@ class FrmMain : public QWidget {
   // result frame when none does, and switches DRAW and Shuffle to match.
   void ShowReshufflePending(std::optional<ShipType> pending);
 
-  const CardTable& cards_;
+  const CardTable cards_;
   RandomSource& random_;
   MessageSink show_message_;
   Decks decks_;
@@ -121,27 +114,18 @@ class FrmMain : public QWidget {
   // none does.
   std::optional<ShipType> reshuffle_pending_;
   HistoryWindow* history_ = nullptr;
-
-  // The placement the window opened with, the outer frame it asked for, and
-  // the client size it set; closing keeps a stored value unless the window
-  // moved off it, so opening and closing never drifts.
-  Placement opened_;
-  QRect opened_outer_;
-  QSize fixed_client_;
-  bool size_as_stored_ = true;
-  bool outer_size_fitted_ = false;
+  PlacementKeeper placement_;
 
   QGroupBox* Frame1_ = nullptr;
   QGroupBox* Frame2_ = nullptr;
   QGroupBox* Frame3_ = nullptr;
   QGroupBox* Frame4_ = nullptr;
   QGroupBox* Frame5_ = nullptr;
-  std::array<QRadioButton*, kShipTypes> optFiringShip_{};
-  std::array<QRadioButton*, kShipTypes> optTargetShip_{};
-  std::array<QRadioButton*, kRangeBands> optRange_{};
-  QButtonGroup* firing_group_ = nullptr;
-  QButtonGroup* target_group_ = nullptr;
-  QButtonGroup* range_group_ = nullptr;
+  // The option arrays, each one group whose ids are the option indices
+  // (ShipType, RangeBand).
+  QButtonGroup* optFiringShip_ = nullptr;
+  QButtonGroup* optTargetShip_ = nullptr;
+  QButtonGroup* optRange_ = nullptr;
   QLineEdit* txtGunPower_ = nullptr;
   UpDown* udGunPower_ = nullptr;
   QPushButton* cmdDrawCard_ = nullptr;

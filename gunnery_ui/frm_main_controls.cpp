@@ -36,37 +36,22 @@ constexpr std::array<int, kRangeBands> kRangeOptionTops = {360, 720, 1080};
 constexpr quint32 kBannerBackground = 0x000080;
 constexpr quint32 kBannerText = 0x00C0C0;
 
-QGroupBox* Frame(const char* name, const char* caption, QRect place,
-                 QWidget* parent) {
-  return vantor::Frame(parent, QString::fromLatin1(name),
-                       QString::fromLatin1(caption), place);
-}
-
 template <class Widget>
 Widget* Named(Widget* widget, const char* name, QRect place) {
   return Placed(widget, QString::fromLatin1(name), place);
 }
 
-// One array of option buttons, all at one left edge and height; the
-// button's index in the array is its id.
+// The options of one array, all at one left edge, width and height.
 template <std::size_t N>
-QButtonGroup* OptionGroup(const char* name,
-                          const std::array<const char*, N>& captions,
-                          const std::array<int, N>& tops, int left,
-                          const std::array<int, N>& widths, int height,
-                          std::array<QRadioButton*, N>& buttons,
-                          QGroupBox* frame) {
+std::array<OptionSpec, N> Options(const std::array<const char*, N>& captions,
+                                  const std::array<int, N>& tops, int left,
+                                  int width, int height) {
   std::array<OptionSpec, N> options;
   for (std::size_t i = 0; i < N; ++i) {
     options[i] = {QString::fromLatin1(captions[i]),
-                  TwipsRect(left, tops[i], widths[i], height)};
+                  TwipsRect(left, tops[i], width, height)};
   }
-  QButtonGroup* group =
-      vantor::OptionGroup(frame, QString::fromLatin1(name), options);
-  for (std::size_t i = 0; i < N; ++i) {
-    buttons[i] = static_cast<QRadioButton*>(group->button(static_cast<int>(i)));
-  }
-  return group;
+  return options;
 }
 
 QLineEdit* TextBox(const char* name, const char* accessible_name, QRect place,
@@ -109,28 +94,33 @@ void FrmMain::CreateControls() {
 // All four firing options are as wide as the (1) option was designed
 // (1695, not 1515): "Light Cruiser (CL)" needs it in Liberation Sans.
 void FrmMain::CreateShipFrames() {
-  Frame1_ = Frame("Frame1", "Firing Ship Type", TwipsRect(120, 120, 1875, 1875),
-                  this);
-  firing_group_ =
-      OptionGroup("optFiringShip", kShipCaptions, kShipOptionTops, 120,
-                  {1695, 1695, 1695, 1695}, 315, optFiringShip_, Frame1_);
-  Frame2_ = Frame("Frame2", "Target Ship Type",
-                  TwipsRect(2160, 120, 1875, 1875), this);
-  target_group_ =
-      OptionGroup("optTargetShip", kShipCaptions, kShipOptionTops, 120,
-                  {1695, 1695, 1695, 1695}, 315, optTargetShip_, Frame2_);
+  Frame1_ = Frame(this, QStringLiteral("Frame1"),
+                  QStringLiteral("Firing Ship Type"),
+                  TwipsRect(120, 120, 1875, 1875));
+  optFiringShip_ =
+      OptionGroup(Frame1_, QStringLiteral("optFiringShip"),
+                  Options(kShipCaptions, kShipOptionTops, 120, 1695, 315));
+  Frame2_ = Frame(this, QStringLiteral("Frame2"),
+                  QStringLiteral("Target Ship Type"),
+                  TwipsRect(2160, 120, 1875, 1875));
+  optTargetShip_ =
+      OptionGroup(Frame2_, QStringLiteral("optTargetShip"),
+                  Options(kShipCaptions, kShipOptionTops, 120, 1695, 315));
 }
 
 void FrmMain::CreateRangeFrame() {
-  Frame3_ =
-      Frame("Frame3", "Target Range", TwipsRect(4200, 120, 1335, 1875), this);
-  range_group_ = OptionGroup("optRange", kRangeCaptions, kRangeOptionTops, 240,
-                             {1035, 1035, 1035}, 255, optRange_, Frame3_);
+  Frame3_ = Frame(this, QStringLiteral("Frame3"),
+                  QStringLiteral("Target Range"),
+                  TwipsRect(4200, 120, 1335, 1875));
+  optRange_ =
+      OptionGroup(Frame3_, QStringLiteral("optRange"),
+                  Options(kRangeCaptions, kRangeOptionTops, 240, 1035, 255));
 }
 
 void FrmMain::CreateFactorFrame() {
-  Frame4_ =
-      Frame("Frame4", "Gunnery Factor", TwipsRect(120, 2160, 1575, 795), this);
+  Frame4_ = Frame(this, QStringLiteral("Frame4"),
+                  QStringLiteral("Gunnery Factor"),
+                  TwipsRect(120, 2160, 1575, 795));
   txtGunPower_ = TextBox("txtGunPower", "Gunnery Factor",
                          TwipsRect(120, 300, 1065, 285), Frame4_);
   udGunPower_ =
@@ -147,7 +137,8 @@ void FrmMain::CreateButtons() {
 }
 
 void FrmMain::CreateResultFrame() {
-  Frame5_ = Frame("Frame5", "Result", TwipsRect(120, 3120, 5415, 735), this);
+  Frame5_ = Frame(this, QStringLiteral("Frame5"), QStringLiteral("Result"),
+                  TwipsRect(120, 3120, 5415, 735));
   txtHullBoxes_ = TextBox("txtHullBoxes", "Hit Boxes",
                           TwipsRect(780, 240, 795, 315), Frame5_);
   // Wider to the left than designed (60, 675): "Hit Boxes" needs 48 pixels
@@ -188,9 +179,12 @@ void FrmMain::CreateBanner() {
 // DRAW first, then the options, the factor, Shuffle and the two result boxes.
 void FrmMain::SetFocusOrder() {
   std::vector<QWidget*> order = {cmdDrawCard_};
-  order.insert(order.end(), optFiringShip_.begin(), optFiringShip_.end());
-  order.insert(order.end(), optTargetShip_.begin(), optTargetShip_.end());
-  order.insert(order.end(), optRange_.begin(), optRange_.end());
+  for (const QButtonGroup* group :
+       {optFiringShip_, optTargetShip_, optRange_}) {
+    for (int i = 0; i < static_cast<int>(group->buttons().size()); ++i) {
+      order.push_back(group->button(i));
+    }
+  }
   order.insert(order.end(), {txtGunPower_, udGunPower_, cmdShuffle_,
                              txtHullBoxes_, txtSpecial_});
   for (std::size_t i = 1; i < order.size(); ++i) {

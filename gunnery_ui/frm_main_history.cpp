@@ -1,11 +1,11 @@
 // frmMain's history: a row for every draw and every shuffle, in the order
 // they happened, and one line per deck above the table.
+#include <QAbstractButton>
+#include <QButtonGroup>
 #include <QLineEdit>
-#include <QRadioButton>
 #include <utility>
 
 #include "gunnery_ui/frm_main.h"
-#include "gunnery_ui/startup.h"
 #include "ui_common/history_and_about.h"
 #include "ui_common/history_window.h"
 
@@ -73,13 +73,14 @@ void FrmMain::LogShuffle(ShipType t, ShuffleCause cause) {
       event = QStringLiteral("Shuffle (after 29 draws)");
       break;
   }
-  history_->Append({event, optFiringShip_[t]->text()});
+  history_->Append({event, optFiringShip_->button(t)->text()});
 }
 
 void FrmMain::LogDraw(ShipType f, ShipType g, RangeBand r,
                       const DrawResult& result) {
-  history_->Append({QStringLiteral("Draw"), optFiringShip_[f]->text(),
-                    optTargetShip_[g]->text(), optRange_[r]->text(),
+  history_->Append({QStringLiteral("Draw"), optFiringShip_->button(f)->text(),
+                    optTargetShip_->button(g)->text(),
+                    optRange_->button(r)->text(),
                     txtGunPower_->text(), QString::number(result.card_number),
                     QString::number(result.row), txtHullBoxes_->text(),
                     txtSpecial_->text()});
@@ -92,7 +93,7 @@ void FrmMain::ShowDeckLines() {
   QStringList lines;
   for (ShipType t = 0; t < kShipTypes; ++t) {
     if (!decks_.IsShuffled(t)) continue;  // while the window opens
-    lines.append(optFiringShip_[t]->text() + QStringLiteral(": ") +
+    lines.append(optFiringShip_->button(t)->text() + QStringLiteral(": ") +
                  DeckProgress(decks_.Dealt(t), decks_.DrawsBeforeReshuffle(t)));
   }
   history_->SetStatusLines(lines);

@@ -4,6 +4,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QVariant>
+#include <QWidget>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -109,6 +110,56 @@ QRect OpeningRect(const QRect& wanted, const QSize& minimum) {
     opening.moveCenter(primary->availableGeometry().center());
   }
   return opening;
+}
+
+void PlacementKeeper::Restore(QWidget& window) {
+  QSettings settings;
+  opened_ = ReadPlacement(settings);
+  const QRect stored = OuterRectOf(opened_);
+  opened_outer_ = OpeningRect(stored, designed_client_);
+  if (opened_outer_.topLeft() != stored.topLeft()) {
+    opened_.left = static_cast<float>(opened_outer_.x() * kTwipsPerPixel);
+    opened_.top = static_cast<float>(opened_outer_.y() * kTwipsPerPixel);
+  }
+  window.move(opened_outer_.topLeft());
+  SetClientSize(window, opened_outer_.size(), stored.size());
+}
+
+void PlacementKeeper::SetClientSize(QWidget& window, const QSize& client,
+                                    const QSize& stored_client) {
+  fixed_client_ = client.expandedTo(designed_client_);
+  size_as_stored_ = fixed_client_ == stored_client;
+  window.setFixedSize(fixed_client_);
+}
+
+void PlacementKeeper::FitOuterSize(QWidget& window) {
+  if (outer_size_fitted_ || !window.isVisible()) return;
+  const QSize frame = window.frameGeometry().size() - window.size();
+  if (frame.isNull()) return;
+  outer_size_fitted_ = true;
+  const bool was_as_stored = size_as_stored_;
+  const QSize wanted = opened_outer_.size() - frame;
+  SetClientSize(window, wanted, wanted);
+  size_as_stored_ = was_as_stored && size_as_stored_;
+}
+
+void PlacementKeeper::Store(const QWidget& window) const {
+  const QRect outer = window.frameGeometry();
+  // The player cannot resize the window, so its stored size is kept unless
+  // opening had to change it.
+  Placement placement = opened_;
+  if (outer.x() != opened_outer_.x()) {
+    placement.left = static_cast<float>(outer.x() * kTwipsPerPixel);
+  }
+  if (outer.y() != opened_outer_.y()) {
+    placement.top = static_cast<float>(outer.y() * kTwipsPerPixel);
+  }
+  if (!size_as_stored_ || window.size() != fixed_client_) {
+    placement.width = static_cast<float>(outer.width() * kTwipsPerPixel);
+    placement.height = static_cast<float>(outer.height() * kTwipsPerPixel);
+  }
+  QSettings settings;
+  WritePlacement(settings, placement);
 }
 
 }  // namespace vantor

@@ -11,12 +11,14 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <optional>
 
 #include "ui_common/twips.h"
 
 class QSettings;
+class QWidget;
 
 namespace vantor {
 
@@ -59,5 +61,44 @@ QRect OuterRectOf(const Placement& placement);
 // primary screen's available size. It opens where it was, unless it would
 // lie entirely outside every screen; then centred on the primary screen.
 QRect OpeningRect(const QRect& wanted, const QSize& minimum);
+
+// A window's placement from opening to closing. The window calls Restore
+// while it opens, FitOuterSize once it is shown and again when it is
+// activated (the window manager has framed it by then), and Store when it
+// closes. The window's size is fixed: never below the designed client size.
+//
+// Closing keeps each stored value the window still stands on as it was
+// read, so twips that are no whole pixel (1000 is 66.7 pixels) do not drift
+// from one run to the next.
+class PlacementKeeper {
+ public:
+  explicit PlacementKeeper(QSize designed_client)
+      : designed_client_(designed_client) {}
+
+  // Reads the stored placement and moves and sizes window by it: left, top,
+  // width, height, in that order. Until the window is shown its frame is
+  // unknown, so the client takes the whole outer size for now.
+  void Restore(QWidget& window);
+  // Gives the outer frame the restored size once the frame's margins are
+  // known; does nothing before that, or after it has done it once.
+  void FitOuterSize(QWidget& window);
+  // Stores where window stands now.
+  void Store(const QWidget& window) const;
+
+ private:
+  // Fixes the client size (never below the designed one); the stored size
+  // counts as kept when client equals stored_client.
+  void SetClientSize(QWidget& window, const QSize& client,
+                     const QSize& stored_client);
+
+  QSize designed_client_;
+  // The placement the window opened with, the outer frame it asked for, and
+  // the client size it set.
+  Placement opened_;
+  QRect opened_outer_;
+  QSize fixed_client_;
+  bool size_as_stored_ = true;
+  bool outer_size_fitted_ = false;
+};
 
 }  // namespace vantor

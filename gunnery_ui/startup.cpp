@@ -4,12 +4,12 @@
 #include <QDir>
 #include <QLockFile>
 #include <QStandardPaths>
+#include <utility>
 
 #include "common/random_source.h"
 #include "common/result.h"
 #include "gunnery/card_table.h"
 #include "gunnery/load_card_data.h"
-#include "gunnery_ui/frm_main.h"
 #include "ui_common/program_directory.h"
 
 namespace vantor {
@@ -34,13 +34,19 @@ QString RunningCopyLockPath() {
   return QDir(directory).filePath(name);
 }
 
-QStringList CardFilePaths(const std::filesystem::path& directory) {
-  const QDir dir(directory);
-  QStringList paths;
-  for (const char* name : kCardFileNames) {
-    paths.append(dir.absoluteFilePath(QString::fromLatin1(name)));
+std::unique_ptr<FrmMain> OpenBroadside(
+    const std::filesystem::path& data_directory, RandomSource& random,
+    const MessageSink& show_message) {
+  Result<CardTable> cards = LoadCardData(data_directory, random);
+  if (!cards) {
+    show_message(nullptr, {QString::fromStdString(cards.error()),
+                           QString::fromLatin1(kBroadside),
+                           Message::Icon::kCritical});
+    return nullptr;
   }
-  return paths;
+  return std::make_unique<FrmMain>(std::move(cards).value(), random,
+                                   show_message,
+                                   DataFilePaths(data_directory, kCardFileNames));
 }
 
 int RunBroadside(const MessageSink& show_message) {
@@ -58,19 +64,10 @@ int RunBroadside(const MessageSink& show_message) {
     // nothing tells a running copy, so this one runs unguarded.
   }
 
-  const std::filesystem::path directory = ProgramDirectory();
-  const Result<CardTable> cards =
-      LoadCardData(directory, ProgramRandomSource());
-  if (!cards) {
-    show_message(nullptr, {QString::fromStdString(cards.error()),
-                           QString::fromLatin1(kBroadside),
-                           Message::Icon::kCritical});
-    return 1;
-  }
-
-  FrmMain window(cards.value(), ProgramRandomSource(), show_message,
-                 CardFilePaths(directory));
-  window.show();
+  const std::unique_ptr<FrmMain> window = OpenBroadside(
+      ProgramDirectory(), ProgramRandomSource(), show_message);
+  if (!window) return 1;
+  window->show();
   return QApplication::exec();
 }
 

@@ -1,30 +1,35 @@
-// Broadside's start-up: the running-copy check, loading the cards, and the
-// gunnery window.
+// Broadside's start-up: the running-copy check, then load the cards and
+// build the gunnery window with them. Nothing is shown before the cards are
+// loaded.
 #pragma once
 
 #include <QString>
-#include <QStringList>
 #include <filesystem>
+#include <memory>
 
+#include "common/random_source.h"
+#include "gunnery_ui/frm_main.h"
 #include "ui_common/message.h"
 
 namespace vantor {
-
-// The application name, which also addresses the settings store.
-inline constexpr char kBroadside[] = "Broadside";
 
 // The per-user lock file that tells a running copy: in the runtime
 // directory, or the temporary directory when there is none.
 QString RunningCopyLockPath();
 
-// The full paths of the four card files in directory, BB first.
-QStringList CardFilePaths(const std::filesystem::path& directory);
+// Loads the cards from data_directory and builds frmMain with them,
+// unshown; the window owns the cards. When they cannot be loaded, reports
+// the loader's error (a critical message titled "Broadside") and returns
+// null. The decks shuffle with random, which must outlive the window.
+std::unique_ptr<FrmMain> OpenBroadside(
+    const std::filesystem::path& data_directory, RandomSource& random,
+    const MessageSink& show_message);
 
 // The startup routine. Refuses to run beside a running copy ("Application
-// already running"; ends with status 0, loading nothing), loads the cards
-// from the program's own directory (a failure is reported with the loader's
-// text and ends with status 1), then shows frmMain and runs until it is
-// closed. Returns the exit status. Messages go to show_message.
+// already running"; ends with status 0, loading nothing), opens frmMain with
+// the cards of the program's own directory (a failure ends with status 1,
+// no window ever shown), shows it and runs until it is closed. Returns the
+// exit status. Messages go to show_message.
 int RunBroadside(const MessageSink& show_message = ReportMessage);
 
 }  // namespace vantor

@@ -31,8 +31,8 @@ UpDown::UpDown(QLineEdit* buddy, int minimum, int maximum, QWidget* parent)
       buddy_(buddy),
       minimum_(minimum),
       maximum_(maximum),
-      up_(ArrowButton(Qt::UpArrow, tr("Up"), this)),
-      down_(ArrowButton(Qt::DownArrow, tr("Down"), this)) {
+      up_(ArrowButton(Qt::UpArrow, QStringLiteral("Up"), this)),
+      down_(ArrowButton(Qt::DownArrow, QStringLiteral("Down"), this)) {
   setFocusPolicy(Qt::TabFocus);
   connect(up_, &QToolButton::clicked, this, [this] { StepBy(1); });
   connect(down_, &QToolButton::clicked, this, [this] { StepBy(-1); });

@@ -16,7 +16,6 @@
 #include "movement_ui/font_to_fit.h"
 #include "movement_ui/pic_hex.h"
 #include "movement_ui/sector_colour.h"
-#include "ui_common/application.h"
 #include "ui_common/controls.h"
 #include "ui_common/twips.h"
 
@@ -48,8 +47,8 @@ FrmBattleMovement::FrmBattleMovement(MovementTables tables,
       random_(random),
       show_message_(std::move(show_message)) {
   setObjectName(QStringLiteral("frmBattleMovement"));
-  setWindowTitle(tr("Vantor - Battle Movemnt Display Results Generator"));
-  setWindowIcon(ProgramIcon());
+  setWindowTitle(
+      QStringLiteral("Vantor - Battle Movemnt Display Results Generator"));
   setFixedSize(TwipsRect(0, 0, 9015, 4410).size());
   CreateControls();
   ConnectHandlers();

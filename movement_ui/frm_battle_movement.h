@@ -35,6 +35,9 @@ class QPushButton;
 
 namespace vantor {
 
+// The program's name.
+inline constexpr char kHelmplot[] = "Helmplot";
+
 class HistoryWindow;
 class PicHex;
 

@@ -80,7 +80,7 @@ void FrmBattleMovement::CreateControls() {
   CreateOptionFrames();
   CreateForcesFrame();
   CreateResultsFrame();
-  cmdGet_ = Placed(new QPushButton(tr("Get Result"), this),
+  cmdGet_ = Placed(new QPushButton(QStringLiteral("Get Result"), this),
                    QStringLiteral("cmdGet"), TwipsRect(5040, 3780, 3855, 510));
   cmdGet_->setFont(NamedFont(QStringLiteral("Verdana"), 14.25,
                              {.bold = true, .italic = true}));
@@ -88,30 +88,30 @@ void FrmBattleMovement::CreateControls() {
 }
 
 void FrmBattleMovement::CreateOptionFrames() {
-  Frame1_ = Frame(this, QStringLiteral("Frame1"), tr("Rules Set"),
+  Frame1_ = Frame(this, QStringLiteral("Frame1"), QStringLiteral("Rules Set"),
                   TwipsRect(120, 120, 1395, 975));
   optRules_ = Options<2>(Frame1_, "optRules",
-                         {{{tr("Basic"), TwipsRect(120, 240, 735, 315)},
-                           {tr("Standard"), TwipsRect(120, 540, 975, 315)}}});
+                         {{{QStringLiteral("Basic"), TwipsRect(120, 240, 735, 315)},
+                           {QStringLiteral("Standard"), TwipsRect(120, 540, 975, 315)}}});
 
-  Frame4_ = Frame(this, QStringLiteral("Frame4"), tr("Ship Size"),
+  Frame4_ = Frame(this, QStringLiteral("Frame4"), QStringLiteral("Ship Size"),
                   TwipsRect(1620, 120, 1395, 975));
   optShip_ = Options<2>(Frame4_, "optShip",
-                        {{{tr("Light"), TwipsRect(120, 240, 915, 315)},
-                          {tr("Heavy"), TwipsRect(120, 540, 915, 315)}}});
+                        {{{QStringLiteral("Light"), TwipsRect(120, 240, 915, 315)},
+                          {QStringLiteral("Heavy"), TwipsRect(120, 540, 915, 315)}}});
 
-  Frame5_ = Frame(this, QStringLiteral("Frame5"), tr("Japanese Mission"),
+  Frame5_ = Frame(this, QStringLiteral("Frame5"), QStringLiteral("Japanese Mission"),
                   TwipsRect(3120, 120, 1755, 975));
   optMission_ =
       Options<2>(Frame5_, "optMission",
-                 {{{tr("Bombardment"), TwipsRect(180, 240, 1455, 315)},
-                   {tr("Attack Trnspts"), TwipsRect(180, 540, 1455, 315)}}});
+                 {{{QStringLiteral("Bombardment"), TwipsRect(180, 240, 1455, 315)},
+                   {QStringLiteral("Attack Trnspts"), TwipsRect(180, 540, 1455, 315)}}});
 }
 
 // The six entry boxes, one below the other, each with its label to the
 // left; every label ends at 2835 twips, just before the boxes' left edge.
 void FrmBattleMovement::CreateForcesFrame() {
-  Frame3_ = Frame(this, QStringLiteral("Frame3"), tr("Forces Information"),
+  Frame3_ = Frame(this, QStringLiteral("Frame3"), QStringLiteral("Forces Information"),
                   TwipsRect(120, 1260, 4755, 3015));
   const struct {
     QLineEdit* FrmBattleMovement::*box;
@@ -122,22 +122,22 @@ void FrmBattleMovement::CreateForcesFrame() {
     int label_left;
   } entries[] = {
       {&FrmBattleMovement::txtSector_, "txtSector", 360, "Label1_0",
-       QT_TR_NOOP("Sector # on Battle Movement Display:"), 60},
+       "Sector # on Battle Movement Display:", 60},
       {&FrmBattleMovement::txtZone_, "txtZone", 780, "Label2",
-       QT_TR_NOOP("Zone # on Map Board:"), 1140},
+       "Zone # on Map Board:", 1140},
       {&FrmBattleMovement::txtJapShips_, "txtJapShips", 1200, "Label1_1",
-       QT_TR_NOOP("HF Size Value or # Ships in Jpns Fmtn:"), 60},
+       "HF Size Value or # Ships in Jpns Fmtn:", 60},
       {&FrmBattleMovement::txtDistRef_, "txtDistRef", 1620, "Label1_2",
-       QT_TR_NOOP("Distance to Ref Ship:"), 960},
+       "Distance to Ref Ship:", 960},
       {&FrmBattleMovement::txtDistZone_, "txtDistZone", 2040, "Label1_6",
-       QT_TR_NOOP("Dist to SZ or SE Edge:"), 960},
+       "Dist to SZ or SE Edge:", 960},
       {&FrmBattleMovement::txtUSShips_, "txtUSShips", 2460, "Label1_8",
-       QT_TR_NOOP("# US Ships in VTR:"), 960},
+       "# US Ships in VTR:", 960},
   };
   constexpr int kLabelsEnd = 2835;
   for (const auto& entry : entries) {
     QLabel* label = Label(
-        Frame3_, entry.label, tr(entry.caption),
+        Frame3_, entry.label, QString::fromLatin1(entry.caption),
         TwipsRect(entry.label_left, entry.top + 60,
                   kLabelsEnd - entry.label_left, 195),
         Qt::AlignRight);
@@ -147,27 +147,27 @@ void FrmBattleMovement::CreateForcesFrame() {
 }
 
 void FrmBattleMovement::CreateResultsFrame() {
-  Frame2_ = Frame(this, QStringLiteral("Frame2"), tr("Results"),
+  Frame2_ = Frame(this, QStringLiteral("Frame2"), QStringLiteral("Results"),
                   TwipsRect(4980, 120, 3915, 3555));
   const Qt::Alignment left = Qt::AlignLeft;
-  Label(Frame2_, "Label1_4", tr("Die Roll Result:"),
+  Label(Frame2_, "Label1_4", QStringLiteral("Die Roll Result:"),
         TwipsRect(180, 360, 1155, 195), left);
   // "10" at 72 points must fit the box: a narrow face.
   txtDieRoll_ = ResultBox(Frame2_, "txtDieRoll",
                           TwipsRect(180, 600, 1695, 1620),
                           NamedFont(QStringLiteral("Arial Narrow"), 72,
                                     {.bold = true}),
-                          tr("Die Roll Result"));
-  Label(Frame2_, "Label1_3", tr("Hex Side Facing Info:"),
+                          QStringLiteral("Die Roll Result"));
+  Label(Frame2_, "Label1_3", QStringLiteral("Hex Side Facing Info:"),
         TwipsRect(1980, 360, 1575, 195), left);
   picHex_ = Placed(new PicHex(Frame2_), QStringLiteral("picHex"),
                    TwipsRect(1980, 600, 1695, 1620));
-  picHex_->setAccessibleName(tr("Hex Side Facing Info"));
-  Label(Frame2_, "Label1_5", tr("Movement Orders:"),
+  picHex_->setAccessibleName(QStringLiteral("Hex Side Facing Info"));
+  Label(Frame2_, "Label1_5", QStringLiteral("Movement Orders:"),
         TwipsRect(180, 2280, 1335, 195), left);
   txtOrders_ = ResultBox(Frame2_, "txtOrders", TwipsRect(180, 2520, 3495, 855),
                          NamedFont(QStringLiteral("Arial"), 36, {.bold = true}),
-                         tr("Movement Orders"));
+                         QStringLiteral("Movement Orders"));
   orders_font_ = txtOrders_->font();
 }
 

@@ -7,7 +7,6 @@
 
 #include "movement_ui/frm_battle_movement.h"
 #include "movement_ui/pic_hex.h"
-#include "movement_ui/startup.h"
 #include "ui_common/history_and_about.h"
 #include "ui_common/history_window.h"
 

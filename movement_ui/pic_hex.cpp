@@ -38,8 +38,8 @@ PicHex::PicHex(QWidget* parent) : QWidget(parent) {
 void PicHex::HighlightHexSide(std::int16_t h) {
   highlighted_ = h >= 0 && h < kHexSides ? h : -1;
   setAccessibleDescription(
-      highlighted_ < 0 ? tr("No hex side lit")
-                       : tr("Hex side %1, %2")
+      highlighted_ < 0 ? QStringLiteral("No hex side lit")
+                       : QStringLiteral("Hex side %1, %2")
                              .arg(highlighted_)
                              .arg(QLatin1String(HexSideName(highlighted_))));
   update();

@@ -1,7 +1,6 @@
 #include "movement_ui/startup.h"
 
 #include <QApplication>
-#include <QDir>
 #include <utility>
 
 #include "common/result.h"
@@ -20,12 +19,10 @@ std::unique_ptr<FrmBattleMovement> OpenBattleMovement(
                            Message::Icon::kCritical});
     return nullptr;
   }
-  const QDir directory(data_directory);
-  const QStringList data_files{
-      directory.absoluteFilePath(QString::fromLatin1(kOrdersFileName)),
-      directory.absoluteFilePath(QString::fromLatin1(kHexFileName))};
-  return std::make_unique<FrmBattleMovement>(std::move(tables).value(), random,
-                                             show_message, data_files);
+  constexpr const char* kTableFiles[] = {kOrdersFileName, kHexFileName};
+  return std::make_unique<FrmBattleMovement>(
+      std::move(tables).value(), random, show_message,
+      DataFilePaths(data_directory, kTableFiles));
 }
 
 int RunHelmplot(const MessageSink& show_message) {

@@ -11,9 +11,6 @@
 
 namespace vantor {
 
-// The application name.
-inline constexpr char kHelmplot[] = "Helmplot";
-
 // Loads the tables from data_directory and builds frmBattleMovement with
 // them, unshown. When they cannot be loaded, reports the loader's error
 // (a critical message titled "Helmplot") and returns null.

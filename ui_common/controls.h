@@ -1,6 +1,11 @@
 // Building the windows' controls as they were designed: each control named
 // as in its window's design (also its objectName, arrays as "optRules_0"),
 // placed in pixels inside its container, and frames drawn in one look.
+//
+// Captions, titles and messages are the programs' own texts, written as the
+// game's players know them ("Movemnt" included). They are plain string
+// literals, never tr(): the programs are not translated, and a translation
+// would change what the game's tables and rules call things.
 #pragma once
 
 #include <QRect>

@@ -76,8 +76,6 @@ HistoryWindow::HistoryWindow(const QString& title, const QStringList& columns,
   setObjectName(QStringLiteral("frmHistory"));
   // Only the main window keeps the program running.
   setAttribute(Qt::WA_QuitOnClose, false);
-  // The program's base font, as the application carries it.
-  setFont(QApplication::font());
 
   status_ = new QLabel(this);
   status_->setObjectName(QStringLiteral("lblStatus"));

@@ -4,7 +4,8 @@
 #include <QSettings>
 #include <QTest>
 
-#include "gunnery_ui/startup.h"
+#include "gunnery/load_card_data.h"
+#include "ui_common/program_directory.h"
 
 namespace vantor::testing {
 
@@ -22,7 +23,7 @@ FrmMain& FrmMainTest::Open(const std::vector<std::vector<int>>& shuffles) {
   random_.emplace(ScriptedDecks(decks));
   window_ = std::make_unique<FrmMain>(
       TestCardTable(), *random_, messages_.Sink(),
-      CardFilePaths(kCardDirectory), [] { return kHistoryTime; });
+      DataFilePaths(kCardDirectory, kCardFileNames), [] { return kHistoryTime; });
   window_->show();
   EXPECT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
   return *window_;
