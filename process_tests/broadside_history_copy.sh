@@ -15,10 +15,6 @@ start_on_screen
 window="$(wait_for_window "Vantor Gunnery Cards")"
 sleep 0.5
 
-# Client coordinates of the options' round buttons, by index.
-firing_x=30 target_x=165 range_x=305
-ship_y=(38 62 86 110)
-range_y=(40 64 88)
 ships=("Battleship (BB)" "Heavy Cruiser (CA)" "Light Cruiser (CL)" "Destroyer (DD)")
 ranges=(Short Medium Long)
 
@@ -27,13 +23,13 @@ draws=("1 3 1 14" "0 1 0 20" "3 0 2 7" "3 0 2 7")
 shown=()
 for draw in "${draws[@]}"; do
   read -r f g r factor <<< "$draw"
-  click "$window" "$firing_x" "${ship_y[$f]}"
-  click "$window" "$target_x" "${ship_y[$g]}"
-  click "$window" "$range_x" "${range_y[$r]}"
-  click "$window" 50 173                 # the gunnery factor box
+  click "$window" "$broadside_firing_x" "${broadside_ship_y[$f]}"
+  click "$window" "$broadside_target_x" "${broadside_ship_y[$g]}"
+  click "$window" "$broadside_range_x" "${broadside_range_y[$r]}"
+  click "$window" "${broadside_factor[@]}"
   xdotool key ctrl+a
   xdotool type --delay 30 "$factor"
-  click "$window" 182 170                # DRAW
+  click "$window" "${broadside_draw[@]}"
   hull="$(shown_text "$window" 62 110 234)"  # across txtHullBoxes
   [[ "$hull" =~ ^-?[0-9]+$ ]] || fail "draw '$draw': the hull boxes box showed '$hull'"
   shown+=("${ships[$f]}	${ships[$g]}	${ranges[$r]}	$factor	$hull")

@@ -77,15 +77,39 @@ end_on_screen_test() {
   rm -rf "$work"
 }
 
+# start_program EXECUTABLE: starts EXECUTABLE on the screen already started,
+# with the home $work/home, and sets program_pid; its standard error goes to
+# $work/stderr.
+start_program() {
+  local home="$work/home"
+  HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_RUNTIME_DIR="$home/run" \
+    QT_QPA_PLATFORM=xcb "$1" 2> "$work/stderr" &
+  program_pid=$!
+}
+
 # start_on_screen: starts a 1024 x 768 screen and the program on it, with
 # its own home; the program's standard error goes to $work/stderr.
 start_on_screen() {
   start_xvfb "$work" 1024x768
-  local home="$work/home"
-  HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_RUNTIME_DIR="$home/run" \
-    QT_QPA_PLATFORM=xcb "$program" 2> "$work/stderr" &
-  program_pid=$!
+  start_program "$program"
 }
+
+# Where a player clicks, in client coordinates (pixels from the top left of
+# the window's inside), kept here once for every script that drives the
+# windows: the middle of each control as designed.
+# Broadside: the options' round buttons by index, the factor box and DRAW.
+broadside_firing_x=30 broadside_target_x=165 broadside_range_x=305
+broadside_ship_y=(38 62 86 110)
+broadside_range_y=(40 64 88)
+broadside_factor=(50 173)
+broadside_draw=(182 170)
+# Helmplot: "Standard", the entry boxes (sector first, then zone, ships,
+# distance to the reference ship, distance to the edge, US ships) and Get
+# Result.
+helmplot_standard=(20 46)
+helmplot_entry_x=255
+helmplot_entry_y=(118 146 174 202 230 258)
+helmplot_get_result=(464 268)
 
 # wait_for_window NAME: prints the id of the first visible window whose name
 # matches, waiting at most ten seconds; fails when the program ended.

@@ -28,12 +28,12 @@ lit_side() {
   echo "$lit"
 }
 
-click "$window" 255 118   # the sector box
+click "$window" "$helmplot_entry_x" "${helmplot_entry_y[0]}"  # the sector box
 xdotool type --delay 30 "5"
 [ "$(lit_side)" = none ] || fail "a side is lit before any result"
 shown=()
 for _ in 1 2 3 4; do
-  click "$window" 464 268   # Get Result
+  click "$window" "${helmplot_get_result[@]}"
   roll="$(shown_text "$window" 346 455 102)"      # across txtDieRoll
   orders="$(shown_text "$window" 346 575 204)"    # across txtOrders
   [[ "$roll" =~ ^([2-9]|10)$ ]] || fail "the die roll box showed '$roll'"

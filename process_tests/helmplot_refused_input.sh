@@ -8,8 +8,8 @@ on_screen_test "$1"
 start_on_screen
 window="$(wait_for_window "Battle Movemnt Display")"
 
-# Basic rules with an empty sector: Get Result (cmdGet's middle) is refused.
-xdotool mousemove --window "$window" 464 269 click 1
+# Basic rules with an empty sector: Get Result is refused.
+click "$window" "${helmplot_get_result[@]}"
 box="$(wait_for_window "^Data Missing$")"
 expected="Data Missing: You must enter a valid Battle Movement Display zone number."
 [ "$(cat "$work/stderr")" = "$expected" ] || {

@@ -3,7 +3,6 @@
 // and that no caption is clipped with the fonts Linux has.
 #include <gtest/gtest.h>
 
-#include <QAccessible>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
@@ -14,16 +13,18 @@
 #include <QPalette>
 #include <QRadioButton>
 #include <QStyle>
-#include <QStyleOptionButton>
 #include <QStyleOptionFrame>
-#include <QStyleOptionGroupBox>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "common/result.h"
 #include "gunnery/load_card_data.h"
 #include "gunnery_ui/tests/frm_main_fixture.h"
-#include "ui_common/testing/frame_look.h"
-#include "ui_common/twips.h"
 #include "gunnery_ui/up_down.h"
+#include "ui_common/testing/frame_look.h"
+#include "ui_common/testing/window_toolkit.h"
+#include "ui_common/twips.h"
 
 namespace vantor::testing {
 namespace {
@@ -77,16 +78,6 @@ const Placed kControls[] = {
      795},
 };
 
-QString CaptionOf(const QWidget* widget) {
-  if (auto* frame = qobject_cast<const QGroupBox*>(widget))
-    return frame->title();
-  if (auto* button = qobject_cast<const QAbstractButton*>(widget))
-    return button->text();
-  if (auto* label = qobject_cast<const QLabel*>(widget)) return label->text();
-  if (auto* box = qobject_cast<const QLineEdit*>(widget)) return box->text();
-  return {};
-}
-
 TEST_F(LayoutTest, EveryControlSitsWhereTheWindowWasDesigned) {
   Open();
   for (const Placed& c : kControls) {
@@ -134,39 +125,11 @@ TEST_F(LayoutTest, FontsAndColoursAsDesigned) {
 TEST_F(LayoutTest, NoCaptionIsClipped) {
   Open();
   for (const Placed& c : kControls) {
-    SCOPED_TRACE(c.name);
     QWidget* widget = Find<QWidget>(QString::fromLatin1(c.name));
-    if (auto* option = qobject_cast<QRadioButton*>(widget)) {
-      // The caption starts where the style puts the button's contents.
-      QStyleOptionButton button;
-      button.initFrom(option);
-      button.text = option->text();
-      const QRect contents = option->style()->subElementRect(
-          QStyle::SE_RadioButtonContents, &button, option);
-      EXPECT_LE(contents.left() +
-                    option->fontMetrics().horizontalAdvance(option->text()),
-                option->width());
-      EXPECT_LE(option->fontMetrics().height(), option->height());
-    } else if (auto* label = qobject_cast<QLabel*>(widget)) {
-      const QRect text = label->fontMetrics().boundingRect(label->text());
-      const int frame = 2 * label->frameWidth();
-      EXPECT_LE(text.width(), label->width() - frame);
-      EXPECT_LE(label->fontMetrics().height(), label->height() - frame);
-    } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
-      EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()) + 12,
-                button->width());
-      EXPECT_LE(button->fontMetrics().height() + 6, button->height());
-    } else if (auto* frame = qobject_cast<QGroupBox*>(widget)) {
-      QStyleOptionGroupBox option;
-      option.initFrom(frame);
-      option.text = frame->title();
-      option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
-      const QRect label = frame->style()->subControlRect(
-          QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
-      EXPECT_GE(label.width(),
-                frame->fontMetrics().horizontalAdvance(frame->title()));
-      EXPECT_TRUE(frame->rect().contains(label));
+    if (qobject_cast<QLineEdit*>(widget) != nullptr || c.caption == nullptr) {
+      continue;  // no caption of its own
     }
+    EXPECT_TRUE(CaptionFits(*widget));
   }
 }
 
@@ -218,20 +181,11 @@ TEST_F(LayoutTest, FocusOrderFollowsTheDesign) {
       "optRange_0",      "optRange_1",      "optRange_2",
       "txtGunPower",     "udGunPower",      "cmdShuffle",
       "txtHullBoxes",    "txtSpecial"};
-  // The next control in the focus chain that can take the focus at all.
-  // (Qt lets Tab stop once in a group of options, on the selected one; the
-  // arrow keys move within the group, in this order.)
-  const auto next_tab_stop = [](QWidget* widget) {
-    do {
-      widget = widget->nextInFocusChain();
-    } while (widget->focusPolicy() == Qt::NoFocus);
-    return widget;
-  };
-  for (std::size_t i = 1; i < std::size(order); ++i) {
-    SCOPED_TRACE(order[i - 1]);
-    QWidget* widget = Find<QWidget>(QString::fromLatin1(order[i - 1]));
-    EXPECT_EQ(next_tab_stop(widget)->objectName(), order[i]);
-  }
+  // Every control that can take the focus at all, in chain order. (Qt lets
+  // Tab stop once in a group of options, on the selected one; the arrow
+  // keys move within the group, in this order.)
+  EXPECT_EQ(FocusOrderFrom(Button("cmdDrawCard")),
+            std::vector<std::string>(std::begin(order), std::end(order)));
   EXPECT_NE(Find<QWidget>("udGunPower")->focusPolicy() & Qt::TabFocus, 0);
 }
 
@@ -244,10 +198,7 @@ TEST_F(LayoutTest, EveryTextBoxTellsAScreenReaderItsName) {
                {"txtHullBoxes", "Hit Boxes"},
                {"txtSpecial", "Special Damage"}};
   for (const auto& c : cases) {
-    QAccessibleInterface* reader =
-        QAccessible::queryAccessibleInterface(Box(c.box));
-    ASSERT_NE(reader, nullptr) << c.box;
-    EXPECT_EQ(reader->text(QAccessible::Name), c.name) << c.box;
+    EXPECT_EQ(ScreenReaderName(Box(c.box)), c.name) << c.box;
   }
   EXPECT_EQ(Find<QLabel>("lblHitBoxes")->buddy(), Box("txtHullBoxes"));
   EXPECT_EQ(Find<QLabel>("lblSpecial")->buddy(), Box("txtSpecial"));

@@ -41,11 +41,7 @@ bool FrmMainTest::Visible(const char* name) {
   return widget != nullptr && widget->isVisible();
 }
 
-void FrmMainTest::Click(QRadioButton* option) {
-  ASSERT_NE(option, nullptr);
-  QTest::mouseClick(option, Qt::LeftButton, {},
-                    QPoint(6, option->height() / 2));
-}
+void FrmMainTest::Click(QRadioButton* option) { ClickOption(option); }
 
 void FrmMainTest::Click(QPushButton* button) {
   ASSERT_NE(button, nullptr);

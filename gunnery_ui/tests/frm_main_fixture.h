@@ -17,6 +17,7 @@
 #include "gunnery_ui/frm_main.h"
 #include "gunnery_ui/tests/test_cards.h"
 #include "ui_common/testing/message_recorder.h"
+#include "ui_common/testing/window_toolkit.h"
 
 namespace vantor::testing {
 
@@ -39,9 +40,7 @@ class FrmMainTest : public ::testing::Test {
 
   template <class Widget>
   Widget* Find(const QString& name) {
-    auto* widget = window_->findChild<Widget*>(name);
-    if (widget == nullptr) ADD_FAILURE() << "no control " << name.toStdString();
-    return widget;
+    return FindControl<Widget>(*window_, name);
   }
   QRadioButton* Option(const char* group, int index);
   QLineEdit* Box(const char* name) { return Find<QLineEdit>(name); }

@@ -48,13 +48,7 @@ class GunneryHistoryTest : public FrmMainTest {
  protected:
   const HistoryModel& Model() { return Window().History().Model(); }
 
-  QList<QStringList> Rows() {
-    QList<QStringList> rows;
-    for (int row = 0; row < Model().rowCount(); ++row) {
-      rows.append(Model().Row(row));
-    }
-    return rows;
-  }
+  QList<QStringList> Rows() { return HistoryRows(Window().History()); }
 };
 
 TEST_F(GunneryHistoryTest, OpeningShufflesEveryDeckInTurn) {

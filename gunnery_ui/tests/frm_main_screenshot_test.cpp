@@ -70,11 +70,7 @@ TEST_F(ScreenshotTest, TheBannerHasASingleLineBorder) {
   EXPECT_EQ(banner->frameWidth(), 1);
 
   const QImage image = banner->grab().toImage();
-  const qreal ratio = image.devicePixelRatio();
-  const auto at = [&](int x, int y) {
-    return image.pixelColor(static_cast<int>(x * ratio),
-                            static_cast<int>(y * ratio));
-  };
+  const auto at = [&](int x, int y) { return PixelAt(image, x, y); };
   const int right = banner->width() - 1;
   const int bottom = banner->height() - 1;
   const QColor line = at(0, bottom / 2);

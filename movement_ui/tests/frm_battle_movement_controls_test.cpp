@@ -14,23 +14,13 @@
 
 #include "movement_ui/tests/frm_battle_movement_fixture.h"
 #include "ui_common/testing/frame_look.h"
+#include "ui_common/testing/window_toolkit.h"
 #include "ui_common/twips.h"
 
 namespace vantor::testing {
 namespace {
 
 using BattleMovementLayoutTest = FrmBattleMovementTest;
-
-QString Caption(const QWidget* control) {
-  if (auto* frame = qobject_cast<const QGroupBox*>(control)) {
-    return frame->title();
-  }
-  if (auto* button = qobject_cast<const QAbstractButton*>(control)) {
-    return button->text();
-  }
-  if (auto* label = qobject_cast<const QLabel*>(control)) return label->text();
-  return qobject_cast<const QLineEdit*>(control)->text();
-}
 
 TEST_F(BattleMovementLayoutTest, WindowAsDesigned) {
   EXPECT_EQ(window_->objectName(), "frmBattleMovement");
@@ -125,7 +115,7 @@ TEST_F(BattleMovementLayoutTest, ControlsAsDesigned) {
     EXPECT_EQ(control->parentWidget()->objectName(), c.container);
     EXPECT_STREQ(control->metaObject()->className(), c.kind);
     if (c.caption != nullptr) {
-      EXPECT_EQ(Caption(control), c.caption);
+      EXPECT_EQ(CaptionOf(control), c.caption);
     }
     EXPECT_EQ(control->geometry(), c.placement);
     EXPECT_TRUE(control->isVisible());
@@ -179,15 +169,7 @@ TEST_F(BattleMovementLayoutTest, FocusRunsThroughTheInputsInOrder) {
       "optRules_0",   "optRules_1", "optShip_0", "optShip_1",   "optMission_0",
       "optMission_1", "txtSector",  "txtZone",   "txtJapShips", "txtDistRef",
       "txtDistZone",  "txtUSShips", "cmdGet"};
-  std::vector<std::string> order;
-  QWidget* widget = Option("optRules_0");
-  do {
-    if (widget->focusPolicy() != Qt::NoFocus) {
-      order.push_back(widget->objectName().toStdString());
-    }
-    widget = widget->nextInFocusChain();
-  } while (widget != Option("optRules_0"));
-  EXPECT_EQ(order, expected);
+  EXPECT_EQ(FocusOrderFrom(Option("optRules_0")), expected);
   for (const char* name : {"txtDieRoll", "txtOrders", "picHex"}) {
     EXPECT_EQ(Control<QWidget>(name)->focusPolicy(), Qt::NoFocus) << name;
   }
@@ -209,40 +191,25 @@ TEST_F(BattleMovementLayoutTest, ControlsHaveAccessibleNames) {
   for (const auto& e : entries) {
     SCOPED_TRACE(e.box);
     EXPECT_EQ(Control<QLabel>(e.label)->buddy(), Box(e.box));
-    EXPECT_EQ(Box(e.box)->accessibleName(), e.name);
+    EXPECT_EQ(ScreenReaderName(Box(e.box)), e.name);
   }
-  EXPECT_EQ(Box("txtDieRoll")->accessibleName(), "Die Roll Result");
-  EXPECT_EQ(Box("txtOrders")->accessibleName(), "Movement Orders");
-  EXPECT_EQ(Hex()->accessibleName(), "Hex Side Facing Info");
+  EXPECT_EQ(ScreenReaderName(Box("txtDieRoll")), "Die Roll Result");
+  EXPECT_EQ(ScreenReaderName(Box("txtOrders")), "Movement Orders");
+  EXPECT_EQ(ScreenReaderName(Hex()), "Hex Side Facing Info");
 }
 
 TEST_F(BattleMovementLayoutTest, CaptionsFitTheirControls) {
-  for (QLabel* label : window_->findChildren<QLabel*>()) {
-    SCOPED_TRACE(label->objectName().toStdString());
-    const QFontMetrics metrics(label->font());
-    EXPECT_LE(metrics.horizontalAdvance(label->text()), label->width());
-    EXPECT_LE(metrics.height(), label->height());
-  }
+  QList<QWidget*> captioned;
+  for (QLabel* label : window_->findChildren<QLabel*>()) captioned.append(label);
   for (QRadioButton* option : window_->findChildren<QRadioButton*>()) {
-    SCOPED_TRACE(option->objectName().toStdString());
-    QStyle* style = option->style();
-    const int indicator =
-        style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr,
-                           option) +
-        style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, option);
-    EXPECT_LE(
-        indicator + option->fontMetrics().horizontalAdvance(option->text()),
-        option->width());
-    EXPECT_LE(option->fontMetrics().height(), option->height());
+    captioned.append(option);
   }
-  auto* button = Control<QPushButton>("cmdGet");
-  EXPECT_LE(button->sizeHint().width(), button->width());
-  EXPECT_LE(button->sizeHint().height(), button->height());
   for (QGroupBox* frame : window_->findChildren<QGroupBox*>()) {
-    SCOPED_TRACE(frame->objectName().toStdString());
-    EXPECT_LE(frame->fontMetrics().horizontalAdvance(frame->title()),
-              frame->width() - 16);
+    captioned.append(frame);
   }
+  captioned.append(Control<QPushButton>("cmdGet"));
+  EXPECT_GE(captioned.size(), 9 + 6 + 5 + 1);
+  for (QWidget* control : captioned) EXPECT_TRUE(CaptionFits(*control));
 }
 
 // How many pixels are lit (red above half) in image within area.

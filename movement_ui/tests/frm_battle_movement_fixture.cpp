@@ -29,13 +29,6 @@ Result<MovementTables> MadeUpTables() {
   return ParseMovementTables(orders, hex_sides, "orders", "hex sides");
 }
 
-QColor RenderedPixel(QWidget* widget, int x, int y) {
-  const QImage image = widget->grab().toImage();
-  const qreal ratio = image.devicePixelRatio();
-  return image.pixelColor(static_cast<int>(x * ratio),
-                          static_cast<int>(y * ratio));
-}
-
 QPoint MiddleOfSide(int side) {
   const QLine line = HexSideLines()[side].line;
   return (line.p1() + line.p2()) / 2;
@@ -51,15 +44,16 @@ void FrmBattleMovementTest::SetUp() {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
 }
 
-void FrmBattleMovementTest::SetDice(std::initializer_list<int> faces) {
-  random_ = ScriptedRandomSource::ForDice(faces, 10);
+void FrmBattleMovementTest::SetDice(const std::vector<int>& faces) {
+  std::vector<float> uniforms;
+  for (int face : faces) {
+    uniforms.push_back(ScriptedRandomSource::UniformForFace(face, kDieFaces));
+  }
+  random_ = ScriptedRandomSource(std::move(uniforms));
 }
 
 void FrmBattleMovementTest::ClickOption(const char* name) {
-  QRadioButton* option = Option(name);
-  ASSERT_NE(option, nullptr);
-  QTest::mouseClick(option, Qt::LeftButton, {},
-                    QPoint(6, option->height() / 2));
+  testing::ClickOption(Option(name));
 }
 
 void FrmBattleMovementTest::ClickGetResult() {

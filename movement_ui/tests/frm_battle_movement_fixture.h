@@ -11,11 +11,9 @@
 
 #include <gtest/gtest.h>
 
-#include <QImage>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTime>
-#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -23,6 +21,7 @@
 #include "movement_ui/frm_battle_movement.h"
 #include "movement_ui/pic_hex.h"
 #include "ui_common/testing/message_recorder.h"
+#include "ui_common/testing/window_toolkit.h"
 
 namespace vantor::testing {
 
@@ -35,9 +34,6 @@ inline const QTime kHistoryTime{21, 5, 9};
 // The made-up tables described above.
 Result<MovementTables> MadeUpTables();
 
-// The colour of pixel (x, y) of widget as it is drawn on screen.
-QColor RenderedPixel(QWidget* widget, int x, int y);
-
 // The pixel in the middle of a hex side's line, in picHex.
 QPoint MiddleOfSide(int side);
 
@@ -46,13 +42,11 @@ class FrmBattleMovementTest : public ::testing::Test {
   void SetUp() override;
 
   // The next die rolls, in order; a roll beyond them fails the test.
-  void SetDice(std::initializer_list<int> faces);
+  void SetDice(const std::vector<int>& faces);
 
   template <class W>
   W* Control(const char* name) const {
-    W* widget = window_->findChild<W*>(QLatin1String(name));
-    EXPECT_NE(widget, nullptr) << name;
-    return widget;
+    return FindControl<W>(*window_, QLatin1String(name));
   }
   QLineEdit* Box(const char* name) const { return Control<QLineEdit>(name); }
   QRadioButton* Option(const char* name) const {

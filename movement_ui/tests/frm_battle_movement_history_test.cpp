@@ -23,21 +23,7 @@ class MovementHistoryTest : public FrmBattleMovementTest {
  protected:
   const HistoryModel& Model() const { return window_->History().Model(); }
 
-  QList<QStringList> Rows() const {
-    QList<QStringList> rows;
-    for (int row = 0; row < Model().rowCount(); ++row) {
-      rows.append(Model().Row(row));
-    }
-    return rows;
-  }
-
-  void Dice(const std::vector<int>& faces) {
-    std::vector<float> uniforms;
-    for (int face : faces) {
-      uniforms.push_back(ScriptedRandomSource::UniformForFace(face, 10));
-    }
-    random_ = ScriptedRandomSource(uniforms);
-  }
+  QList<QStringList> Rows() const { return HistoryRows(window_->History()); }
 
   void EnterBasic(const char* sector) {
     ClickOption("optRules_0");
@@ -100,7 +86,7 @@ TEST_F(MovementHistoryTest, EachShownResultIsARowWithItsInputs) {
     } else {
       EnterBasic(step.texts.sector);
     }
-    Dice(step.dice);
+    SetDice(step.dice);
     ClickGetResult();
     EXPECT_EQ(random_.Remaining(), 0u);
     // The row holds exactly what the window shows, once per request.
@@ -119,7 +105,7 @@ TEST_F(MovementHistoryTest, EachShownResultIsARowWithItsInputs) {
 
 TEST_F(MovementHistoryTest, NumbersStandRightAndHeadersSayWhatTheyHold) {
   EnterStandard({"5", "2", "9", "12", "10", "2"});
-  Dice({3, 7});
+  SetDice({3, 7});
   ClickGetResult();
   ASSERT_EQ(Model().rowCount(), 1);
   HistoryWindow* history = PressControlH(window_.get());
@@ -168,7 +154,7 @@ TEST_F(MovementHistoryTest, NumbersStandRightAndHeadersSayWhatTheyHold) {
 
 TEST_F(MovementHistoryTest, ARefusedRequestAddsNothing) {
   EnterBasic("");
-  Dice({});
+  SetDice({});
   ClickGetResult();
   EnterStandard({"5", "", "9", "12", "10", "2"});
   ClickGetResult();

@@ -5,6 +5,8 @@
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 
+#include "ui_common/testing/window_toolkit.h"
+
 namespace vantor::testing {
 
 ::testing::AssertionResult CaptionOnTopBorderLine(QGroupBox& frame) {
@@ -26,11 +28,7 @@ namespace vantor::testing {
   }
 
   const QImage image = frame.grab().toImage();
-  const qreal ratio = image.devicePixelRatio();
-  const auto at = [&](int x, int y) {
-    return image.pixelColor(static_cast<int>(x * ratio),
-                            static_cast<int>(y * ratio));
-  };
+  const auto at = [&](int x, int y) { return PixelAt(image, x, y); };
   const QColor line = at(border.left(), border.center().y());
   const bool drawn_beside = at(border.left() + 2, border.top()) == line &&
                             at(border.right() - 2, border.top()) == line &&
