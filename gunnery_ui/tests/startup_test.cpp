@@ -45,7 +45,8 @@ TEST(OpenBroadsideTest, OpensWithTheCardsOfItsDirectory) {
   QTemporaryDir directory;
   ASSERT_TRUE(directory.isValid());
   WriteTestCardFiles(directory.path());
-  ScriptedRandomSource random = ScriptedDecks({{7}});
+  // One shuffle per deck, BB first.
+  ScriptedRandomSource random = ScriptedDecks({{7}, {}, {}, {}});
   MessageRecorder messages;
   auto window = OpenBroadside(PathOf(directory.path()), random, messages.Sink());
   ASSERT_NE(window, nullptr);
