@@ -59,10 +59,8 @@ class FrmBattleMovement : public QWidget {
   const MovementState& State() const { return state_; }
   HistoryWindow& History() const { return *history_; }
 
-  // Puts MovementState on screen: die roll, orders and the lit hex side.
-  void ShowResult();
   // Lights side h of the hexagon yellow, the others black; none for h
-  // outside 0..5.
+  // outside 0..5. Public so a test can light a side without a roll.
   void HighlightHexSide(std::int16_t h);
 
  protected:
@@ -92,6 +90,8 @@ class FrmBattleMovement : public QWidget {
   void RunBasic();
   void RunStandard();
   void ShowInputMessage(const InputMessage& message);
+  // Puts MovementState on screen: die roll, orders and the lit hex side.
+  void ShowResult();
 
   // frm_battle_movement_history.cpp.
   void CreateHistory(const QStringList& data_files, TimeOfDayClock clock);
