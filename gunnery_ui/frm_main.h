@@ -32,6 +32,7 @@
 #include "gunnery/decks.h"
 #include "gunnery/ship_type.h"
 #include "gunnery_ui/placement.h"
+#include "ui_common/history_and_about.h"
 #include "ui_common/history_model.h"
 #include "ui_common/message.h"
 
@@ -52,11 +53,12 @@ class FrmMain : public QWidget {
 
  public:
   // `data_files` are the card files the cards came from, for "About…";
-  // `clock` stamps the history's rows.
+  // `clock` stamps the history's rows, which are saved as `saving` says
+  // (by default, not at all).
   FrmMain(const CardTable& cards, RandomSource& random,
           MessageSink show_message = ReportMessage,
           const QStringList& data_files = {},
-          TimeOfDayClock clock = LocalTimeOfDay,
+          TimeOfDayClock clock = LocalTimeOfDay, HistorySaving saving = {},
           QWidget* parent = nullptr);
 
   // One option is selected in each of the three groups and the factor text
@@ -98,7 +100,8 @@ class FrmMain : public QWidget {
 
   // frm_main_history.cpp: the history window and what goes into it.
   enum class ShuffleCause { kOpening, kPressed, kAfter29Draws };
-  void CreateHistory(const QStringList& data_files, TimeOfDayClock clock);
+  void CreateHistory(const QStringList& data_files, TimeOfDayClock clock,
+                     HistorySaving saving);
   // Shuffles deck t and logs it.
   void ShuffleDeck(ShipType t, ShuffleCause cause);
   void LogShuffle(ShipType t, ShuffleCause cause);

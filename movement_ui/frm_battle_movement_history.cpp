@@ -38,9 +38,11 @@ QString LitSideText(int side) {
 }  // namespace
 
 void FrmBattleMovement::CreateHistory(const QStringList& data_files,
-                                      TimeOfDayClock clock) {
+                                      TimeOfDayClock clock,
+                                      HistorySaving saving) {
   history_ = AddHistoryAndAbout(this, QString::fromLatin1(kHelmplot), kColumns,
-                                data_files, std::move(clock));
+                                data_files, std::move(clock),
+                                std::move(saving));
 }
 
 void FrmBattleMovement::LogShownResult() {

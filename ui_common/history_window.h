@@ -12,7 +12,7 @@
 // Give the program's main window as `main_window`: the history window is
 // then deleted with it and, not counting as a window of its own, never keeps
 // the program running once the main window is closed. The rows are held by
-// the window's HistoryModel, in memory only.
+// the window's HistoryModel (ui_common/history_and_about.h saves them).
 #pragma once
 
 #include <QStringList>
@@ -38,9 +38,17 @@ class HistoryWindow : public QWidget {
   // Adds a row, stamped with the time (see HistoryModel::Append).
   void Append(const QStringList& cells);
 
+  // Adds a row saved earlier and read back, with its own time.
+  void AppendSaved(const QStringList& row);
+
   // The lines above the table, replaced as a whole; none hides the area.
   void SetStatusLines(const QStringList& lines);
   QStringList StatusLines() const { return status_lines_; }
+
+  // Adds a note below the status lines, for good (a problem with saving
+  // the history, say).
+  void AddNote(const QString& note);
+  QStringList Notes() const { return notes_; }
 
   // Shows the window, or brings it to the front if it is already open.
   void ShowAndRaise();
@@ -62,6 +70,7 @@ class HistoryWindow : public QWidget {
 
   HistoryModel model_;
   QStringList status_lines_;
+  QStringList notes_;
   QLabel* status_ = nullptr;
   QTableView* table_ = nullptr;
   QPushButton* copy_all_ = nullptr;
