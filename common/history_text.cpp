@@ -85,6 +85,9 @@ HistoryText ReadHistoryText(std::string_view bytes,
     std::string_view line = bytes.substr(0, end);
     bytes.remove_prefix(end == std::string_view::npos ? bytes.size()
                                                       : end + 1);
+    // Every row is written with its line feed in one go: a last line
+    // without one was cut short, however whole it looks.
+    const bool cut_short = end == std::string_view::npos;
     if (line.ends_with('\r')) line.remove_suffix(1);
 
     if (first) {
@@ -99,7 +102,8 @@ HistoryText ReadHistoryText(std::string_view bytes,
     }
     if (line.empty() || line == header) continue;
     // The cheap checks first, so a runaway line costs one pass.
-    if (line.size() > kLongestHistoryLine || HoldsControlCharacters(line) ||
+    if (cut_short || line.size() > kLongestHistoryLine ||
+        HoldsControlCharacters(line) ||
         CountTabs(line) + 1 != columns.size()) {
       ++text.skipped_lines;
       continue;

@@ -13,7 +13,9 @@
 // Windows-1252 from a spreadsheet that saved the file again; a carriage
 // return before the line feed is dropped), holds no control character but
 // the tabs between its cells, is at most kLongestHistoryLine bytes long,
-// has exactly one cell per column, and begins with a time "HH:MM:SS".
+// has exactly one cell per column, begins with a time "HH:MM:SS", and ends
+// with a line feed (every row is written with its own, so a last line
+// without one was cut short).
 // Empty lines and repeated column-name lines (two copies that created the
 // file at once) are passed over without counting.
 #pragma once
