@@ -18,7 +18,8 @@
 // History: every draw and every shuffle of the window's life is a row of
 // its "Broadside History" window (Ctrl+H or the right-click menu, which also
 // offers "About…"), with one line per deck above the table telling how far
-// that deck has gone (gunnery_ui/frm_main_history.cpp).
+// that deck has gone in this start (gunnery_ui/frm_main_history.cpp). Rows
+// are saved as `saving` says (ui_common/history_and_about.h).
 #pragma once
 
 #include <QRect>

@@ -14,7 +14,8 @@
 //
 // History: every result the window shows is a row of its "Helmplot History"
 // window (Ctrl+H or the right-click menu, which also offers "About…"), with
-// the inputs it came from (movement_ui/frm_battle_movement_history.cpp).
+// the inputs it came from (movement_ui/frm_battle_movement_history.cpp),
+// saved as `saving` says (ui_common/history_and_about.h).
 #pragma once
 
 #include <QFont>
