@@ -83,8 +83,7 @@ HistoryText ReadHistoryText(std::string_view bytes,
   while (!bytes.empty()) {
     const std::size_t end = bytes.find('\n');
     std::string_view line = bytes.substr(0, end);
-    bytes.remove_prefix(end == std::string_view::npos ? bytes.size()
-                                                      : end + 1);
+    bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
     // Every row is written with its line feed in one go: a last line
     // without one was cut short, however whole it looks.
     const bool cut_short = end == std::string_view::npos;
@@ -103,8 +102,7 @@ HistoryText ReadHistoryText(std::string_view bytes,
     if (line.empty() || line == header) continue;
     // The cheap checks first, so a runaway line costs one pass.
     if (cut_short || line.size() > kLongestHistoryLine ||
-        HoldsControlCharacters(line) ||
-        CountTabs(line) + 1 != columns.size()) {
+        HoldsControlCharacters(line) || CountTabs(line) + 1 != columns.size()) {
       ++text.skipped_lines;
       continue;
     }

@@ -22,8 +22,8 @@ void Check(bool condition) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
                                       std::size_t size) {
   static const std::vector<std::string> kColumns{
-      "Time", "Event", "Firing", "Target", "Range", "Factor",
-      "Card", "Row",   "Hull boxes", "Special damage"};
+      "Time",   "Event", "Firing", "Target",     "Range",
+      "Factor", "Card",  "Row",    "Hull boxes", "Special damage"};
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   const vantor::HistoryText text = vantor::ReadHistoryText(bytes, kColumns);
 
@@ -36,8 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   if (text.first_line != vantor::HistoryText::FirstLine::kColumns) {
     Check(text.rows.empty());
   }
-  Check((size == 0) == (text.first_line ==
-                        vantor::HistoryText::FirstLine::kNone) ||
+  Check((size == 0) ==
+            (text.first_line == vantor::HistoryText::FirstLine::kNone) ||
         bytes == "\xEF\xBB\xBF");
   for (const auto& row : text.rows) {
     Check(row.size() == kColumns.size());

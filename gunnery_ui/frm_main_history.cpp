@@ -31,11 +31,11 @@ QString DeckProgress(int dealt, int draws_left) {
 
 }  // namespace
 
-void FrmMain::CreateHistory(const QStringList& data_files,
-                            TimeOfDayClock clock, HistorySaving saving) {
-  history_ = AddHistoryAndAbout(this, QString::fromLatin1(kBroadside), kColumns,
-                                data_files, std::move(clock),
-                                std::move(saving));
+void FrmMain::CreateHistory(const QStringList& data_files, TimeOfDayClock clock,
+                            HistorySaving saving) {
+  history_ =
+      AddHistoryAndAbout(this, QString::fromLatin1(kBroadside), kColumns,
+                         data_files, std::move(clock), std::move(saving));
 }
 
 void FrmMain::ShuffleDeck(ShipType t, ShuffleCause cause) {

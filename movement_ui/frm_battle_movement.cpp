@@ -39,8 +39,8 @@ FrmBattleMovement::FrmBattleMovement(MovementTables tables,
                                      RandomSource& random,
                                      MessageSink show_message,
                                      const QStringList& data_files,
-                                     TimeOfDayClock clock,
-                                     HistorySaving saving, QWidget* parent)
+                                     TimeOfDayClock clock, HistorySaving saving,
+                                     QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint |
                           Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),

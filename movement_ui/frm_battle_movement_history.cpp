@@ -40,9 +40,9 @@ QString LitSideText(int side) {
 void FrmBattleMovement::CreateHistory(const QStringList& data_files,
                                       TimeOfDayClock clock,
                                       HistorySaving saving) {
-  history_ = AddHistoryAndAbout(this, QString::fromLatin1(kHelmplot), kColumns,
-                                data_files, std::move(clock),
-                                std::move(saving));
+  history_ =
+      AddHistoryAndAbout(this, QString::fromLatin1(kHelmplot), kColumns,
+                         data_files, std::move(clock), std::move(saving));
 }
 
 void FrmBattleMovement::LogShownResult() {

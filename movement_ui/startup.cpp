@@ -24,15 +24,15 @@ std::unique_ptr<FrmBattleMovement> OpenBattleMovement(
   const QStringList data_files{
       directory.absoluteFilePath(QString::fromLatin1(kOrdersFileName)),
       directory.absoluteFilePath(QString::fromLatin1(kHexFileName))};
-  return std::make_unique<FrmBattleMovement>(
-      std::move(tables).value(), random, show_message, data_files,
-      LocalTimeOfDay, std::move(saving));
+  return std::make_unique<FrmBattleMovement>(std::move(tables).value(), random,
+                                             show_message, data_files,
+                                             LocalTimeOfDay, std::move(saving));
 }
 
 int RunHelmplot(const MessageSink& show_message) {
-  const std::unique_ptr<FrmBattleMovement> window = OpenBattleMovement(
-      ProgramDirectory(), ProgramRandomSource(), show_message,
-      ProgramHistorySaving());
+  const std::unique_ptr<FrmBattleMovement> window =
+      OpenBattleMovement(ProgramDirectory(), ProgramRandomSource(),
+                         show_message, ProgramHistorySaving());
   if (!window) return 1;
   window->show();
   return QApplication::exec();

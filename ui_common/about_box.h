@@ -15,8 +15,8 @@ namespace vantor {
 QString ProgramVersion();
 
 struct AboutInfo {
-  QString program;         // "Broadside"
-  QStringList data_files;  // as loaded; shown as absolute paths
+  QString program;            // "Broadside"
+  QStringList data_files;     // as loaded; shown as absolute paths
   QString history_file = {};  // today's saved history; empty when none
   QString version = ProgramVersion();
 };

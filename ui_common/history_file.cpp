@@ -101,11 +101,12 @@ void HistoryFile::Open(QDate day, bool read_earlier) {
       return;
     }
     const bool too_large = existing.size() > kLargestReadFile;
-    QByteArray bytes = too_large ? existing.readLine(kLongestHistoryLine)
-                                 : existing.readAll();
-    text = ReadHistoryText(std::string_view(bytes.constData(),
-                                            static_cast<std::size_t>(bytes.size())),
-                           columns);
+    QByteArray bytes =
+        too_large ? existing.readLine(kLongestHistoryLine) : existing.readAll();
+    text = ReadHistoryText(
+        std::string_view(bytes.constData(),
+                         static_cast<std::size_t>(bytes.size())),
+        columns);
     if (too_large) {
       text.rows.clear();
       text.skipped_lines = 0;
@@ -152,8 +153,8 @@ void HistoryFile::Open(QDate day, bool read_earlier) {
   const QByteArray native = QFile::encodeName(path);
   file_ = ::open(native.constData(), kOpenFlags, 0644);
   if (file_ < 0) {
-    StopSaving(QStringLiteral("Cannot write %1: %2.")
-                   .arg(shown, SystemError(errno)));
+    StopSaving(
+        QStringLiteral("Cannot write %1: %2.").arg(shown, SystemError(errno)));
     return;
   }
   QByteArray start;
@@ -185,8 +186,8 @@ bool HistoryFile::WriteWhole(const QByteArray& bytes) {
   if (written == bytes.size()) return true;
   // A short write means the disk filled up part way through the line.
   const int error = written < 0 ? errno : ENOSPC;
-  StopSaving(QStringLiteral("Cannot write %1: %2.")
-                 .arg(Path(), SystemError(error)));
+  StopSaving(
+      QStringLiteral("Cannot write %1: %2.").arg(Path(), SystemError(error)));
   return false;
 }
 

@@ -26,7 +26,8 @@ TEST(HistoryTextTest, ReadsTheRowsItCanAndCountsTheOthers) {
   } cases[] = {
       {"empty file", "", FirstLine::kNone, {}, 0},
       {"header only", kHeader, FirstLine::kColumns, {}, 0},
-      {"two rows", kHeader + "20:15:00\tDraw\t7\n21:00:05\tShuffle\t\n",
+      {"two rows",
+       kHeader + "20:15:00\tDraw\t7\n21:00:05\tShuffle\t\n",
        FirstLine::kColumns,
        {{"20:15:00", "Draw", "7"}, {"21:00:05", "Shuffle", ""}},
        0},
@@ -35,11 +36,13 @@ TEST(HistoryTextTest, ReadsTheRowsItCanAndCountsTheOthers) {
        FirstLine::kColumns,
        {{"20:15:00", "Draw", "7"}},
        0},
-      {"Windows-1252 text", kHeader + "20:15:00\tDraw\tcaf\xE9\n",
+      {"Windows-1252 text",
+       kHeader + "20:15:00\tDraw\tcaf\xE9\n",
        FirstLine::kColumns,
        {{"20:15:00", "Draw", "caf\xC3\xA9"}},
        0},
-      {"UTF-8 text", kHeader + "20:15:00\t\xE2\x80\x94 started again \xE2\x80\x94\t\n",
+      {"UTF-8 text",
+       kHeader + "20:15:00\t\xE2\x80\x94 started again \xE2\x80\x94\t\n",
        FirstLine::kColumns,
        {{"20:15:00", "\xE2\x80\x94 started again \xE2\x80\x94", ""}},
        0},
@@ -59,7 +62,8 @@ TEST(HistoryTextTest, ReadsTheRowsItCanAndCountsTheOthers) {
        FirstLine::kColumns,
        {{"20:15:02", "Draw", "7"}},
        2},
-      {"a runaway line", kHeader + long_line + "20:15:02\tDraw\t7\n",
+      {"a runaway line",
+       kHeader + long_line + "20:15:02\tDraw\t7\n",
        FirstLine::kColumns,
        {{"20:15:02", "Draw", "7"}},
        1},
@@ -68,7 +72,8 @@ TEST(HistoryTextTest, ReadsTheRowsItCanAndCountsTheOthers) {
        FirstLine::kColumns,
        {{"20:15:02", "Draw", "7"}},
        0},
-      {"a last line cut short", kHeader + "20:15:02\tDraw\t7\n20:16:00\tDr",
+      {"a last line cut short",
+       kHeader + "20:15:02\tDraw\t7\n20:16:00\tDr",
        FirstLine::kColumns,
        {{"20:15:02", "Draw", "7"}},
        1},
@@ -82,7 +87,10 @@ TEST(HistoryTextTest, ReadsTheRowsItCanAndCountsTheOthers) {
        FirstLine::kOther,
        {},
        2},
-      {"binary garbage", std::string("\x7F" "ELF\x02\x01\x01\0\0\n\xFF\xFE\n", 13),
+      {"binary garbage",
+       std::string("\x7F"
+                   "ELF\x02\x01\x01\0\0\n\xFF\xFE\n",
+                   13),
        FirstLine::kOther,
        {},
        1},
@@ -100,9 +108,8 @@ TEST(HistoryTextTest, TellsWhetherTheLastLineWasCutShort) {
   EXPECT_FALSE(ReadHistoryText("", kColumns).ends_inside_a_line);
   EXPECT_FALSE(ReadHistoryText(kHeader, kColumns).ends_inside_a_line);
   EXPECT_TRUE(ReadHistoryText("Time\tEv", kColumns).ends_inside_a_line);
-  EXPECT_TRUE(
-      ReadHistoryText(kHeader + "20:15:02\tDraw\t7", kColumns)
-          .ends_inside_a_line);
+  EXPECT_TRUE(ReadHistoryText(kHeader + "20:15:02\tDraw\t7", kColumns)
+                  .ends_inside_a_line);
 }
 
 TEST(HistoryTextTest, NamesTheFileOfADay) {

@@ -68,15 +68,14 @@ TEST_F(SavedHistoryTest, ALaterStartShowsTheDaysEarlierRowsThenAMarker) {
   window_.reset();
   Open();
   QList<QStringList> expected = first_run;
-  expected.append(
-      {"20:15:00", StartedAgainText(), "", "", "", "", "", "", ""});
+  expected.append({"20:15:00", StartedAgainText(), "", "", "", "", "", "", ""});
   expected.append(opening);
   EXPECT_EQ(Rows(), expected);
 
   // The deck lines tell of this start's fresh decks, not the earlier draw.
   for (const QString& line : Window().History().StatusLines()) {
-    EXPECT_TRUE(line.endsWith(
-        ": 0 dealt, reshuffles by itself after 29 more draws"))
+    EXPECT_TRUE(
+        line.endsWith(": 0 dealt, reshuffles by itself after 29 more draws"))
         << line.toStdString();
   }
   // A third start shows both earlier starts, each behind its marker.
@@ -101,9 +100,8 @@ TEST_F(SavedHistoryTest, TheMenuOpensTheHistoryFolderAndAboutNamesTheFile) {
   ASSERT_NE(wiring, nullptr);
   wiring->OpenHistoryFolder();
   EXPECT_EQ(opened_, QList<QUrl>{QUrl::fromLocalFile(saving_.folder)});
-  EXPECT_TRUE(AboutBoxText(&Window())
-                  .endsWith("Today's history file:\n" +
-                            QDir::toNativeSeparators(FilePath())));
+  EXPECT_TRUE(AboutBoxText(&Window()).endsWith(
+      "Today's history file:\n" + QDir::toNativeSeparators(FilePath())));
 }
 
 TEST_F(SavedHistoryTest, AFolderThatCannotBeWrittenLeavesPlayWithOneNote) {

@@ -44,8 +44,9 @@ struct Evening {
     main.show();
     HistorySaving saving;
     if (saved) saving.folder = folder.path();
-    history = AddHistoryAndAbout(&main, QStringLiteral("Broadside"), kColumns,
-                                 {}, [] { return QTime(20, 0, 0); }, saving);
+    history = AddHistoryAndAbout(
+        &main, QStringLiteral("Broadside"), kColumns, {},
+        [] { return QTime(20, 0, 0); }, saving);
     history->show();
     for (int i = 0; i < kEntries; ++i) history->Append(Draw(i));
     QApplication::processEvents();

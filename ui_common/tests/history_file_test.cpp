@@ -87,9 +87,11 @@ TEST_F(HistoryFileTest, ReadsBackWhatAnEarlierStartWrote) {
 
 TEST_F(HistoryFileTest, SkipsWhatItCannotReadWithOneReport) {
   WriteFile(QByteArray(kHeader) + "20:15:00\tDraw\t7\n" +
-            QByteArray("\x7F" "ELF\0\0\x01\n", 8) + "garbage\n" +
-            QByteArray(10 * 1024 * 1024, 'x') + "\n20:16:00\tDraw\t8\n" +
-            "20:17:00\tDr");  // cut short by a crash
+            QByteArray("\x7F"
+                       "ELF\0\0\x01\n",
+                       8) +
+            "garbage\n" + QByteArray(10 * 1024 * 1024, 'x') +
+            "\n20:16:00\tDraw\t8\n" + "20:17:00\tDr");  // cut short by a crash
   auto file = Open();
   ASSERT_EQ(file->EarlierRows().size(), 2u);
   EXPECT_EQ(file->EarlierRows()[1], (QStringList{"20:16:00", "Draw", "8"}));
@@ -135,8 +137,8 @@ TEST_F(HistoryFileTest, PlaysOnWhenTheFolderCannotBeWritten) {
   EXPECT_TRUE(reports_[0].startsWith(
       "Cannot write " + QDir::toNativeSeparators(FilePath()) + ": "))
       << reports_[0].toStdString();
-  QFile::setPermissions(Folder(), QFile::ReadOwner | QFile::WriteOwner |
-                                      QFile::ExeOwner);
+  QFile::setPermissions(Folder(),
+                        QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 TEST_F(HistoryFileTest, StopsSavingOnceWhenTheDiskFills) {
@@ -158,11 +160,12 @@ TEST_F(HistoryFileTest, StopsSavingOnceWhenTheDiskFills) {
 
   EXPECT_FALSE(file->Saving());
   ASSERT_EQ(reports_.size(), 1) << reports_.join('\n').toStdString();
-  EXPECT_TRUE(reports_[0].startsWith("Cannot write ")) << reports_[0].toStdString();
+  EXPECT_TRUE(reports_[0].startsWith("Cannot write "))
+      << reports_[0].toStdString();
   // What did reach the disk reads back: the first row, and no part of a
   // row counted as one.
-  const HistoryText text = ReadHistoryText(FileBytes().toStdString(),
-                                           {"Time", "Event", "Card"});
+  const HistoryText text =
+      ReadHistoryText(FileBytes().toStdString(), {"Time", "Event", "Card"});
   EXPECT_EQ(text.rows.size(), 1u);
 }
 
@@ -187,8 +190,8 @@ TEST_F(HistoryFileTest, TwoCopiesWritingAtOnceNeverMixTheirRows) {
   auto second = Open();
   const auto write = [](HistoryFile* file, char letter) {
     for (int i = 0; i < kRows; ++i) {
-      file->Append({"20:15:00", QString(2000, QChar(letter)),
-                    QString::number(i)});
+      file->Append(
+          {"20:15:00", QString(2000, QChar(letter)), QString::number(i)});
     }
   };
   std::thread a(write, first.get(), 'a');
@@ -196,8 +199,8 @@ TEST_F(HistoryFileTest, TwoCopiesWritingAtOnceNeverMixTheirRows) {
   a.join();
   b.join();
 
-  const HistoryText text = ReadHistoryText(FileBytes().toStdString(),
-                                           {"Time", "Event", "Card"});
+  const HistoryText text =
+      ReadHistoryText(FileBytes().toStdString(), {"Time", "Event", "Card"});
   EXPECT_EQ(text.skipped_lines, 0);
   ASSERT_EQ(text.rows.size(), 2u * kRows);
   int next[2] = {0, 0};
