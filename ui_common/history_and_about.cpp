@@ -14,9 +14,20 @@
 
 namespace vantor {
 
+HistorySaving::HistorySaving() = default;
+HistorySaving::HistorySaving(const HistorySaving&) = default;
+HistorySaving::HistorySaving(HistorySaving&&) noexcept = default;
+HistorySaving& HistorySaving::operator=(const HistorySaving&) = default;
+HistorySaving& HistorySaving::operator=(HistorySaving&&) noexcept = default;
+HistorySaving::~HistorySaving() = default;
+
 HistorySaving ProgramHistorySaving() {
-  return {ProgramHistoryFolder(), LocalToday,
-          [](const QUrl& url) { return QDesktopServices::openUrl(url); }};
+  HistorySaving saving;
+  saving.folder = ProgramHistoryFolder();
+  saving.open_folder = [](const QUrl& url) {
+    return QDesktopServices::openUrl(url);
+  };
+  return saving;
 }
 
 QString StartedAgainText() { return QStringLiteral("— started again —"); }

@@ -41,6 +41,15 @@ class HistoryWindow;
 
 // Where and how a program saves its history.
 struct HistorySaving {
+  // Made once, here, rather than inline in each window library that passes
+  // one on.
+  HistorySaving();
+  HistorySaving(const HistorySaving&);
+  HistorySaving(HistorySaving&&) noexcept;
+  HistorySaving& operator=(const HistorySaving&);
+  HistorySaving& operator=(HistorySaving&&) noexcept;
+  ~HistorySaving();
+
   // The folder of the day files; empty keeps the history in memory only.
   QString folder;
   DayClock today = LocalToday;
