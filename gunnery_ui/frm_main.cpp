@@ -32,7 +32,7 @@ const Message kFactorNotANumber{
 
 FrmMain::FrmMain(const CardTable& cards, RandomSource& random,
                  MessageSink show_message, const QStringList& data_files,
-                 TimeOfDayClock clock, QWidget* parent)
+                 TimeOfDayClock clock, HistorySaving saving, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint),
@@ -45,7 +45,7 @@ FrmMain::FrmMain(const CardTable& cards, RandomSource& random,
   setFont(BaseFont());
   CreateControls();
   ConnectControls();
-  CreateHistory(data_files, std::move(clock));
+  CreateHistory(data_files, std::move(clock), std::move(saving));
 
   RestorePlacement();
   for (ShipType t = 0; t < kShipTypes; ++t) {

@@ -69,7 +69,8 @@ int RunBroadside(const MessageSink& show_message) {
   }
 
   FrmMain window(cards.value(), ProgramRandomSource(), show_message,
-                 CardFilePaths(directory));
+                 CardFilePaths(directory), LocalTimeOfDay,
+                 ProgramHistorySaving());
   window.show();
   return QApplication::exec();
 }

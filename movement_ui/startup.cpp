@@ -12,7 +12,7 @@ namespace vantor {
 
 std::unique_ptr<FrmBattleMovement> OpenBattleMovement(
     const std::filesystem::path& data_directory, RandomSource& random,
-    const MessageSink& show_message) {
+    const MessageSink& show_message, HistorySaving saving) {
   Result<MovementTables> tables = LoadMovementTables(data_directory);
   if (!tables) {
     show_message(nullptr, {QString::fromStdString(tables.error()),
@@ -25,12 +25,14 @@ std::unique_ptr<FrmBattleMovement> OpenBattleMovement(
       directory.absoluteFilePath(QString::fromLatin1(kOrdersFileName)),
       directory.absoluteFilePath(QString::fromLatin1(kHexFileName))};
   return std::make_unique<FrmBattleMovement>(std::move(tables).value(), random,
-                                             show_message, data_files);
+                                             show_message, data_files,
+                                             LocalTimeOfDay, std::move(saving));
 }
 
 int RunHelmplot(const MessageSink& show_message) {
-  const std::unique_ptr<FrmBattleMovement> window = OpenBattleMovement(
-      ProgramDirectory(), ProgramRandomSource(), show_message);
+  const std::unique_ptr<FrmBattleMovement> window =
+      OpenBattleMovement(ProgramDirectory(), ProgramRandomSource(),
+                         show_message, ProgramHistorySaving());
   if (!window) return 1;
   window->show();
   return QApplication::exec();

@@ -1,6 +1,6 @@
 # Shared by the process-level tests: a temporary program directory holding a
 # copy of the program and its data files, and a temporary home, so nothing
-# touches the user's settings.
+# touches the user's settings or saved history.
 set -euo pipefail
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -14,10 +14,11 @@ make_program_dir() {
   cp "$(dirname "$executable")"/*.txt "$dir/"
 }
 
-# make_home DIR: an empty home with its own config and runtime directories.
+# make_home DIR: an empty home with its own config, data and runtime
+# directories.
 make_home() {
   local dir="$1"
-  mkdir -p "$dir/.config" "$dir/run"
+  mkdir -p "$dir/.config" "$dir/.local/share" "$dir/run"
   chmod 700 "$dir/run"
 }
 
@@ -27,6 +28,7 @@ run_in_home() {
   local home="$1" seconds="$2"
   shift 2
   HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_RUNTIME_DIR="$home/run" \
+    XDG_DATA_HOME="$home/.local/share" \
     QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}" \
     timeout -k 2 "$seconds" "$@"
 }
@@ -81,10 +83,21 @@ end_on_screen_test() {
 # its own home; the program's standard error goes to $work/stderr.
 start_on_screen() {
   start_xvfb "$work" 1024x768
+  start_program
+}
+
+# start_program: starts the program again on the screen already started.
+start_program() {
   local home="$work/home"
   HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_RUNTIME_DIR="$home/run" \
+    XDG_DATA_HOME="$home/.local/share" \
     QT_QPA_PLATFORM=xcb "$program" 2> "$work/stderr" &
   program_pid=$!
+}
+
+# history_file PROGRAM: today's saved history of PROGRAM in the test's home.
+history_file() {
+  echo "$work/home/.local/share/Vantor/$1/history-$(date +%F).tsv"
 }
 
 # wait_for_window NAME: prints the id of the first visible window whose name

@@ -15,6 +15,7 @@ trap 'kill $started $xvfb_pid 2> /dev/null; rm -rf "$work"' EXIT
 mkdir -p "$work/home/.config" "$work/home/run"
 chmod 700 "$work/home/run"
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config"
+export XDG_DATA_HOME="$work/home/.local/share"
 export XDG_RUNTIME_DIR="$work/home/run" QT_QPA_PLATFORM=xcb
 Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp -noreset > "$work/display" 2> /dev/null &
 xvfb_pid=$!

@@ -22,7 +22,7 @@ FrmMain& WindowTest::Open(const std::vector<std::vector<int>>& shuffles) {
   random_.emplace(ScriptedDecks(decks));
   window_ = std::make_unique<FrmMain>(
       TestCardTable(), *random_, messages_.Sink(),
-      CardFilePaths(kCardDirectory), [] { return kHistoryTime; });
+      CardFilePaths(kCardDirectory), [] { return kHistoryTime; }, saving_);
   window_->show();
   EXPECT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
   return *window_;

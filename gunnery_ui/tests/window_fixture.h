@@ -58,6 +58,8 @@ class WindowTest : public ::testing::Test {
   void Draw(ShipType firing, ShipType target, RangeBand range,
             const QString& factor);
 
+  // How Open's window saves its history: not at all unless a test says.
+  HistorySaving saving_;
   std::optional<ScriptedRandomSource> random_;
   std::unique_ptr<FrmMain> window_;
   MessageRecorder messages_;
