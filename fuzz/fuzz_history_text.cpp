@@ -10,14 +10,9 @@
 
 #include "common/history_text.h"
 #include "common/text_file.h"
+#include "fuzz/check.h"
 
-namespace {
-
-void Check(bool condition) {
-  if (!condition) std::abort();
-}
-
-}  // namespace
+using vantor::fuzz::Check;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
                                       std::size_t size) {
