@@ -2,11 +2,13 @@
 
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSettings>
 #include <algorithm>
 #include <optional>
@@ -136,6 +138,11 @@ void FrmMain::RestorePlacement() {
   opened_ = ReadPlacement(settings);
   const QRect stored = OuterRectOf(opened_);
   opened_outer_ = OpeningRect(stored, kDesignedClient);
+#ifdef Q_OS_WASM
+  if (const QScreen* page = QGuiApplication::primaryScreen()) {
+    opened_outer_ = WhollyInside(opened_outer_, page->availableGeometry());
+  }
+#endif
   if (opened_outer_.topLeft() != stored.topLeft()) {
     opened_.left = static_cast<float>(opened_outer_.x() * kTwipsPerPixel);
     opened_.top = static_cast<float>(opened_outer_.y() * kTwipsPerPixel);
@@ -193,6 +200,15 @@ void FrmMain::StorePlacement() const {
   }
   QSettings settings;
   WritePlacement(settings, placement);
+}
+
+void FrmMain::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+#ifdef Q_OS_WASM
+  // A page ends with its tab, never by closing this window: the placement
+  // is kept each time the player moves the window.
+  if (outer_size_fitted_ && !isMinimized()) StorePlacement();
+#endif
 }
 
 void FrmMain::closeEvent(QCloseEvent* event) {

@@ -76,6 +76,7 @@ class FrmMain : public QWidget {
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
 
  private:
   // frm_main_layout.cpp: the controls, their fonts, colours and focus order.

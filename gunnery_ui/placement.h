@@ -60,4 +60,10 @@ QRect OuterRectOf(const Placement& placement);
 // lie entirely outside every screen; then centred on the primary screen.
 QRect OpeningRect(const QRect& wanted, const QSize& minimum);
 
+// The outer frame `opening` moved wholly into `available`: as it is when it
+// lies wholly inside, else centred there (its top left kept inside when it
+// is larger). In a browser the page is the one screen and a window partly
+// off it could not be dragged back on a tablet.
+QRect WhollyInside(const QRect& opening, const QRect& available);
+
 }  // namespace vantor

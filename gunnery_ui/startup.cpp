@@ -4,13 +4,17 @@
 #include <QDir>
 #include <QLockFile>
 #include <QStandardPaths>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "common/random_source.h"
 #include "common/result.h"
 #include "gunnery/card_table.h"
 #include "gunnery/load_card_data.h"
 #include "gunnery_ui/frm_main.h"
-#include "ui_common/program_directory.h"
+#include "ui_common/data_directory.h"
 
 namespace vantor {
 namespace {
@@ -52,26 +56,39 @@ int RunBroadside(const MessageSink& show_message) {
   if (!running_copy.tryLock(0)) {
     if (running_copy.error() == QLockFile::LockFailedError) {
       show_message(nullptr, kAlreadyRunning);
-      return 0;
+      return ExitAfterMessages(0);
     }
     // The lock file cannot be written (no such directory, no permission):
     // nothing tells a running copy, so this one runs unguarded.
   }
 
-  const std::filesystem::path directory = ProgramDirectory();
-  const Result<CardTable> cards =
-      LoadCardData(directory, ProgramRandomSource());
-  if (!cards) {
-    show_message(nullptr, {QString::fromStdString(cards.error()),
-                           QString::fromLatin1(kBroadside),
-                           Message::Icon::kCritical});
-    return 1;
+  QStringList names;
+  for (const char* name : kCardFileNames)
+    names.append(QString::fromLatin1(name));
+  const std::filesystem::path directory = DataDirectory(
+      QString::fromLatin1(kBroadside), names,
+      [](const std::filesystem::path& folder) -> std::optional<std::string> {
+        const Result<CardTable> cards =
+            LoadCardData(folder, ProgramRandomSource());
+        if (cards) return std::nullopt;
+        return cards.error();
+      });
+  Result<CardTable> loaded = LoadCardData(directory, ProgramRandomSource());
+  if (!loaded) {
+    show_message(nullptr,
+                 {QString::fromStdString(loaded.error()),
+                  QString::fromLatin1(kBroadside), Message::Icon::kCritical});
+    return ExitAfterMessages(1);
   }
 
-  FrmMain window(cards.value(), ProgramRandomSource(), show_message,
-                 CardFilePaths(directory), LocalTimeOfDay,
-                 ProgramHistorySaving());
-  window.show();
+  // On the heap: in a browser exec() leaves this frame for good and the
+  // program lives on in the page's event handlers, so nothing the window
+  // uses may depend on this frame's memory.
+  const auto cards = std::make_unique<CardTable>(std::move(loaded).value());
+  const auto window = std::make_unique<FrmMain>(
+      *cards, ProgramRandomSource(), show_message, CardFilePaths(directory),
+      LocalTimeOfDay, ProgramHistorySaving());
+  window->show();
   return QApplication::exec();
 }
 

@@ -2,11 +2,13 @@
 
 #include <QApplication>
 #include <QDir>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "common/result.h"
 #include "movement/movement_tables.h"
-#include "ui_common/program_directory.h"
+#include "ui_common/data_directory.h"
 
 namespace vantor {
 
@@ -15,9 +17,9 @@ std::unique_ptr<FrmBattleMovement> OpenBattleMovement(
     const MessageSink& show_message, HistorySaving saving) {
   Result<MovementTables> tables = LoadMovementTables(data_directory);
   if (!tables) {
-    show_message(nullptr, {QString::fromStdString(tables.error()),
-                           QString::fromLatin1(kHelmplot),
-                           Message::Icon::kCritical});
+    show_message(nullptr,
+                 {QString::fromStdString(tables.error()),
+                  QString::fromLatin1(kHelmplot), Message::Icon::kCritical});
     return nullptr;
   }
   const QDir directory(data_directory);
@@ -30,10 +32,17 @@ std::unique_ptr<FrmBattleMovement> OpenBattleMovement(
 }
 
 int RunHelmplot(const MessageSink& show_message) {
-  const std::unique_ptr<FrmBattleMovement> window =
-      OpenBattleMovement(ProgramDirectory(), ProgramRandomSource(),
-                         show_message, ProgramHistorySaving());
-  if (!window) return 1;
+  const std::filesystem::path directory = DataDirectory(
+      QString::fromLatin1(kHelmplot),
+      {QString::fromLatin1(kOrdersFileName), QString::fromLatin1(kHexFileName)},
+      [](const std::filesystem::path& folder) -> std::optional<std::string> {
+        const Result<MovementTables> tables = LoadMovementTables(folder);
+        if (tables) return std::nullopt;
+        return tables.error();
+      });
+  const std::unique_ptr<FrmBattleMovement> window = OpenBattleMovement(
+      directory, ProgramRandomSource(), show_message, ProgramHistorySaving());
+  if (!window) return ExitAfterMessages(1);
   window->show();
   return QApplication::exec();
 }
