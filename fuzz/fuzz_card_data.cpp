@@ -7,15 +7,14 @@
 #include <string>
 
 #include "common/random_source.h"
+#include "fuzz/check.h"
 #include "fuzz/split_input.h"
 #include "gunnery/gunnery_thresholds.h"
 #include "gunnery/load_card_data.h"
 
-namespace {
+using vantor::fuzz::Check;
 
-void Check(bool condition) {
-  if (!condition) std::abort();
-}
+namespace {
 
 class FixedSource final : public vantor::RandomSource {
  public:

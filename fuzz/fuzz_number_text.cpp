@@ -12,6 +12,9 @@
 #include <string_view>
 
 #include "common/number_text.h"
+#include "fuzz/check.h"
+
+using vantor::fuzz::Check;
 
 namespace {
 
@@ -29,10 +32,6 @@ Readings Read(std::string_view text) {
 bool Same(std::optional<double> a, std::optional<double> b) {
   if (a.has_value() != b.has_value()) return false;
   return !a || *a == *b;
-}
-
-void Check(bool condition) {
-  if (!condition) std::abort();
 }
 
 }  // namespace

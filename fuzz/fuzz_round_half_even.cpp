@@ -8,12 +8,11 @@
 #include <limits>
 
 #include "common/round_half_even.h"
+#include "fuzz/check.h"
+
+using vantor::fuzz::Check;
 
 namespace {
-
-void Check(bool condition) {
-  if (!condition) std::abort();
-}
 
 template <class Int>
 void CheckRounding(double x) {

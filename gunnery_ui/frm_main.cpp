@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,7 +28,7 @@ const Message kFactorNotANumber{
 
 FrmMain::FrmMain(CardTable cards, RandomSource& random,
                  MessageSink show_message, const QStringList& data_files,
-                 TimeOfDayClock clock, QWidget* parent)
+                 TimeOfDayClock clock, HistorySaving saving, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint),
@@ -39,7 +40,7 @@ FrmMain::FrmMain(CardTable cards, RandomSource& random,
   setWindowTitle(QStringLiteral("Vantor Gunnery Cards"));
   CreateControls();
   ConnectHandlers();
-  CreateHistory(data_files, std::move(clock));
+  CreateHistory(data_files, std::move(clock), std::move(saving));
 
   placement_.Restore(*this);
   for (ShipType t = 0; t < kShipTypes; ++t) {
@@ -136,6 +137,15 @@ void FrmMain::changeEvent(QEvent* event) {
   if (event->type() == QEvent::ActivationChange) {
     placement_.FitOuterSize(*this);
   }
+}
+
+void FrmMain::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+#ifdef Q_OS_WASM
+  // A page ends with its tab, never by closing this window: the placement
+  // is kept each time the player moves the window.
+  if (placement_.OuterSizeFitted() && !isMinimized()) placement_.Store(*this);
+#endif
 }
 
 void FrmMain::closeEvent(QCloseEvent* event) {

@@ -22,7 +22,8 @@
 // History: every draw and every shuffle of the window's life is a row of
 // its "Broadside History" window (Ctrl+H or the right-click menu, which also
 // offers "About…"), with one line per deck above the table telling how far
-// that deck has gone (gunnery_ui/frm_main_history.cpp).
+// that deck has gone in this start (gunnery_ui/frm_main_history.cpp). Rows
+// are saved as `saving` says (ui_common/history_and_about.h).
 #pragma once
 
 #include <QStringList>
@@ -34,6 +35,7 @@
 #include "gunnery/decks.h"
 #include "gunnery/ship_type.h"
 #include "gunnery_ui/placement.h"
+#include "ui_common/history_and_about.h"
 #include "ui_common/history_model.h"
 #include "ui_common/message.h"
 
@@ -56,11 +58,12 @@ class FrmMain : public QWidget {
 
  public:
   // `data_files` are the card files the cards came from, for "About…";
-  // `clock` stamps the history's rows.
+  // `clock` stamps the history's rows, which are saved as `saving` says
+  // (by default, not at all).
   FrmMain(CardTable cards, RandomSource& random,
           MessageSink show_message = ReportMessage,
           const QStringList& data_files = {},
-          TimeOfDayClock clock = LocalTimeOfDay,
+          TimeOfDayClock clock = LocalTimeOfDay, HistorySaving saving = {},
           QWidget* parent = nullptr);
 
   // One option is selected in each of the three groups and the factor text
@@ -74,6 +77,7 @@ class FrmMain : public QWidget {
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
 
  private:
   // frm_main_controls.cpp: the controls, their fonts, colours and focus order.
@@ -94,7 +98,8 @@ class FrmMain : public QWidget {
 
   // frm_main_history.cpp: the history window and what goes into it.
   enum class ShuffleCause { kOpening, kPressed, kAfter29Draws };
-  void CreateHistory(const QStringList& data_files, TimeOfDayClock clock);
+  void CreateHistory(const QStringList& data_files, TimeOfDayClock clock,
+                     HistorySaving saving);
   // Shuffles deck t and logs it.
   void ShuffleDeck(ShipType t, ShuffleCause cause);
   void LogShuffle(ShipType t, ShuffleCause cause);

@@ -46,11 +46,12 @@ QString DeckProgress(int dealt, int draws_left) {
 
 }  // namespace
 
-void FrmMain::CreateHistory(const QStringList& data_files,
-                            TimeOfDayClock clock) {
-  history_ = AddHistoryAndAbout(this, QString::fromLatin1(kBroadside),
-                                HistoryColumnNames(kColumns), data_files,
-                                std::move(clock));
+void FrmMain::CreateHistory(const QStringList& data_files, TimeOfDayClock clock,
+                            HistorySaving saving) {
+  history_ =
+      AddHistoryAndAbout(this, QString::fromLatin1(kBroadside),
+                         HistoryColumnNames(kColumns),
+                         data_files, std::move(clock), std::move(saving));
   history_->DescribeColumns(kColumns);
 }
 

@@ -62,6 +62,12 @@ QRect OuterRectOf(const Placement& placement);
 // lie entirely outside every screen; then centred on the primary screen.
 QRect OpeningRect(const QRect& wanted, const QSize& minimum);
 
+// The outer frame `opening` moved wholly into `available`: as it is when it
+// lies wholly inside, else centred there (its top left kept inside when it
+// is larger). In a browser the page is the one screen and a window partly
+// off it could not be dragged back on a tablet.
+QRect WhollyInside(const QRect& opening, const QRect& available);
+
 // A window's placement from opening to closing. The window calls Restore
 // while it opens, FitOuterSize once it is shown and again when it is
 // activated (the window manager has framed it by then), and Store when it
@@ -84,6 +90,9 @@ class PlacementKeeper {
   void FitOuterSize(QWidget& window);
   // Stores where window stands now.
   void Store(const QWidget& window) const;
+  // Whether FitOuterSize has given the frame its size: from then on the
+  // window stands where the player sees it.
+  bool OuterSizeFitted() const { return outer_size_fitted_; }
 
  private:
   // Fixes the client size (never below the designed one); the stored size
@@ -100,5 +109,6 @@ class PlacementKeeper {
   bool size_as_stored_ = true;
   bool outer_size_fitted_ = false;
 };
+
 
 }  // namespace vantor

@@ -4,12 +4,16 @@
 #include <QDir>
 #include <QLockFile>
 #include <QStandardPaths>
+#include <memory>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "common/random_source.h"
 #include "common/result.h"
 #include "gunnery/card_table.h"
 #include "gunnery/load_card_data.h"
+#include "ui_common/data_directory.h"
 #include "ui_common/program_directory.h"
 
 namespace vantor {
@@ -36,7 +40,7 @@ QString RunningCopyLockPath() {
 
 std::unique_ptr<FrmMain> OpenBroadside(
     const std::filesystem::path& data_directory, RandomSource& random,
-    const MessageSink& show_message) {
+    const MessageSink& show_message, HistorySaving saving) {
   Result<CardTable> cards = LoadCardData(data_directory, random);
   if (!cards) {
     show_message(nullptr, {QString::fromStdString(cards.error()),
@@ -44,9 +48,10 @@ std::unique_ptr<FrmMain> OpenBroadside(
                            Message::Icon::kCritical});
     return nullptr;
   }
-  return std::make_unique<FrmMain>(std::move(cards).value(), random,
-                                   show_message,
-                                   DataFilePaths(data_directory, kCardFileNames));
+  return std::make_unique<FrmMain>(
+      std::move(cards).value(), random, show_message,
+      DataFilePaths(data_directory, kCardFileNames), LocalTimeOfDay,
+      std::move(saving));
 }
 
 int RunBroadside(const MessageSink& show_message) {
@@ -58,15 +63,30 @@ int RunBroadside(const MessageSink& show_message) {
   if (!running_copy.tryLock(0)) {
     if (running_copy.error() == QLockFile::LockFailedError) {
       show_message(nullptr, kAlreadyRunning);
-      return 0;
+      return ExitAfterMessages(0);
     }
     // The lock file cannot be written (no such directory, no permission):
     // nothing tells a running copy, so this one runs unguarded.
   }
 
-  const std::unique_ptr<FrmMain> window = OpenBroadside(
-      ProgramDirectory(), ProgramRandomSource(), show_message);
-  if (!window) return 1;
+  QStringList names;
+  for (const char* name : kCardFileNames)
+    names.append(QString::fromLatin1(name));
+  const std::filesystem::path directory = DataDirectory(
+      QString::fromLatin1(kBroadside), names,
+      [](const std::filesystem::path& folder) -> std::optional<std::string> {
+        const Result<CardTable> cards =
+            LoadCardData(folder, ProgramRandomSource());
+        if (cards) return std::nullopt;
+        return cards.error();
+      });
+  // On the heap, cards and all: in a browser exec() leaves this frame for
+  // good and the program lives on in the page's event handlers, so nothing
+  // the window uses may depend on this frame's memory.
+  const std::unique_ptr<FrmMain> window =
+      OpenBroadside(directory, ProgramRandomSource(), show_message,
+                    ProgramHistorySaving());
+  if (!window) return ExitAfterMessages(1);
   window->show();
   return QApplication::exec();
 }

@@ -18,12 +18,13 @@ namespace vantor {
 QString RunningCopyLockPath();
 
 // Loads the cards from data_directory and builds frmMain with them,
-// unshown; the window owns the cards. When they cannot be loaded, reports
-// the loader's error (a critical message titled "Broadside") and returns
-// null. The decks shuffle with random, which must outlive the window.
+// unshown, its history saved as `saving` says; the window owns the cards.
+// When they cannot be loaded, reports the loader's error (a critical
+// message titled "Broadside") and returns null. The decks shuffle with
+// random, which must outlive the window.
 std::unique_ptr<FrmMain> OpenBroadside(
     const std::filesystem::path& data_directory, RandomSource& random,
-    const MessageSink& show_message);
+    const MessageSink& show_message, HistorySaving saving = {});
 
 // The startup routine. Refuses to run beside a running copy ("Application
 // already running"; ends with status 0, loading nothing), opens frmMain with

@@ -39,7 +39,8 @@ FrmBattleMovement::FrmBattleMovement(MovementTables tables,
                                      RandomSource& random,
                                      MessageSink show_message,
                                      const QStringList& data_files,
-                                     TimeOfDayClock clock, QWidget* parent)
+                                     TimeOfDayClock clock, HistorySaving saving,
+                                     QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint |
                           Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
@@ -53,7 +54,7 @@ FrmBattleMovement::FrmBattleMovement(MovementTables tables,
   CreateControls();
   ConnectHandlers();
   OpenWindow();
-  CreateHistory(data_files, std::move(clock));
+  CreateHistory(data_files, std::move(clock), std::move(saving));
 }
 
 FrmBattleMovement::~FrmBattleMovement() = default;

@@ -14,7 +14,8 @@
 //
 // History: every result the window shows is a row of its "Helmplot History"
 // window (Ctrl+H or the right-click menu, which also offers "About…"), with
-// the inputs it came from (movement_ui/frm_battle_movement_history.cpp).
+// the inputs it came from (movement_ui/frm_battle_movement_history.cpp),
+// saved as `saving` says (ui_common/history_and_about.h).
 #pragma once
 
 #include <QFont>
@@ -25,6 +26,7 @@
 #include "common/random_source.h"
 #include "movement/movement_state.h"
 #include "movement/movement_tables.h"
+#include "ui_common/history_and_about.h"
 #include "ui_common/history_model.h"
 #include "ui_common/message.h"
 
@@ -48,12 +50,13 @@ class FrmBattleMovement : public QWidget {
   // Builds the window and runs its opening: Basic, Light and Bombardment
   // selected (with their click handling), results cleared, all hex sides
   // black. The window is not shown. `data_files` are the table files the
-  // tables came from, for "About…"; `clock` stamps the history's rows.
+  // tables came from, for "About…"; `clock` stamps the history's rows,
+  // which are saved as `saving` says (by default, not at all).
   FrmBattleMovement(MovementTables tables, RandomSource& random,
                     MessageSink show_message = ReportMessage,
                     const QStringList& data_files = {},
                     TimeOfDayClock clock = LocalTimeOfDay,
-                    QWidget* parent = nullptr);
+                    HistorySaving saving = {}, QWidget* parent = nullptr);
   ~FrmBattleMovement() override;
 
   const MovementState& State() const { return state_; }
@@ -94,7 +97,8 @@ class FrmBattleMovement : public QWidget {
   void ShowResult();
 
   // frm_battle_movement_history.cpp.
-  void CreateHistory(const QStringList& data_files, TimeOfDayClock clock);
+  void CreateHistory(const QStringList& data_files, TimeOfDayClock clock,
+                     HistorySaving saving);
   // Logs the result on screen with the rules set and inputs it came from.
   void LogShownResult();
 

@@ -67,10 +67,12 @@ QString LitSideText(int side) {
 }  // namespace
 
 void FrmBattleMovement::CreateHistory(const QStringList& data_files,
-                                      TimeOfDayClock clock) {
-  history_ = AddHistoryAndAbout(this, QString::fromLatin1(kHelmplot),
-                                HistoryColumnNames(kColumns), data_files,
-                                std::move(clock));
+                                      TimeOfDayClock clock,
+                                      HistorySaving saving) {
+  history_ =
+      AddHistoryAndAbout(this, QString::fromLatin1(kHelmplot),
+                         HistoryColumnNames(kColumns),
+                         data_files, std::move(clock), std::move(saving));
   history_->DescribeColumns(kColumns);
 }
 

@@ -12,15 +12,17 @@
 namespace vantor {
 
 // Loads the tables from data_directory and builds frmBattleMovement with
-// them, unshown. When they cannot be loaded, reports the loader's error
-// (a critical message titled "Helmplot") and returns null.
+// them, unshown, its history saved as `saving` says. When they cannot be
+// loaded, reports the loader's error (a critical message titled
+// "Helmplot") and returns null.
 std::unique_ptr<FrmBattleMovement> OpenBattleMovement(
     const std::filesystem::path& data_directory, RandomSource& random,
-    const MessageSink& show_message);
+    const MessageSink& show_message, HistorySaving saving = {});
 
 // The startup routine. Loads the tables from the program's own directory (a
 // failure is reported and ends with status 1, no window ever shown), then
-// shows frmBattleMovement and runs until it is closed. Returns the exit
+// shows frmBattleMovement, its history saved in the program's data folder,
+// and runs until it is closed. Returns the exit
 // status. Messages go to show_message.
 int RunHelmplot(const MessageSink& show_message = ReportMessage);
 

@@ -1,6 +1,6 @@
 # Shared by the process-level tests: a temporary program directory holding a
 # copy of the program and its data files, and a temporary home, so nothing
-# touches the user's settings.
+# touches the user's settings or saved history.
 set -euo pipefail
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -14,10 +14,11 @@ make_program_dir() {
   cp "$(dirname "$executable")"/*.txt "$dir/"
 }
 
-# make_home DIR: an empty home with its own config and runtime directories.
+# make_home DIR: an empty home with its own config, data and runtime
+# directories.
 make_home() {
   local dir="$1"
-  mkdir -p "$dir/.config" "$dir/run"
+  mkdir -p "$dir/.config" "$dir/.local/share" "$dir/run"
   chmod 700 "$dir/run"
 }
 
@@ -27,6 +28,7 @@ run_in_home() {
   local home="$1" seconds="$2"
   shift 2
   HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_RUNTIME_DIR="$home/run" \
+    XDG_DATA_HOME="$home/.local/share" \
     QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}" \
     timeout -k 2 "$seconds" "$@"
 }
@@ -77,21 +79,27 @@ end_on_screen_test() {
   rm -rf "$work"
 }
 
-# start_program EXECUTABLE: starts EXECUTABLE on the screen already started,
-# with the home $work/home, and sets program_pid; its standard error goes to
-# $work/stderr.
-start_program() {
-  local home="$work/home"
-  HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_RUNTIME_DIR="$home/run" \
-    QT_QPA_PLATFORM=xcb "$1" 2> "$work/stderr" &
-  program_pid=$!
-}
-
 # start_on_screen: starts a 1024 x 768 screen and the program on it, with
 # its own home; the program's standard error goes to $work/stderr.
 start_on_screen() {
   start_xvfb "$work" 1024x768
-  start_program "$program"
+  start_program
+}
+
+# start_program [EXECUTABLE]: starts the program (or EXECUTABLE) on the
+# screen already started, with the home $work/home, and sets program_pid;
+# its standard error goes to $work/stderr.
+start_program() {
+  local home="$work/home"
+  HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_RUNTIME_DIR="$home/run" \
+    XDG_DATA_HOME="$home/.local/share" \
+    QT_QPA_PLATFORM=xcb "${1:-$program}" 2> "$work/stderr" &
+  program_pid=$!
+}
+
+# history_file PROGRAM: today's saved history of PROGRAM in the test's home.
+history_file() {
+  echo "$work/home/.local/share/Vantor/$1/history-$(date +%F).tsv"
 }
 
 # Where a player clicks, in client coordinates (pixels from the top left of

@@ -30,7 +30,7 @@ check_window() {
   # its geometry, ends the program.
   local home="$1"
   HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_RUNTIME_DIR="$home/run" \
-    QT_QPA_PLATFORM=xcb "$work/program/$program" 2> "$home/stderr" &
+    XDG_DATA_HOME="$home/.local/share" QT_QPA_PLATFORM=xcb "$work/program/$program" 2> "$home/stderr" &
   local pid=$!
   local info=""
   for _ in $(seq 1 100); do

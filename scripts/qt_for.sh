@@ -58,7 +58,21 @@ case "$platform" in
     ;;
   web)
     packages=(emscripten node-acorn ninja-build dpkg-dev qt6-base-dev qt6-base-dev-tools)
-    platform_options=()  # filled in by the web build
+    # Debian's emscripten (3.1.6) through its own CMake platform file; Qt's
+    # look for an emsdk finds it only through the stand-in made below, and
+    # is told the version. The wasm platform plugin draws with WebGL, so
+    # OpenGL ES 2. Threads would need a server that isolates the page;
+    # fonts come from the program, not fontconfig. The programs need no Qt
+    # Test in a browser: less to build.
+    platform_options=(
+      -DCMAKE_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
+      -DQT_QMAKE_TARGET_MKSPEC=wasm-emscripten
+      -DEMCC_VERSION=3.1.6
+      -DINPUT_opengl=es2
+      -DFEATURE_thread=OFF
+      -DFEATURE_fontconfig=OFF
+      -DFEATURE_testlib=OFF
+    )
     ;;
   *)
     echo "Usage: $0 windows|web [--check]" >&2
@@ -161,6 +175,21 @@ if [ "$platform" = windows ]; then
   cp "$patches/wintab.h" "$wintab/wintab.h"
 fi
 
+# Qt's CMake files want an emsdk: a folder holding a .emscripten file that
+# names the emscripten root inside it, and there an emcc. Debian's emcc
+# stands in; the web build of the programs uses the one in the prefix.
+make_emsdk() {
+  mkdir -p "$1/upstream/emscripten"
+  echo "EMSCRIPTEN_ROOT = 'upstream/emscripten'" > "$1/.emscripten"
+  ln -sfn /usr/bin/emcc "$1/upstream/emscripten/emcc"
+}
+if [ "$platform" = web ]; then
+  make_emsdk "$work/emsdk"
+  export EMSDK="$work/emsdk"
+  # emscripten's optimising link step needs Debian's acorn module.
+  export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
+fi
+
 log "configuring Qt $upstream for $platform (log: $logfile)"
 quietly "$logfile" cmake -S "$work/qtbase" -B "$work/build" \
   -DCMAKE_INSTALL_PREFIX="$prefix" "${common_options[@]}" "${platform_options[@]}"
@@ -168,6 +197,7 @@ log "building Qt $upstream for $platform; this takes most of an hour"
 quietly "$logfile" cmake --build "$work/build" --parallel "$(nproc)"
 rm -rf "$prefix"
 quietly "$logfile" cmake --install "$work/build"
+if [ "$platform" = web ]; then make_emsdk "$prefix/emsdk"; fi
 touch "$prefix/.complete"
 rm -rf "$work"
 log "Qt $upstream for $platform built in $(((SECONDS - start) / 60)) min"

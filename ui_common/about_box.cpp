@@ -20,6 +20,11 @@ QString AboutText(const AboutInfo& info) {
           QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath()));
     }
   }
+  if (!info.history_file.isEmpty()) {
+    lines.append(QString());
+    lines.append(QStringLiteral("Today's history file:"));
+    lines.append(QDir::toNativeSeparators(info.history_file));
+  }
   return lines.join(u'\n');
 }
 

@@ -1,6 +1,6 @@
 // "About…": which program this is, its version and licence, and the full
 // paths of the data files it loaded, for players who keep several sets of
-// tables and need to see which one is in use.
+// tables and need to see which one is in use, and of today's history file.
 #pragma once
 
 #include <QString>
@@ -15,12 +15,14 @@ namespace vantor {
 QString ProgramVersion();
 
 struct AboutInfo {
-  QString program;         // "Broadside"
-  QStringList data_files;  // as loaded; shown as absolute paths
+  QString program;            // "Broadside"
+  QStringList data_files;     // as loaded; shown as absolute paths
+  QString history_file = {};  // today's saved history; empty when none
   QString version = ProgramVersion();
 };
 
-// The box's text: name, version, licence, then one data file per line.
+// The box's text: name, version, licence, then one data file per line, then
+// today's history file.
 QString AboutText(const AboutInfo& info);
 
 // Opens the box over `parent` ("About Broadside", one OK button) and

@@ -10,11 +10,24 @@
 //   control has no menu of its own (text boxes keep theirs);
 // - closing the main window closes the history window too.
 // The returned object belongs to the main window.
+//
+// Given a folder to save in, every row is also written to today's file
+// there as it is added (ui_common/history_file.h). The window then opens
+// with the rows today's file already holds, above a row that says
+// "— started again —" where this start began, followed by the new rows;
+// the menu offers "History folder…", and About names today's file. A
+// problem with the file is written to standard error and noted in the
+// history window, once, and play goes on.
 #pragma once
 
 #include <QObject>
+#include <QString>
+#include <QUrl>
+#include <functional>
+#include <memory>
 
 #include "ui_common/about_box.h"
+#include "ui_common/history_file.h"
 #include "ui_common/history_model.h"
 
 class QAction;
@@ -25,6 +38,32 @@ class QWidget;
 namespace vantor {
 
 class HistoryWindow;
+
+// Where and how a program saves its history.
+struct HistorySaving {
+  // Made once, here, rather than inline in each window library that passes
+  // one on.
+  HistorySaving();
+  HistorySaving(const HistorySaving&);
+  HistorySaving(HistorySaving&&) noexcept;
+  HistorySaving& operator=(const HistorySaving&);
+  HistorySaving& operator=(HistorySaving&&) noexcept;
+  ~HistorySaving();
+
+  // The folder of the day files; empty keeps the history in memory only.
+  QString folder;
+  DayClock today = LocalToday;
+  // Shows a folder in the desktop's file manager ("History folder…").
+  std::function<bool(const QUrl&)> open_folder;
+};
+
+// The program's own saving: its data folder, the real day, the desktop's
+// file manager.
+HistorySaving ProgramHistorySaving();
+
+// The first program column of the row that marks where a later start of
+// the day began: "— started again —".
+QString StartedAgainText();
 
 class HistoryAndAbout : public QObject {
   Q_OBJECT
@@ -42,6 +81,14 @@ class HistoryAndAbout : public QObject {
   // it.
   QMenu* Menu() const { return menu_; }
 
+  // Writes every row added from now on to `file`, and offers "History
+  // folder…", which opens `saving.folder` with `saving.open_folder`.
+  void SaveTo(std::unique_ptr<HistoryFile> file, HistorySaving saving);
+  // What "History folder…" does.
+  void OpenHistoryFolder();
+  // Today's file; null when the history is not saved.
+  const HistoryFile* File() const { return file_.get(); }
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -50,6 +97,8 @@ class HistoryAndAbout : public QObject {
   HistoryWindow* history_;
   AboutInfo about_;
   QMenu* menu_;
+  std::unique_ptr<HistoryFile> file_;
+  HistorySaving saving_;
 };
 
 HistoryAndAbout* InstallHistoryAndAbout(QWidget* main_window,
@@ -58,12 +107,14 @@ HistoryAndAbout* InstallHistoryAndAbout(QWidget* main_window,
 
 // What a program calls: builds the history window "<program> History" of
 // its main window, with `columns` after "Time" and rows stamped by `clock`,
-// and installs it with an About box naming `data_files`. Returns the
-// history window, which belongs to the main window. (The About details are
-// made here, once, not in each window's library.)
+// and installs it with an About box naming `data_files`; with a folder in
+// `saving`, the history is saved there and today's earlier rows come back.
+// Returns the history window, which belongs to the main window. (The About
+// details are made here, once, not in each window's library.)
 HistoryWindow* AddHistoryAndAbout(QWidget* main_window, const QString& program,
                                   const QStringList& columns,
                                   const QStringList& data_files,
-                                  TimeOfDayClock clock = LocalTimeOfDay);
+                                  TimeOfDayClock clock = LocalTimeOfDay,
+                                  HistorySaving saving = {});
 
 }  // namespace vantor

@@ -27,6 +27,11 @@ void HistoryModel::Append(const QStringList& cells) {
   row.reserve(columns_.size());
   row.append(TimeOfDayText(clock_()));
   row.append(cells.mid(0, columns_.size() - 1));
+  AppendStamped(row);
+}
+
+void HistoryModel::AppendStamped(const QStringList& stamped) {
+  QStringList row = stamped.mid(0, columns_.size());
   while (row.size() < columns_.size()) row.append(QString());
 
   const int at = static_cast<int>(rows_.size());

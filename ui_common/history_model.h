@@ -1,11 +1,12 @@
-// The history of one window's life: one row per result or event, kept in
-// memory only, for the history window's table.
+// The history of one window's life: one row per result or event, for the
+// history window's table.
 //
 // The first column is always "Time", the local time of day the row was
 // added ("HH:MM:SS"); the program names the columns after it. Rows are only
-// ever appended, oldest first, and are never written anywhere. Appending is
-// amortised O(1) (one row inserted at the end), so an evening of thousands
-// of rows stays instant.
+// ever appended, oldest first; saving them is the work of
+// ui_common/history_file.h, through rowsInserted. Appending is amortised
+// O(1) (one row inserted at the end), so an evening of thousands of rows
+// stays instant.
 #pragma once
 
 #include <QAbstractTableModel>
@@ -38,6 +39,9 @@ class HistoryModel : public QAbstractTableModel {
   // order of the program's columns. Missing cells are empty; cells beyond
   // the last column are dropped.
   void Append(const QStringList& cells);
+  // Adds a row that carries its own time, "Time" first (a row saved
+  // earlier and read back); padded or cut to the columns like Append.
+  void AppendStamped(const QStringList& row);
 
   // "Time" followed by the program's columns.
   const QStringList& Columns() const { return columns_; }

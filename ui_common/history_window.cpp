@@ -190,10 +190,23 @@ void HistoryWindow::DescribeColumns(std::span<const HistoryColumn> columns) {
   }
 }
 
+void HistoryWindow::AppendSaved(const QStringList& row) {
+  model_.AppendStamped(row);
+}
+
 void HistoryWindow::SetStatusLines(const QStringList& lines) {
   status_lines_ = lines;
-  status_->setText(lines.join(u'\n'));
-  status_->setVisible(!lines.isEmpty());
+  const QStringList shown = status_lines_ + notes_;
+  status_->setText(shown.join(u'\n'));
+  status_->setVisible(!shown.isEmpty());
+}
+
+void HistoryWindow::AddNote(const QString& note) {
+  notes_.append(note);
+  // A note names a file by its full path: it wraps rather than widen the
+  // window past the screen.
+  status_->setWordWrap(true);
+  SetStatusLines(status_lines_);
 }
 
 void HistoryWindow::ShowAndRaise() {

@@ -12,7 +12,7 @@
 // Give the program's main window as `main_window`: the history window is
 // then deleted with it and, not counting as a window of its own, never keeps
 // the program running once the main window is closed. The rows are held by
-// the window's HistoryModel, in memory only.
+// the window's HistoryModel (ui_common/history_and_about.h saves them).
 //
 // The table reads like a score sheet: the program names its numeric columns
 // (DescribeColumns), whose cells stand right-aligned, and says what each
@@ -61,9 +61,17 @@ class HistoryWindow : public QWidget {
   // and no tooltip.
   void DescribeColumns(std::span<const HistoryColumn> columns);
 
+  // Adds a row saved earlier and read back, with its own time.
+  void AppendSaved(const QStringList& row);
+
   // The lines above the table, replaced as a whole; none hides the area.
   void SetStatusLines(const QStringList& lines);
   QStringList StatusLines() const { return status_lines_; }
+
+  // Adds a note below the status lines, for good (a problem with saving
+  // the history, say).
+  void AddNote(const QString& note);
+  QStringList Notes() const { return notes_; }
 
   // Shows the window, or brings it to the front if it is already open.
   void ShowAndRaise();
@@ -87,6 +95,7 @@ class HistoryWindow : public QWidget {
   // What the table shows: the model's cells, aligned and described.
   HistoryColumnLook* look_ = nullptr;
   QStringList status_lines_;
+  QStringList notes_;
   QLabel* status_ = nullptr;
   QTableView* table_ = nullptr;
   QPushButton* copy_all_ = nullptr;

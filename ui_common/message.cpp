@@ -1,18 +1,44 @@
 #include "ui_common/message.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QWidget>
 #include <cstdio>
+#include <memory>
+#include <vector>
 
 namespace vantor {
 
-void ShowMessageBox(QWidget* parent, const Message& message) {
-  QMessageBox box(message.icon == Message::Icon::kCritical
-                      ? QMessageBox::Critical
-                      : QMessageBox::NoIcon,
-                  message.title, message.text, QMessageBox::Ok, parent);
-  box.exec();
+QMessageBox* ShowMessageBox(QWidget* parent, const Message& message) {
+  auto* box = new QMessageBox(message.icon == Message::Icon::kCritical
+                                  ? QMessageBox::Critical
+                                  : QMessageBox::NoIcon,
+                              message.title, message.text, QMessageBox::Ok,
+                              parent);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->open();
+  return box;
+}
+
+int ExitAfterMessages(int status) {
+  auto open_boxes = std::make_shared<std::vector<QPointer<QMessageBox>>>();
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    auto* box = qobject_cast<QMessageBox*>(widget);
+    if (box != nullptr && box->isVisible()) open_boxes->emplace_back(box);
+  }
+  if (open_boxes->empty()) return status;
+  // Closing the last box must not end the loop with status 0 first.
+  QApplication::setQuitOnLastWindowClosed(false);
+  for (const QPointer<QMessageBox>& box : *open_boxes) {
+    QObject::connect(box.data(), &QDialog::finished, [open_boxes, status] {
+      for (const QPointer<QMessageBox>& other : *open_boxes) {
+        if (other && other->isVisible()) return;
+      }
+      QCoreApplication::exit(status);
+    });
+  }
+  return QApplication::exec();
 }
 
 void WriteMessageToStandardError(const Message& message) {

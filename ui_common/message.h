@@ -9,6 +9,7 @@
 #include <QString>
 #include <functional>
 
+class QMessageBox;
 class QWidget;
 
 namespace vantor {
@@ -26,9 +27,16 @@ struct Message {
 // Shows message to the player; parent may be null.
 using MessageSink = std::function<void(QWidget* parent, const Message&)>;
 
-// A modal box with the message's text, title and icon and one OK button;
-// returns when the player dismisses it.
-void ShowMessageBox(QWidget* parent, const Message& message);
+// A box with the message's text, title and icon and one OK button, modal to
+// parent's window (to the whole program when parent is null). Returns at
+// once, the box still open: in a browser nothing can wait inside a click for
+// the next click, so no platform does. The box deletes itself once closed.
+QMessageBox* ShowMessageBox(QWidget* parent, const Message& message);
+
+// For a program that ends after a message: returns status at once when no
+// message box is open, else runs the event loop until the last one is
+// closed and then returns status.
+int ExitAfterMessages(int status);
 
 // Writes "title: text" and a line break to standard error.
 void WriteMessageToStandardError(const Message& message);

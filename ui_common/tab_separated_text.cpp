@@ -42,6 +42,16 @@ QString TabSafeCell(QString text) {
   return text;
 }
 
+QString TabSeparatedLine(const QStringList& cells) {
+  QString line;
+  for (qsizetype i = 0; i < cells.size(); ++i) {
+    if (i > 0) line += u'\t';
+    line += TabSafeCell(cells.at(i));
+  }
+  line += u'\n';
+  return line;
+}
+
 QString TabSeparatedText(const QAbstractItemModel& model) {
   QString text;
   AppendLine(text, model, -1);

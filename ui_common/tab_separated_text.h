@@ -11,6 +11,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class QAbstractItemModel;
 
@@ -18,6 +19,10 @@ namespace vantor {
 
 // A cell's text with its tabs and line breaks turned into blanks.
 QString TabSafeCell(QString text);
+
+// One line of cells made safe as above, tab-separated, ending with "\n"
+// (the form a saved history file holds, row by row).
+QString TabSeparatedLine(const QStringList& cells);
 
 // The header line and every row of `model` (a flat table).
 QString TabSeparatedText(const QAbstractItemModel& model);

@@ -23,7 +23,8 @@ FrmMain& FrmMainTest::Open(const std::vector<std::vector<int>>& shuffles) {
   random_.emplace(ScriptedDecks(decks));
   window_ = std::make_unique<FrmMain>(
       TestCardTable(), *random_, messages_.Sink(),
-      DataFilePaths(kCardDirectory, kCardFileNames), [] { return kHistoryTime; });
+      DataFilePaths(kCardDirectory, kCardFileNames),
+      [] { return kHistoryTime; }, saving_);
   window_->show();
   EXPECT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
   return *window_;

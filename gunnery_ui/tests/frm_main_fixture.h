@@ -57,6 +57,8 @@ class FrmMainTest : public ::testing::Test {
   void Draw(ShipType firing, ShipType target, RangeBand range,
             const QString& factor);
 
+  // How Open's window saves its history: not at all unless a test says.
+  HistorySaving saving_;
   std::optional<ScriptedRandomSource> random_;
   std::unique_ptr<FrmMain> window_;
   MessageRecorder messages_;

@@ -11,8 +11,14 @@
 #include <QScreen>
 #include <QSettings>
 #include <array>
+#include <bit>
+#include <charconv>
 #include <clocale>
+#include <cmath>
+#include <cstdint>
+#include <random>
 #include <string>
+#include <version>
 
 #include "gunnery_ui/tests/frm_main_fixture.h"
 
@@ -241,7 +247,15 @@ TEST(PlacementTextTest, TwipsAreWrittenShortestAndReadStrictly) {
                  {6502.5f, "6502.5"},
                  {-15, "-15"},
                  {0.1f, "0.1"},
-                 {1e20f, "1e+20"}};
+                 {1e20f, "1e+20"},
+                 {100000, "1e+05"},
+                 {123456, "123456"},
+                 {1000000, "1e+06"},
+                 {123456.7f, "123456.7"},
+                 {0.001f, "0.001"},
+                 {0.0001f, "1e-04"},
+                 {1.5e-7f, "1.5e-07"},
+                 {0, "0"}};
   for (const auto& c : written) {
     EXPECT_EQ(TwipsText(c.twips), QString::fromLatin1(c.text));
     EXPECT_EQ(TwipsFromText(QString::fromLatin1(c.text)), c.twips) << c.text;
@@ -254,6 +268,57 @@ TEST(PlacementTextTest, TwipsAreWrittenShortestAndReadStrictly) {
               {"3.5E38", {}}};
   for (const auto& c : read) {
     EXPECT_EQ(TwipsFromText(QString::fromLatin1(c.text)), c.twips) << c.text;
+  }
+}
+
+// Every float the window could store, and many more, reads back as itself,
+// in as few characters as the C++ library's own shortest form where it has
+// one (where two texts of that length read back the same, either will do).
+TEST(PlacementTextTest, EveryFloatReadsBackAsItselfInFewestCharacters) {
+  std::mt19937 bits(20240611);
+  std::uniform_int_distribution<std::uint32_t> any;
+  std::uniform_real_distribution<float> on_screen(-491505.f, 491505.f);
+  int checked = 0;
+  for (int i = 0; i < 20000; ++i) {
+    float twips =
+        i % 2 == 0 ? on_screen(bits) : std::bit_cast<float>(any(bits));
+    // The strict reader refuses what lies beyond the largest float as a
+    // double, so the very largest floats have no text that reads back.
+    if (!std::isfinite(twips) || std::fabs(twips) > 1e38f) continue;
+    if (i % 4 == 0) twips = std::round(twips * 2) / 2;  // as stored: halves
+    const QString text = TwipsText(twips);
+    SCOPED_TRACE(text.toStdString());
+    EXPECT_EQ(TwipsFromText(text), twips);
+#if defined(__cpp_lib_to_chars)
+    std::array<char, 32> buffer{};
+    const auto end =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), twips).ptr;
+    EXPECT_EQ(text.size(), end - buffer.data())
+        << std::string(buffer.data(), end);
+#endif
+    ++checked;
+  }
+  EXPECT_GT(checked, 15000);
+}
+
+TEST(PlacementOnAPageTest, TheWindowOpensWhollyOnThePage) {
+  const QRect page(0, 52, 775, 455);
+  const struct {
+    const char* what;
+    QRect opening;
+    QRect expected;
+  } cases[] = {
+      {"inside: where it was", QRect(10, 60, 433, 300), QRect(10, 60, 433, 300)},
+      {"partly below: centred", QRect(67, 100, 433, 433),
+       QRect(171, 63, 433, 433)},
+      {"off to the left: centred", QRect(-500, 100, 433, 433),
+       QRect(171, 63, 433, 433)},
+      {"taller than the page: top left on it", QRect(67, 67, 433, 600),
+       QRect(171, 52, 433, 600)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(WhollyInside(c.opening, page), c.expected);
   }
 }
 

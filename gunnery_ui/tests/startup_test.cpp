@@ -122,6 +122,8 @@ class StartupTest : public ::testing::Test {
     environment.insert("HOME", Path("home"));
     environment.insert("XDG_RUNTIME_DIR", Path("runtime"));
     environment.insert("XDG_CONFIG_HOME", Path("config"));
+    // The saved history goes to the test's home too.
+    environment.insert("XDG_DATA_HOME", Path("home") + "/.local/share");
     environment.insert("QT_QPA_PLATFORM", "offscreen");
     process->setProcessEnvironment(environment);
     process->start(Path(dir) + "/Broadside", QStringList());

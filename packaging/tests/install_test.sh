@@ -40,6 +40,7 @@ for command in broadside helmplot; do
   chmod 700 "$home/run"
   status=0
   (cd "$work" && HOME="$home" XDG_CONFIG_HOME="$home/.config" \
+     XDG_DATA_HOME="$home/.local/share" \
      XDG_RUNTIME_DIR="$home/run" QT_QPA_PLATFORM=offscreen \
      timeout 4 "$usr/games/$command") 2> "$work/$command.err" || status=$?
   if grep -q '\.txt' "$work/$command.err"; then

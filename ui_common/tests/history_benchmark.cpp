@@ -1,13 +1,16 @@
 // How a long evening feels: a shown history window holding 10,000 rows of
 // Broadside's width, timed for adding one more row (with and without the
-// repaint that follows) and for Copy All. Reports only; run by hand:
+// repaint that follows, and with the row saved to today's file as the
+// programs do) and for Copy All. Reports only; run by hand:
 //   QT_QPA_PLATFORM=offscreen bin/history_benchmark
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QClipboard>
+#include <QTemporaryDir>
 #include <memory>
 
+#include "ui_common/history_and_about.h"
 #include "ui_common/history_window.h"
 #include "ui_common/tab_separated_text.h"
 #include "ui_common/testing/headless_platform.h"
@@ -33,16 +36,22 @@ QStringList Draw(int i) {
           i % 5 == 0 ? QStringLiteral("Fire control hit") : QString()};
 }
 
-// A shown window with kEntries rows, and the main window it belongs to.
+// A shown window with kEntries rows, and the main window it belongs to;
+// with `saved`, every row is also written to a day file in a temporary
+// folder, as the programs save theirs.
 struct Evening {
-  Evening() {
+  explicit Evening(bool saved = false) {
     main.show();
-    history = new HistoryWindow(QStringLiteral("Broadside History"), kColumns,
-                                &main, [] { return QTime(20, 0, 0); });
+    HistorySaving saving;
+    if (saved) saving.folder = folder.path();
+    history = AddHistoryAndAbout(
+        &main, QStringLiteral("Broadside"), kColumns, {},
+        [] { return QTime(20, 0, 0); }, saving);
     history->show();
     for (int i = 0; i < kEntries; ++i) history->Append(Draw(i));
     QApplication::processEvents();
   }
+  QTemporaryDir folder;
   QWidget main;
   HistoryWindow* history = nullptr;
 };
@@ -53,6 +62,13 @@ void AppendOneTo10000(benchmark::State& state) {
   for (auto _ : state) evening.history->Append(Draw(i++));
 }
 BENCHMARK(AppendOneTo10000)->Unit(benchmark::kMicrosecond);
+
+void AppendOneTo10000Saved(benchmark::State& state) {
+  Evening evening(true);
+  int i = kEntries;
+  for (auto _ : state) evening.history->Append(Draw(i++));
+}
+BENCHMARK(AppendOneTo10000Saved)->Unit(benchmark::kMicrosecond);
 
 void AppendOneTo10000AndRepaint(benchmark::State& state) {
   Evening evening;

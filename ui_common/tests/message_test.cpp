@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
@@ -28,22 +29,47 @@ TEST(MessageTest, TheBoxShowsTextTitleAndOneOkButton) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.message.text.toStdString());
-    bool seen = false;
-    // The box is modal: read it and press OK from inside its event loop.
-    QTimer::singleShot(0, [&] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      ASSERT_NE(box, nullptr);
-      seen = true;
-      EXPECT_EQ(box->text(), c.message.text);
-      EXPECT_EQ(box->windowTitle(), c.message.title);
-      EXPECT_EQ(box->icon(), c.icon);
-      ASSERT_EQ(box->buttons().size(), 1);
-      EXPECT_EQ(box->standardButton(box->buttons()[0]), QMessageBox::Ok);
-      box->buttons()[0]->click();
-    });
-    ShowMessageBox(nullptr, c.message);
-    EXPECT_TRUE(seen);
+    // The box is open, modal, when the call returns; OK closes and deletes
+    // it.
+    QPointer<QMessageBox> box = ShowMessageBox(nullptr, c.message);
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_TRUE(box->isModal());
+    EXPECT_EQ(QApplication::activeModalWidget(), box.data());
+    EXPECT_EQ(box->text(), c.message.text);
+    EXPECT_EQ(box->windowTitle(), c.message.title);
+    EXPECT_EQ(box->icon(), c.icon);
+    ASSERT_EQ(box->buttons().size(), 1);
+    EXPECT_EQ(box->standardButton(box->buttons()[0]), QMessageBox::Ok);
+    box->buttons()[0]->click();
+    EXPECT_TRUE(box.isNull() || !box->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(box.isNull());
   }
+}
+
+TEST(MessageTest, ExitAfterMessagesWaitsForTheLastBox) {
+  // No box open: the status comes back at once.
+  EXPECT_EQ(ExitAfterMessages(3), 3);
+
+  QPointer<QMessageBox> first =
+      ShowMessageBox(nullptr, {"Cannot open /x/BBData.txt", "Broadside"});
+  QPointer<QMessageBox> second =
+      ShowMessageBox(nullptr, {"Application already running", "Broadside"});
+  int closed_before_return = 0;
+  // The loop ends only after the second OK, with the status asked for, not
+  // with the 0 of the last window closed.
+  QTimer::singleShot(0, [&] {
+    first->buttons()[0]->click();
+    QTimer::singleShot(0, [&] {
+      closed_before_return = first.isNull() || !first->isVisible() ? 1 : 0;
+      second->buttons()[0]->click();
+      closed_before_return += second.isNull() || !second->isVisible() ? 1 : 0;
+    });
+  });
+  EXPECT_EQ(ExitAfterMessages(1), 1);
+  EXPECT_EQ(closed_before_return, 2);
+  QApplication::setQuitOnLastWindowClosed(true);
 }
 
 TEST(MessageTest, ReportWritesToStandardErrorAndNeverWaitsHeadless) {

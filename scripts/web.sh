@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# Builds both programs for the browser (Qt for WebAssembly) into build/web/:
+# a folder of static files that any web server can serve and that works
+# offline after the first visit.
+#
+#   index.html                     offers both programs
+#   Broadside.html, Helmplot.html  a page per program
+#   *.js, *.wasm, *.data           the programs and their shipped data files
+#   qtloader.js                    Qt's loader
+#   page.js, page.css              what the pages share
+#   manifest.webmanifest, vantor.svg, vantor-192.png, vantor-512.png
+#   service-worker.js              keeps every file above for offline use
+#   LICENSE.txt, LICENSE-fonts.txt
+#
+# Installs the Debian packages it needs (scripts/packages/run.txt, web.txt,
+# and web_test.txt for --test).
+# Qt for WebAssembly is built once from Debian's qtbase source by
+# scripts/qt_for.sh and kept in a cache outside the clone (most of an hour
+# the first time). With --test it then drives the pages in headless Chromium
+# (scripts/web_test.py).
+#
+# Usage: scripts/web.sh [--test]
+set -euo pipefail
+
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="$root/build/web-build"
+out="$root/build/web"
+run_test=false
+[ "${1:-}" = --test ] && run_test=true
+
+start=$SECONDS
+if $run_test; then
+  "$root/scripts/install_packages.sh" run web web_test
+else
+  "$root/scripts/install_packages.sh" run web
+fi
+qt="$("$root/scripts/qt_for.sh" web)"
+
+# Qt's CMake files want an emsdk (the stand-in the Qt build left in its
+# prefix) and Debian's emscripten platform file named outright; linking at
+# -O2 runs emscripten's optimiser, which needs Debian's acorn module.
+export EMSDK="$qt/emsdk"
+export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
+# The rules find fast_float in a folder holding nothing else: a cross
+# compiler must never see the build machine's /usr/include.
+mkdir -p "$build/include"
+ln -sfn /usr/include/fast_float "$build/include/fast_float"
+cmake -S "$root" -B "$build" -G Ninja \
+  -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
+  -DQT_CHAINLOAD_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake \
+  -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DVANTOR_WERROR=OFF \
+  -DFAST_FLOAT_INCLUDE_DIR="$build/include" > "$build/configure.log" 2>&1 ||
+  { cat "$build/configure.log"; exit 1; }
+cmake --build "$build" --parallel 2 --target Broadside Helmplot
+
+"$root/scripts/web_site.sh" "$build/bin" "$qt/plugins/platforms/qtloader.js" "$out"
+echo "Built in $((SECONDS - start)) s."
+
+if $run_test; then
+  # Debian's own Python, which has Debian's websocket module.
+  /usr/bin/python3 "$root/scripts/web_test.py" "$out"
+fi

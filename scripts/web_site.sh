@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# Lays out the browser build's folder of static files from the programs
+# built for WebAssembly (their .js, .wasm and .data), Qt's loader and the
+# pages in web/: see scripts/web.sh, which calls it.
+#
+# Usage: scripts/web_site.sh BIN_DIR QTLOADER_JS OUT_DIR
+set -euo pipefail
+
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+bin="$1"
+qtloader="$2"
+out="$3"
+
+rm -rf "$out"
+mkdir -p "$out"
+for program in Broadside Helmplot; do
+  cp "$bin/$program.js" "$bin/$program.wasm" "$bin/$program.data" "$out/"
+done
+cp "$qtloader" "$out/"
+web="$root/web"
+cp "$web/index.html" "$web/page.js" "$web/page.css" "$web/manifest.webmanifest" "$out/"
+cp "$root/data/icons/vantor.svg" "$out/"
+for size in 192 512; do
+  rsvg-convert -w "$size" -h "$size" "$root/data/icons/vantor.svg" -o "$out/vantor-$size.png"
+done
+cp "$root/LICENSE" "$out/LICENSE.txt"
+{
+  echo "The programs carry the Liberation Sans fonts (Regular, Bold, Narrow Bold)"
+  echo "of Debian's fonts-liberation package. Their copyright and licence follow,"
+  echo "then the GNU General Public License version 2 that licence refers to."
+  echo
+  cat /usr/share/doc/fonts-liberation/copyright
+  echo
+  cat /usr/share/common-licenses/GPL-2
+} > "$out/LICENSE-fonts.txt"
+
+# A page per program. The window's outer size in pixels (its frame as the
+# browser's Qt draws it: 4 pixels each side and an 18-pixel title) lets the
+# page scale it to the screen before Qt starts.
+page() {
+  sed -e "s|@PROGRAM@|$1|g" -e "s|@WIDTH@|$2|g" -e "s|@HEIGHT@|$3|g" -e "s|@FILES@|$4|g" \
+    "$web/program.html" > "$out/$1.html"
+}
+# Broadside opens at its stored outer size, 6500 x 6500 twips by default.
+page Broadside 433 433 "BBData.txt CAData.txt CLData.txt LightData.txt"
+# Helmplot's client area is 9015 x 4410 twips.
+page Helmplot 609 320 "BMDOrdersData.txt BMDHexData.txt"
+
+# The service worker keeps every file; its version is a hash over them all,
+# so each build replaces the cache of the one before.
+(
+  cd "$out"
+  version="$(find . -type f ! -name service-worker.js -print0 | LC_ALL=C sort -z |
+    xargs -0 sha256sum | sha256sum | cut -c1-16)"
+  list="\"./\""
+  while IFS= read -r file; do
+    list="$list, \"${file#./}\""
+  done < <(find . -type f ! -name service-worker.js | LC_ALL=C sort)
+  sed -e "s|@VERSION@|$version|" -e "s|@FILES@|$list|" "$web/service-worker.js" > service-worker.js
+)
+
+echo "$out is ready to serve:"
+(cd "$out" && for file in Broadside.wasm Helmplot.wasm Broadside.js Helmplot.js Broadside.data Helmplot.data; do
+  printf '  %-16s %8s bytes, %8s gzipped\n' "$file" "$(stat -c %s "$file")" "$(gzip -9c "$file" | wc -c)"
+done)
+echo "  all files       $(du -sb "$out" | cut -f1) bytes"
+

@@ -1,0 +1,379 @@
+#!/usr/bin/python3
+"""Drives the browser build in headless Chromium, as a player on a tablet.
+
+Serves build/web/ on 127.0.0.1, opens each program's page at tablet size
+(1280 x 800 CSS pixels at device ratio 2), and checks:
+  Broadside   a DRAW shows hull boxes and a special text of a card that the
+              shipped CAData.txt holds for the options picked;
+  Helmplot    Get Result with no sector shows the "Data Missing" box; a
+              Basic result for sector 5 shows a die roll and the orders the
+              shipped BMDOrdersData.txt gives for it; a broken own data file
+              is refused with the loader's message, nothing stored; good own
+              files are used after the reload and the shipped ones come back
+              on request;
+  offline     with the server stopped, both pages open again from the
+              service worker's cache.
+Screenshots at tablet and phone size land in build/web-test/. Talks to
+Chromium over its DevTools protocol (python3-websocket); never downloads a
+browser. Exits non-zero on the first failure.
+
+Usage: scripts/web_test.py [BUILD_WEB_DIR]
+"""
+
+import base64
+import contextlib
+import json
+import os
+import pathlib
+import shutil
+import socket
+import subprocess
+import sys
+import tempfile
+import time
+import urllib.request
+
+import websocket  # python3-websocket
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+DATA = ROOT / "data"
+TABLET = {"width": 1280, "height": 800, "deviceScaleFactor": 2, "mobile": False}
+PHONE = {"width": 844, "height": 390, "deviceScaleFactor": 3, "mobile": True}
+
+
+class Failure(Exception):
+    pass
+
+
+def check(condition, what):
+    if not condition:
+        raise Failure(what)
+    print("  ok:", what)
+
+
+def free_port():
+    with socket.socket() as s:
+        s.bind(("127.0.0.1", 0))
+        return s.getsockname()[1]
+
+
+@contextlib.contextmanager
+def serve(directory):
+    """python3 -m http.server on 127.0.0.1; yields (url, stop)."""
+    port = free_port()
+    server = subprocess.Popen(
+        [sys.executable, "-m", "http.server", str(port), "--bind", "127.0.0.1",
+         "--directory", str(directory)],
+        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    def stop():
+        if server.poll() is None:
+            server.terminate()
+            server.wait(10)
+
+    url = f"http://127.0.0.1:{port}/"
+    for _ in range(100):
+        try:
+            urllib.request.urlopen(url, timeout=1).close()
+            break
+        except OSError:
+            time.sleep(0.1)
+    try:
+        yield url, stop
+    finally:
+        stop()
+
+
+class Page:
+    """One Chromium tab over the DevTools protocol."""
+
+    def __init__(self, ws_url):
+        self.ws = websocket.create_connection(ws_url, timeout=120)
+        self.next_id = 0
+        self.events = []
+
+    def send(self, method, **params):
+        self.next_id += 1
+        self.ws.send(json.dumps({"id": self.next_id, "method": method, "params": params}))
+        while True:
+            message = json.loads(self.ws.recv())
+            if message.get("id") == self.next_id:
+                if "error" in message:
+                    raise Failure(f"{method}: {message['error']}")
+                return message.get("result", {})
+            self.events.append(message)
+
+    def js(self, expression, await_promise=False):
+        result = self.send("Runtime.evaluate", expression=expression,
+                           awaitPromise=await_promise, returnByValue=True)
+        if "exceptionDetails" in result:
+            raise Failure(f"{expression}: {result['exceptionDetails']}")
+        return result["result"].get("value")
+
+    def wait_for(self, expression, what, timeout=90):
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            try:
+                value = self.js(expression)
+            except Failure:
+                value = None
+            if value:
+                return value
+            time.sleep(0.25)
+        raise Failure(f"timed out waiting for {what}")
+
+    def open(self, url, size):
+        self.send("Emulation.setDeviceMetricsOverride", **size)
+        self.send("Page.navigate", url=url)
+        self.wait_running()
+
+    def wait_running(self):
+        self.wait_for("window.vantorLoader && vantorLoader.status === 'Running' && "
+                      "vantorLoader.module() && "
+                      "typeof vantorLoader.module().vantorWidgetRect === 'function'",
+                      "the program to run")
+
+    def module_call(self, call):
+        return self.js(f"vantorLoader.module().{call}")
+
+    def centre(self, name):
+        """The CSS pixel centre on the page of the widget named name."""
+        found = self.wait_for(
+            f"(function(){{const r = vantorLoader.module().vantorWidgetRect({json.dumps(name)});"
+            "if (!r) return null; const c = document.getElementById('qtcanvas')"
+            ".getBoundingClientRect(); return [c.left + (r.x + r.width / 2) * vantorScale,"
+            " c.top + (r.y + r.height / 2) * vantorScale];})()", f"widget {name}", 20)
+        return found
+
+    def click(self, name):
+        x, y = self.centre(name)
+        for kind in ("mouseMoved", "mousePressed", "mouseReleased"):
+            self.send("Input.dispatchMouseEvent", type=kind, x=x, y=y,
+                      button="left" if kind != "mouseMoved" else "none", clickCount=1)
+        time.sleep(0.2)
+
+    def type(self, text):
+        for ch in text:
+            code = f"Digit{ch}" if ch.isdigit() else f"Key{ch.upper()}"
+            self.send("Input.dispatchKeyEvent", type="keyDown", key=ch, code=code,
+                      text=ch, windowsVirtualKeyCode=ord(ch.upper()))
+            self.send("Input.dispatchKeyEvent", type="keyUp", key=ch, code=code,
+                      windowsVirtualKeyCode=ord(ch.upper()))
+        time.sleep(0.2)
+
+    def press_return(self):
+        for kind in ("rawKeyDown", "keyUp"):
+            self.send("Input.dispatchKeyEvent", type=kind, key="Enter", code="Enter",
+                      windowsVirtualKeyCode=13)
+        time.sleep(0.3)
+
+    def text(self, name):
+        return self.module_call(f"vantorWidgetText({json.dumps(name)})")
+
+    def boxes(self):
+        return self.module_call("vantorMessageBoxes()")
+
+    def screenshot(self, path):
+        data = self.send("Page.captureScreenshot", format="png")["data"]
+        path.write_bytes(base64.b64decode(data))
+        print("  screenshot:", path)
+
+
+@contextlib.contextmanager
+def chromium():
+    profile = tempfile.mkdtemp(prefix="vantor-web-test-")
+    browser = subprocess.Popen(
+        ["/usr/bin/chromium", "--headless", "--no-sandbox", "--disable-gpu",
+         "--disable-quic", "--no-first-run", "--disable-background-networking",
+         "--disable-component-update", "--disable-sync",
+         "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
+         f"--user-data-dir={profile}", "--remote-debugging-port=0",
+         "--remote-debugging-address=127.0.0.1", "about:blank"],
+        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        port_file = pathlib.Path(profile) / "DevToolsActivePort"
+        for _ in range(300):
+            if port_file.exists() and port_file.read_text().count("\n") >= 1:
+                break
+            time.sleep(0.1)
+        port = port_file.read_text().splitlines()[0]
+        with urllib.request.urlopen(f"http://127.0.0.1:{port}/json/list") as r:
+            targets = json.load(r)
+        page = Page(next(t for t in targets if t["type"] == "page")["webSocketDebuggerUrl"])
+        page.send("Page.enable")
+        page.send("Runtime.enable")
+        yield page
+    finally:
+        browser.terminate()
+        try:
+            browser.wait(10)
+        except subprocess.TimeoutExpired:
+            browser.kill()
+        shutil.rmtree(profile, ignore_errors=True)
+
+
+def card_results(file_name, rows, column):
+    """Every (hull boxes, special text) that a card of the file gives at the
+    column, whatever the row."""
+    lines = (DATA / file_name).read_text(encoding="latin-1").splitlines()
+    results = set()
+    for card in range(30):
+        block = lines[card * (rows + 1):(card + 1) * (rows + 1)]
+        for row in block[:rows]:
+            results.add((row.split(",")[column].strip(), block[rows]))
+    return results
+
+
+def test_broadside(page, url, out):
+    print("Broadside")
+    page.open(url + "Broadside.html", TABLET)
+    page.screenshot(out / "broadside-tablet.png")
+    # A heavy cruiser firing at a destroyer at medium range, factor 8.
+    page.click("optFiringShip_1")
+    page.click("optTargetShip_3")
+    page.click("optRange_1")
+    page.click("txtGunPower")
+    page.type("8")
+    check(page.text("txtGunPower") == "8", "the factor reads 8 as typed")
+    page.click("cmdDrawCard")
+    if page.text("lblReshuffle") is not None:
+        page.click("cmdShuffle")
+        page.click("cmdDrawCard")
+    shown = (page.text("txtHullBoxes"), page.text("txtSpecial"))
+    print("  drawn:", shown)
+    # Destroyer, medium range: the second column of CAData.txt's six rows.
+    check(shown in card_results("CAData.txt", 6, 1),
+          f"the draw {shown} is a card of the shipped CAData.txt")
+    page.screenshot(out / "broadside-drawn-tablet.png")
+    page.open(url + "Broadside.html", PHONE)
+    page.screenshot(out / "broadside-phone.png")
+
+
+def own_files_message(page):
+    return page.wait_for("(function(){const b = vantorLoader.module().vantorMessageBoxes();"
+                         "return b.length ? b : null;})()", "a message box", 20)
+
+
+def pick_files(page, paths):
+    document = page.send("DOM.getDocument")
+    node = page.send("DOM.querySelector", nodeId=document["root"]["nodeId"],
+                     selector="#own-data-files")
+    page.send("DOM.setFileInputFiles", nodeId=node["nodeId"], files=[str(p) for p in paths])
+
+
+def test_helmplot(page, url, out, scratch):
+    print("Helmplot")
+    page.open(url + "Helmplot.html", TABLET)
+    page.screenshot(out / "helmplot-tablet.png")
+    page.click("cmdGet")
+    check(page.boxes() == [{"title": "Data Missing", "text":
+          "You must enter a valid Battle Movement Display zone number."}],
+          "Get Result with no sector shows the \"Data Missing\" box")
+    page.screenshot(out / "helmplot-data-missing-tablet.png")
+    page.press_return()
+    check(page.boxes() == [], "OK closes the box")
+
+    orders = (DATA / "BMDOrdersData.txt").read_text(encoding="latin-1").splitlines()
+    page.click("txtSector")
+    page.type("5")
+    page.click("cmdGet")
+    roll = page.text("txtDieRoll")
+    print("  rolled:", roll, "orders:", page.text("txtOrders"))
+    check(roll in [str(d) for d in range(1, 11)], f"the die roll {roll} is 1 to 10")
+    # Sector 5, Light ships, that roll.
+    check(page.text("txtOrders") == orders[(5 - 1) * 20 + int(roll) - 1],
+          "the orders are the shipped table's for sector 5, Light ships, that roll")
+    page.screenshot(out / "helmplot-result-tablet.png")
+
+    print("Helmplot with own data files")
+    broken = scratch / "broken" / "BMDHexData.txt"
+    broken.parent.mkdir()
+    broken.write_text("1\n2\n3\n")
+    pick_files(page, [broken])
+    check(own_files_message(page) == [{"title": "Helmplot", "text":
+          "/own-data/BMDHexData.txt has only 3 lines; it needs 340, one for each "
+          "sector, ship size and die roll."}],
+          "a broken own file is refused with the loader's message")
+    page.press_return()
+    check(page.js("Object.keys(localStorage).filter(k => k.includes('OwnDataFiles')).length") == 0,
+          "nothing is stored")
+    check(page.js("document.getElementById('status').textContent") == "Shipped sample data",
+          "the shipped data stay in use")
+
+    own = scratch / "own" / "BMDOrdersData.txt"
+    own.parent.mkdir()
+    mine = list(orders)
+    for roll_ in range(1, 11):
+        mine[(5 - 1) * 20 + roll_ - 1] = f"Own orders {roll_}"
+    own.write_bytes(("\r\n".join(mine) + "\r\n").encode("latin-1"))
+    pick_files(page, [own])
+    page.wait_for("document.getElementById('status').textContent === 'Your own data files' && "
+                  "vantorLoader.status === 'Running'", "the reload with own files")
+    page.wait_running()
+    page.click("txtSector")
+    page.type("5")
+    page.click("cmdGet")
+    roll = page.text("txtDieRoll")
+    check(page.text("txtOrders") == f"Own orders {roll}",
+          "after the reload the orders come from the player's own file")
+    page.click_page("#shipped-data")
+    page.wait_for("document.getElementById('status').textContent === 'Shipped sample data'",
+                  "the reload with the shipped files")
+    page.wait_running()
+    page.click("txtSector")
+    page.type("5")
+    page.click("cmdGet")
+    roll = page.text("txtDieRoll")
+    check(page.text("txtOrders") == orders[(5 - 1) * 20 + int(roll) - 1],
+          "\"Use the shipped data files\" brings back the shipped table")
+
+
+def click_page(self, selector):
+    x, y = self.js(f"(function(){{const r = document.querySelector({json.dumps(selector)})"
+                   ".getBoundingClientRect(); return [r.left + r.width / 2, r.top + r.height / 2];})()")
+    for kind in ("mousePressed", "mouseReleased"):
+        self.send("Input.dispatchMouseEvent", type=kind, x=x, y=y, button="left", clickCount=1)
+
+
+Page.click_page = click_page
+
+
+def test_offline(page, url, stop):
+    print("Offline")
+    # Every file in the service worker's cache first.
+    page.wait_for("navigator.serviceWorker.controller !== null", "the service worker", 60)
+    page.js("caches.keys().then(async names => { const c = await caches.open(names.find("
+            "n => n.startsWith('vantor-'))); window.vantorCached = (await c.keys()).length; })",
+            await_promise=True)
+    cached = page.js("window.vantorCached")
+    check(cached and cached >= 15, f"the service worker keeps every file ({cached})")
+    stop()
+    with contextlib.suppress(OSError):
+        urllib.request.urlopen(url, timeout=2)
+        raise Failure("the server still answers")
+    for program in ("Helmplot", "Broadside"):
+        page.open(url + program + ".html", TABLET)
+        check(page.text("cmdGet" if program == "Helmplot" else "cmdDrawCard") is not None,
+              f"{program} opens offline")
+
+
+def main():
+    web = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else ROOT / "build" / "web").resolve()
+    out = ROOT / "build" / "web-test"
+    out.mkdir(parents=True, exist_ok=True)
+    start = time.monotonic()
+    try:
+        with tempfile.TemporaryDirectory() as scratch, serve(web) as (url, stop), \
+                chromium() as page:
+            test_broadside(page, url, out)
+            test_helmplot(page, url, out, pathlib.Path(scratch))
+            test_offline(page, url, stop)
+    except Failure as failure:
+        print("FAILED:", failure)
+        return 1
+    print(f"Browser test passed in {time.monotonic() - start:.0f} s")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

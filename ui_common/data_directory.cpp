@@ -1,0 +1,138 @@
+#include "ui_common/data_directory.h"
+
+#include <memory>
+#include <utility>
+
+#include "ui_common/program_directory.h"
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QScreen>
+#include <QWidget>
+#include <cstdint>
+#include <vector>
+#endif
+
+namespace vantor {
+
+#ifdef __EMSCRIPTEN__
+namespace {
+
+// The one program of the page; its own files live as long as it does.
+std::unique_ptr<OwnDataFiles>& PageOwnDataFiles() {
+  static std::unique_ptr<OwnDataFiles> own;
+  return own;
+}
+
+// The page's files: an array of {name: string, bytes: Uint8Array}. True when
+// they are stored and serve from the next start (the page then reloads).
+bool UseOwnDataFilesFromPage(const emscripten::val& files) {
+  const std::unique_ptr<OwnDataFiles>& own = PageOwnDataFiles();
+  if (!own) return false;
+  std::vector<DataFile> picked;
+  const int count = files["length"].as<int>();
+  for (int i = 0; i < count; ++i) {
+    const emscripten::val file = files[i];
+    const std::vector<std::uint8_t> bytes =
+        emscripten::convertJSArrayToNumberVector<std::uint8_t>(file["bytes"]);
+    picked.push_back(
+        {QString::fromStdString(file["name"].as<std::string>()),
+         QByteArray(reinterpret_cast<const char*>(bytes.data()),
+                    static_cast<qsizetype>(bytes.size()))});
+  }
+  return own->Use(picked, ReportMessage);
+}
+
+// What a player sees, for the page's browser test: a canvas has no text a
+// test could read, and its controls no place a test could find.
+
+// The visible widget named `name` (its objectName), or null.
+QWidget* VisibleWidget(const std::string& name) {
+  const QString wanted = QString::fromStdString(name);
+  for (QWidget* widget : QApplication::allWidgets()) {
+    if (widget->objectName() == wanted && widget->isVisible()) return widget;
+  }
+  return nullptr;
+}
+
+// {x, y, width, height} of the widget in the screen's own units from its
+// top left (times the page's scale factor gives CSS pixels on the canvas);
+// null when no such widget shows.
+emscripten::val WidgetRect(const std::string& name) {
+  const QWidget* widget = VisibleWidget(name);
+  if (widget == nullptr) return emscripten::val::null();
+  const QPoint origin = widget->screen()->geometry().topLeft();
+  const QPoint top_left = widget->mapToGlobal(QPoint(0, 0)) - origin;
+  emscripten::val rect = emscripten::val::object();
+  rect.set("x", top_left.x());
+  rect.set("y", top_left.y());
+  rect.set("width", widget->width());
+  rect.set("height", widget->height());
+  return rect;
+}
+
+// The text the widget shows: a box's, a label's or a button's; null when no
+// such widget shows.
+emscripten::val WidgetText(const std::string& name) {
+  const QWidget* widget = VisibleWidget(name);
+  QString text;
+  if (const auto* box = qobject_cast<const QLineEdit*>(widget)) {
+    text = box->text();
+  } else if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+    text = label->text();
+  } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+    text = button->text();
+  } else {
+    return emscripten::val::null();
+  }
+  return emscripten::val(text.toStdString());
+}
+
+// The message boxes showing: [{title, text}, ...].
+emscripten::val MessageBoxes() {
+  emscripten::val boxes = emscripten::val::array();
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    const auto* box = qobject_cast<const QMessageBox*>(widget);
+    if (box == nullptr || !box->isVisible()) continue;
+    emscripten::val shown = emscripten::val::object();
+    shown.set("title", box->windowTitle().toStdString());
+    shown.set("text", box->text().toStdString());
+    boxes.call<void>("push", shown);
+  }
+  return boxes;
+}
+
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(vantor_data_directory) {
+  emscripten::function("vantorUseOwnDataFiles", &UseOwnDataFilesFromPage);
+  emscripten::function("vantorWidgetRect", &WidgetRect);
+  emscripten::function("vantorWidgetText", &WidgetText);
+  emscripten::function("vantorMessageBoxes", &MessageBoxes);
+}
+#endif
+
+std::filesystem::path DataDirectory(const QString& program,
+                                    const QStringList& names, DataCheck check) {
+#ifdef __EMSCRIPTEN__
+  std::unique_ptr<OwnDataFiles>& own = PageOwnDataFiles();
+  own = std::make_unique<OwnDataFiles>(program, names, ProgramDirectory(),
+                                       std::filesystem::path("/own-data"),
+                                       std::move(check));
+  return own->Restore();
+#else
+  (void)program;
+  (void)names;
+  (void)check;
+  return ProgramDirectory();
+#endif
+}
+
+}  // namespace vantor
