@@ -26,7 +26,8 @@ int RunApplication(int argc, char* argv[], const QString& name,
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_ANDROID) && \
     !defined(Q_OS_WASM)
   QStringList arguments;
-  for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
+  for (int i = 0; i < argc; ++i)
+    arguments.append(QString::fromLocal8Bit(argv[i]));
   if (DisplayMissing(arguments, ProcessEnvironment)) {
     WriteMessageToStandardError({NoDisplayText(name), name});
     return kNoDisplayStatus;

@@ -155,7 +155,8 @@ TEST_F(TextFileTest, TheOversizeMessageGivesTheSizeInWholeMegabytes) {
   } cases[] = {
       {kMaxDataFileBytes + 1,
        " is 17 MB long; a data file is never larger than 16 MB."},
-      {50 * kMegabyte, " is 50 MB long; a data file is never larger than 16 MB."},
+      {50 * kMegabyte,
+       " is 50 MB long; a data file is never larger than 16 MB."},
       {50 * kMegabyte + 1,
        " is 51 MB long; a data file is never larger than 16 MB."},
   };

@@ -18,16 +18,22 @@ struct Case {
 
 const Case kCases[] = {
     {"a server's terminal: nothing set", {"Broadside"}, {}, true},
-    {"set but empty", {"Broadside"}, {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}},
+    {"set but empty",
+     {"Broadside"},
+     {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}},
      true},
     {"an X11 desktop", {"Broadside"}, {{"DISPLAY", ":0"}}, false},
-    {"a Wayland desktop", {"Helmplot"}, {{"WAYLAND_DISPLAY", "wayland-0"}},
+    {"a Wayland desktop",
+     {"Helmplot"},
+     {{"WAYLAND_DISPLAY", "wayland-0"}},
      false},
     {"headless by the environment",
      {"Broadside"},
      {{"QT_QPA_PLATFORM", "offscreen"}},
      false},
-    {"headless by the argument", {"Broadside", "-platform", "offscreen"}, {},
+    {"headless by the argument",
+     {"Broadside", "-platform", "offscreen"},
+     {},
      false},
     {"headless by the double-dash argument",
      {"Broadside", "--platform", "minimal"},
@@ -57,7 +63,9 @@ const Case kCases[] = {
      {"Helmplot"},
      {{"QT_QPA_PLATFORM", "xcb"}, {"DISPLAY", ":1"}},
      false},
-    {"-platform without a name is no choice", {"Broadside", "-platform"}, {},
+    {"-platform without a name is no choice",
+     {"Broadside", "-platform"},
+     {},
      true},
     {"a file named like the option is no choice",
      {"Broadside", "offscreen"},
@@ -78,8 +86,9 @@ TEST(DisplayMissingTest, FromArgumentsAndEnvironment) {
 TEST(DisplayMissingTest, TheTextSaysWhatIsMissingAndWhatIsNeeded) {
   const QString text = NoDisplayText(QStringLiteral("Helmplot"));
   EXPECT_TRUE(text.startsWith("No display was found")) << text.toStdString();
-  EXPECT_TRUE(text.contains("Helmplot shows a window, so it needs a desktop "
-                            "session"))
+  EXPECT_TRUE(
+      text.contains("Helmplot shows a window, so it needs a desktop "
+                    "session"))
       << text.toStdString();
   EXPECT_FALSE(text.contains("Reinstall")) << text.toStdString();
 }
