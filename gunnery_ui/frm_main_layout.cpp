@@ -56,7 +56,7 @@ QButtonGroup* OptionGroup(const char* name,
                           const std::array<int, N>& widths, int height,
                           std::array<QRadioButton*, N>& buttons,
                           QGroupBox* frame) {
-  std::array<OptionSpec, N> options;
+  std::array<CaptionAndPlace, N> options;
   for (std::size_t i = 0; i < N; ++i) {
     options[i] = {QString::fromLatin1(captions[i]),
                   TwipsRect(left, tops[i], widths[i], height)};
@@ -106,8 +106,8 @@ void FrmMain::CreateControls() {
   SetFocusOrder();
 }
 
-// All four firing options are as wide as the (1) option was designed
-// (1695, not 1515): "Light Cruiser (CL)" needs it in Liberation Sans.
+// Every ship option is 1695 twips (113 pixels) wide, what the longest
+// caption, "Light Cruiser (CL)", needs in 8-point Liberation Sans.
 void FrmMain::CreateShipFrames() {
   Frame1_ = Frame("Frame1", "Firing Ship Type", TwipsRect(120, 120, 1875, 1875),
                   this);
@@ -150,9 +150,8 @@ void FrmMain::CreateResultFrame() {
   Frame5_ = Frame("Frame5", "Result", TwipsRect(120, 3120, 5415, 735), this);
   txtHullBoxes_ = TextBox("txtHullBoxes", "Hit Boxes",
                           TwipsRect(780, 240, 795, 315), Frame5_);
-  // Wider to the left than designed (60, 675): "Hit Boxes" needs 48 pixels
-  // in Liberation Sans. It ends one pixel further right, still two pixels
-  // before its box.
+  // 720 twips (48 pixels) wide, what "Hit Boxes" needs in 8-point
+  // Liberation Sans, from 30 twips in: it ends two pixels before its box.
   lblHitBoxes_ =
       RightAlignedLabel("lblHitBoxes", "Hit Boxes",
                         TwipsRect(30, 300, 720, 255), txtHullBoxes_, Frame5_);

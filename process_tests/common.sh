@@ -22,6 +22,15 @@ make_home() {
   chmod 700 "$dir/run"
 }
 
+# "${unprivileged[@]}" COMMAND...: COMMAND as the user "nobody" when the test
+# runs as root, who may read and write whatever the permissions say; as the
+# test's own user otherwise. What COMMAND reads must be reachable by others
+# (mktemp -d makes a folder only its owner may enter).
+unprivileged=()
+if [ "$(id -u)" -eq 0 ]; then
+  unprivileged=(setpriv --reuid=65534 --regid=65534 --clear-groups --)
+fi
+
 # run_in_home HOME SECONDS COMMAND...: runs COMMAND headless in HOME for at
 # most SECONDS; returns its status (124 when it was still running).
 run_in_home() {
