@@ -104,6 +104,27 @@ start_program() {
   program_pid=$!
 }
 
+# end_program close|kill WINDOW: ends the started program by closing its
+# window (it must then end by itself, with status 0) or by SIGKILL.
+end_program() {
+  case "$1" in
+    close)
+      python3 "$(dirname "${BASH_SOURCE[0]}")/close_window.py" "$2"
+      for _ in $(seq 1 50); do
+        kill -0 "$program_pid" 2> /dev/null || break
+        sleep 0.1
+      done
+      kill -0 "$program_pid" 2> /dev/null && fail "closing the window did not end the program"
+      wait "$program_pid" || fail "the closed program ended with status $?"
+      ;;
+    kill)
+      kill -KILL "$program_pid"
+      wait "$program_pid" 2> /dev/null || true
+      ;;
+    *) fail "end_program: close or kill, not '$1'" ;;
+  esac
+}
+
 # history_file PROGRAM: today's saved history of PROGRAM in the test's home.
 history_file() {
   echo "$work/home/.local/share/Vantor/$1/history-$(date +%F).tsv"
