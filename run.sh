@@ -7,7 +7,7 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 build="$root/build/release"
 "$root/scripts/install_packages.sh" run
-"$root/scripts/setup.sh" "$build" -DBUILD_TESTING=OFF -DVANTOR_WERROR=OFF
+"$root/scripts/build.sh" "$build" -DBUILD_TESTING=OFF -DVANTOR_WERROR=OFF
 
 programs=("$@")
 [ "${#programs[@]}" -eq 0 ] && programs=(Broadside Helmplot)

@@ -5,10 +5,11 @@
 // (common/testing/scripted_random_source.h) that says exactly which u comes
 // next.
 //
-// The game reseeds from the clock (seconds since midnight) before each roll
-// and each shuffle. Reseed() mixes that value into the running state instead
-// of restarting from it, so rolls made within one tick of the clock are still
-// independent of each other.
+// Each roll and each shuffle first reseeds from the clock (seconds since
+// midnight), so a result depends on the moment the player asks for it and
+// not only on the results before it. Reseed() mixes that value into the
+// running state instead of restarting from it, so rolls made within one tick
+// of the clock are still independent of each other.
 #pragma once
 
 #include <cstdint>
@@ -27,7 +28,8 @@ class RandomSource {
   virtual float NextUniform() = 0;
 };
 
-// Seconds since local midnight, as the game's clock gives them.
+// Seconds since local midnight, at single precision: the clock value each
+// reseed mixes in.
 float SecondsSinceMidnight();
 
 // 1 + floor(u * n) for u in [0, 1) and n in 1..30000: always in 1..n, also

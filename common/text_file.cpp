@@ -1,6 +1,7 @@
 #include "common/text_file.h"
 
 #include <array>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <system_error>
@@ -139,10 +140,13 @@ Result<std::string> ReadTextFile(const std::filesystem::path& directory,
   const auto size = std::filesystem::file_size(path, ec);
   if (ec) return Result<std::string>::Fail(shown + " cannot be read.");
   if (size > kMaxDataFileBytes) {
+    // Whole megabytes rounded up, as `ls -lh` shows sizes: a file just over
+    // the limit must not read as being the limit.
+    constexpr std::uintmax_t kMegabyte = 1024 * 1024;
     return Result<std::string>::Fail(
-        shown + " is " + std::to_string(size / (1024 * 1024)) +
+        shown + " is " + std::to_string((size + kMegabyte - 1) / kMegabyte) +
         " MB long; a data file is never larger than " +
-        std::to_string(kMaxDataFileBytes / (1024 * 1024)) + " MB.");
+        std::to_string(kMaxDataFileBytes / kMegabyte) + " MB.");
   }
   std::ifstream in(path, std::ios::binary);
   if (!in) return Result<std::string>::Fail(shown + " cannot be opened.");

@@ -43,10 +43,10 @@ Widget* Named(Widget* widget, const char* name, QRect place) {
 
 // The options of one array, all at one left edge, width and height.
 template <std::size_t N>
-std::array<OptionSpec, N> Options(const std::array<const char*, N>& captions,
-                                  const std::array<int, N>& tops, int left,
-                                  int width, int height) {
-  std::array<OptionSpec, N> options;
+std::array<CaptionAndPlace, N> Options(
+    const std::array<const char*, N>& captions, const std::array<int, N>& tops,
+    int left, int width, int height) {
+  std::array<CaptionAndPlace, N> options;
   for (std::size_t i = 0; i < N; ++i) {
     options[i] = {QString::fromLatin1(captions[i]),
                   TwipsRect(left, tops[i], width, height)};
@@ -91,8 +91,8 @@ void FrmMain::CreateControls() {
   SetFocusOrder();
 }
 
-// All four firing options are as wide as the (1) option was designed
-// (1695, not 1515): "Light Cruiser (CL)" needs it in Liberation Sans.
+// Every ship option is 1695 twips (113 pixels) wide, what the longest
+// caption, "Light Cruiser (CL)", needs in 8-point Liberation Sans.
 void FrmMain::CreateShipFrames() {
   Frame1_ = Frame(this, QStringLiteral("Frame1"),
                   QStringLiteral("Firing Ship Type"),
@@ -141,9 +141,8 @@ void FrmMain::CreateResultFrame() {
                   TwipsRect(120, 3120, 5415, 735));
   txtHullBoxes_ = TextBox("txtHullBoxes", "Hit Boxes",
                           TwipsRect(780, 240, 795, 315), Frame5_);
-  // Wider to the left than designed (60, 675): "Hit Boxes" needs 48 pixels
-  // in Liberation Sans. It ends one pixel further right, still two pixels
-  // before its box.
+  // 720 twips (48 pixels) wide, what "Hit Boxes" needs in 8-point
+  // Liberation Sans, from 30 twips in: it ends two pixels before its box.
   lblHitBoxes_ =
       RightAlignedLabel("lblHitBoxes", "Hit Boxes",
                         TwipsRect(30, 300, 720, 255), txtHullBoxes_, Frame5_);

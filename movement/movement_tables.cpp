@@ -83,8 +83,9 @@ Result<MovementTables> ParseMovementTables(std::string_view orders_text,
   MovementTables tables;
   std::string orders_line;
   std::string hex_line;
-  // Both files are read in step, one line of each per cell, as the game's
-  // own loader does; whatever follows line 340 is never looked at.
+  // Line N of the orders file and line N of the hex file describe the same
+  // cell, so the two are read in step. The format has 340 cells: whatever
+  // follows line 340 is never looked at.
   for (int line = 1; line <= kTableLines; ++line) {
     if (!orders_reader.ReadLine(orders_line)) {
       return Outcome::Fail(ShortFileError(orders_path, line - 1));

@@ -26,7 +26,7 @@ constexpr quint32 kResultText = 0xFFFFFF;
 
 template <std::size_t N>
 QButtonGroup* Options(QGroupBox* frame, const char* name,
-                      const std::array<OptionSpec, N>& options) {
+                      const std::array<CaptionAndPlace, N>& options) {
   return OptionGroup(frame, QLatin1String(name), options);
 }
 

@@ -34,21 +34,7 @@ first_rows="$(echo "$first" | tail -n +2)"
   fail "the first start did not log its three draws"
 }
 
-case "$how" in
-  close)
-    python3 "$(dirname "${BASH_SOURCE[0]}")/close_window.py" "$window"
-    for _ in $(seq 1 50); do
-      kill -0 "$program_pid" 2> /dev/null || break
-      sleep 0.1
-    done
-    kill -0 "$program_pid" 2> /dev/null && fail "closing the window did not end the program"
-    wait "$program_pid" || fail "the closed program ended with status $?"
-    ;;
-  kill)
-    kill -KILL "$program_pid"
-    wait "$program_pid" 2> /dev/null || true
-    ;;
-esac
+end_program "$how" "$window"
 file="$(history_file Broadside)"
 [ -f "$file" ] || fail "no history file $file"
 

@@ -22,6 +22,15 @@ make_home() {
   chmod 700 "$dir/run"
 }
 
+# "${unprivileged[@]}" COMMAND...: COMMAND as the user "nobody" when the test
+# runs as root, who may read and write whatever the permissions say; as the
+# test's own user otherwise. What COMMAND reads must be reachable by others
+# (mktemp -d makes a folder only its owner may enter).
+unprivileged=()
+if [ "$(id -u)" -eq 0 ]; then
+  unprivileged=(setpriv --reuid=65534 --regid=65534 --clear-groups --)
+fi
+
 # run_in_home HOME SECONDS COMMAND...: runs COMMAND headless in HOME for at
 # most SECONDS; returns its status (124 when it was still running).
 run_in_home() {
@@ -95,6 +104,27 @@ start_program() {
     XDG_DATA_HOME="$home/.local/share" \
     QT_QPA_PLATFORM=xcb "${1:-$program}" 2> "$work/stderr" &
   program_pid=$!
+}
+
+# end_program close|kill WINDOW: ends the started program by closing its
+# window (it must then end by itself, with status 0) or by SIGKILL.
+end_program() {
+  case "$1" in
+    close)
+      python3 "$(dirname "${BASH_SOURCE[0]}")/close_window.py" "$2"
+      for _ in $(seq 1 50); do
+        kill -0 "$program_pid" 2> /dev/null || break
+        sleep 0.1
+      done
+      kill -0 "$program_pid" 2> /dev/null && fail "closing the window did not end the program"
+      wait "$program_pid" || fail "the closed program ended with status $?"
+      ;;
+    kill)
+      kill -KILL "$program_pid"
+      wait "$program_pid" 2> /dev/null || true
+      ;;
+    *) fail "end_program: close or kill, not '$1'" ;;
+  esac
 }
 
 # history_file PROGRAM: today's saved history of PROGRAM in the test's home.

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Each broken data file makes the program end with status 1 within a few
 # seconds, naming the file on standard error; it never hangs or crashes.
-# Usage: data_file_faults.sh EXECUTABLE DATA_FILE...
+# LIMIT is how many seconds "a few" may be: an unoptimised build parses a
+# 10 MB file several times slower than a player's optimised one.
+# Usage: data_file_faults.sh EXECUTABLE LIMIT DATA_FILE...
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 executable="$1"
-shift
+limit="$2"
+shift 2
 program="$(basename "$executable")"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
@@ -42,7 +45,7 @@ for file in "$@"; do
     (cd "$dir" && break_file "$fault" "$file")
     status=0
     start=$SECONDS
-    run_in_home "$dir/home" 20 "$dir/$program" 2> "$dir/stderr" || status=$?
+    run_in_home "$dir/home" $((limit * 4)) "$dir/$program" 2> "$dir/stderr" || status=$?
     elapsed=$((SECONDS - start))
     [ "$status" -eq 1 ] || {
       cat "$dir/stderr" >&2
@@ -52,7 +55,7 @@ for file in "$@"; do
       cat "$dir/stderr" >&2
       fail "$program with $fault $file: standard error does not name $dir/$file"
     }
-    [ "$elapsed" -le 5 ] || fail "$program with $fault $file took ${elapsed}s"
+    [ "$elapsed" -le "$limit" ] || fail "$program with $fault $file took ${elapsed}s"
     echo "$program, $fault $file: $(head -n 1 "$dir/stderr")"
     checked=$((checked + 1))
     rm -rf "$dir"

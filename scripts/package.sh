@@ -7,6 +7,6 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$root/build/release"
 "$root/scripts/install_packages.sh" run package
-"$root/scripts/setup.sh" "$build" -DBUILD_TESTING=OFF -DVANTOR_WERROR=OFF
+"$root/scripts/build.sh" "$build" -DBUILD_TESTING=OFF -DVANTOR_WERROR=OFF
 (cd "$build" && cpack -G DEB > /dev/null)
 ls "$build"/vantor-table-aids_*.deb

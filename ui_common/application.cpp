@@ -3,8 +3,12 @@
 #include <QApplication>
 #include <QDirIterator>
 #include <QFontDatabase>
+#include <QStringList>
+#include <QtGlobal>
 
+#include "ui_common/display_session.h"
 #include "ui_common/fonts.h"
+#include "ui_common/message.h"
 
 namespace vantor {
 
@@ -22,6 +26,26 @@ void ConfigureApplication(QApplication& app, const QString& name) {
   AddEmbeddedFonts();
   QApplication::setFont(BaseFont());
   app.setWindowIcon(ProgramIcon());
+}
+
+int RunApplication(int argc, char* argv[], const QString& name,
+                   const std::function<int()>& run) {
+  // Only X11 and Wayland systems can lack a display; Windows and macOS
+  // always have one.
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_ANDROID) && \
+    !defined(Q_OS_WASM)
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i)
+    arguments.append(QString::fromLocal8Bit(argv[i]));
+  if (DisplayMissing(arguments, ProcessEnvironment)) {
+    WriteMessageToStandardError({NoDisplayText(name), name});
+    return kNoDisplayStatus;
+  }
+#endif
+  QApplication app(argc, argv);
+  // Names, base font and icon before anything reads the settings store.
+  ConfigureApplication(app, name);
+  return run();
 }
 
 }  // namespace vantor

@@ -1,8 +1,10 @@
-// Setting up either program's QApplication: its names, base font and icon.
+// Setting up either program's QApplication: its names, base font and icon;
+// and starting a program, which first makes sure a window can be shown.
 #pragma once
 
 #include <QIcon>
 #include <QString>
+#include <functional>
 
 class QApplication;
 
@@ -21,5 +23,15 @@ void AddEmbeddedFonts();
 // fonts, the 8-point
 // Arial-metric base font and the program icon.
 void ConfigureApplication(QApplication& app, const QString& name);
+
+// The exit status of a program started where no window can be shown.
+inline constexpr int kNoDisplayStatus = 1;
+
+// Either program's main: when no display can be found (display_session.h),
+// writes NoDisplayText to standard error and returns kNoDisplayStatus
+// without asking Qt for a display; otherwise makes the QApplication, sets
+// it up with ConfigureApplication(name) and returns what `run` returns.
+int RunApplication(int argc, char* argv[], const QString& name,
+                   const std::function<int()>& run);
 
 }  // namespace vantor

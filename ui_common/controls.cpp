@@ -32,11 +32,11 @@ QGroupBox* Frame(QWidget* parent, const QString& name, const QString& caption,
 }
 
 QButtonGroup* OptionGroup(QGroupBox* frame, const QString& name,
-                          std::span<const OptionSpec> options) {
+                          std::span<const CaptionAndPlace> options) {
   auto* group = new QButtonGroup(frame);
   group->setObjectName(name);
   int index = 0;
-  for (const OptionSpec& option : options) {
+  for (const CaptionAndPlace& option : options) {
     group->addButton(Placed(new QRadioButton(option.caption, frame),
                             ArrayName(name, index), option.place),
                      index);

@@ -31,24 +31,25 @@ Widget* Placed(Widget* widget, const QString& name, const QRect& place) {
 QString ArrayName(const QString& name, int index);
 
 // The look of the frames in window: the caption on the frame's top border
-// line, as frames are drawn on the programs' home platform, and option
-// captions close to their buttons. Call it once on each window; it holds for
-// every frame and option button inside.
+// line, so that controls placed in twips from a frame's top edge clear it,
+// and option captions close to their buttons. Call it once on each window; it
+// holds for every frame and option button inside.
 void ApplyFrameLook(QWidget* window);
 
 // A frame (group box) with its caption.
 QGroupBox* Frame(QWidget* parent, const QString& name, const QString& caption,
                  const QRect& place);
 
-struct OptionSpec {
+// What one option button shows and where it sits in its frame.
+struct CaptionAndPlace {
   QString caption;
-  QRect place;
+  QRect place;  // in pixels, inside the frame
 };
 
 // A control array of option buttons in one frame: buttons named
 // ArrayName(name, i), one group (named `name`) whose ids are the indices.
 QButtonGroup* OptionGroup(QGroupBox* frame, const QString& name,
-                          std::span<const OptionSpec> options);
+                          std::span<const CaptionAndPlace> options);
 
 // Makes box a result box that a player can always read whole: its tooltip
 // follows its text, whoever writes it. Call once, when the box is built.

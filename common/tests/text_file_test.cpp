@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -144,6 +145,31 @@ TEST_F(TextFileTest, RefusesAFileFarTooLargeToBeData) {
   const auto text = ReadTextFile(dir_, "huge.txt");
   ASSERT_FALSE(text.ok());
   EXPECT_NE(text.error().find("huge.txt"), std::string::npos);
+}
+
+TEST_F(TextFileTest, TheOversizeMessageGivesTheSizeInWholeMegabytes) {
+  constexpr std::uintmax_t kMegabyte = 1024 * 1024;
+  const struct {
+    std::uintmax_t bytes;
+    const char* says;
+  } cases[] = {
+      {kMaxDataFileBytes + 1,
+       " is 17 MB long; a data file is never larger than 16 MB."},
+      {50 * kMegabyte,
+       " is 50 MB long; a data file is never larger than 16 MB."},
+      {50 * kMegabyte + 1,
+       " is 51 MB long; a data file is never larger than 16 MB."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    // Only the size is read before the file is refused: a file of that
+    // length with nothing written is enough.
+    Write("long.txt", "");
+    fs::resize_file(dir_ / "long.txt", c.bytes);
+    const auto text = ReadTextFile(dir_, "long.txt");
+    ASSERT_FALSE(text.ok());
+    EXPECT_EQ(text.error(), (dir_ / "long.txt").string() + c.says);
+  }
 }
 
 TEST_F(TextFileTest, FindsARelativeDirectoryAsAFullPath) {

@@ -29,7 +29,7 @@ TEST(ControlsTest, AnOptionArrayIsOneGroupIndexedAsDesigned) {
   QWidget window;
   QGroupBox* frame = Frame(&window, QStringLiteral("Frame1"),
                            QStringLiteral("Rules Set"), QRect(8, 8, 93, 65));
-  const std::array<OptionSpec, 2> options = {{
+  const std::array<CaptionAndPlace, 2> options = {{
       {QStringLiteral("Basic"), QRect(8, 16, 49, 21)},
       {QStringLiteral("Standard"), QRect(8, 36, 65, 21)},
   }};

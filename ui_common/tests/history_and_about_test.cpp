@@ -128,7 +128,7 @@ TEST_F(HistoryAndAboutTest, AboutTellsNameVersionLicenceAndDataFiles) {
   EXPECT_EQ(box->windowTitle(), "About Broadside");
   const QStringList lines = box->text().split(u'\n');
   EXPECT_EQ(lines.at(0), "Broadside");
-  EXPECT_TRUE(lines.contains("Version " PROJECT_VERSION));
+  EXPECT_TRUE(lines.contains("Version " VANTOR_VERSION));
   EXPECT_TRUE(lines.contains("Licence: MIT"));
   EXPECT_TRUE(lines.contains("/games/set A/BBData.txt"));
   box->accept();
@@ -148,8 +148,8 @@ TEST_F(HistoryAndAboutTest, TheMenusAboutEntryOpensTheBoxWithoutWaiting) {
 TEST(AboutTextTest, ListsEveryDataFileAsAFullPath) {
   const QString text = AboutText(
       {"Helmplot", {"/opt/helmplot/BMDOrdersData.txt", "BMDHexData.txt"}});
-  EXPECT_EQ(ProgramVersion(), PROJECT_VERSION);
-  EXPECT_EQ(text, QStringLiteral("Helmplot\nVersion " PROJECT_VERSION
+  EXPECT_EQ(ProgramVersion(), VANTOR_VERSION);
+  EXPECT_EQ(text, QStringLiteral("Helmplot\nVersion " VANTOR_VERSION
                                  "\nLicence: MIT\n\nData files in use:\n"
                                  "/opt/helmplot/BMDOrdersData.txt\n") +
                       QDir::current().filePath("BMDHexData.txt"));

@@ -6,10 +6,14 @@ set -euo pipefail
 [ "$#" -ge 2 ] || { echo "usage: $0 LIBRARY LIBRARY..." >&2; exit 2; }
 
 definitions() {
-  # Code symbols, demangled: global and file-local functions, and inline
-  # functions and templates that a library keeps a copy of (weak).
-  nm -C --defined-only "$1" | awk '$2 ~ /^[TtWw]$/' |
-    cut -d' ' -f3- | grep '^vantor::' | sort -u
+  # Code symbols, demangled: global (T) and file-local (t) functions, the
+  # ones written in the library's own source files. An inline function or a
+  # template instance that a library keeps a copy of is weak (W, or V for
+  # objects), and an unoptimised build keeps one in every library that calls
+  # it; the linker keeps one of them, and its source is written once, in a
+  # header, so those do not count.
+  nm -C --defined-only "$1" | awk '$2 ~ /^[Tt]$/' |
+    cut -d' ' -f3- | grep '^vantor::' | sort -u || true
 }
 
 work="$(mktemp -d)"

@@ -1,0 +1,97 @@
+// Whether a program would ask Qt for a display that is not there, from its
+// arguments and an environment given here (never the test's own).
+#include "ui_common/display_session.h"
+
+#include <gtest/gtest.h>
+
+#include <QMap>
+
+namespace vantor {
+namespace {
+
+struct Case {
+  const char* name;
+  QStringList arguments;
+  QMap<QString, QString> environment;
+  bool missing;
+};
+
+const Case kCases[] = {
+    {"a server's terminal: nothing set", {"Broadside"}, {}, true},
+    {"set but empty",
+     {"Broadside"},
+     {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}},
+     true},
+    {"an X11 desktop", {"Broadside"}, {{"DISPLAY", ":0"}}, false},
+    {"a Wayland desktop",
+     {"Helmplot"},
+     {{"WAYLAND_DISPLAY", "wayland-0"}},
+     false},
+    {"headless by the environment",
+     {"Broadside"},
+     {{"QT_QPA_PLATFORM", "offscreen"}},
+     false},
+    {"headless by the argument",
+     {"Broadside", "-platform", "offscreen"},
+     {},
+     false},
+    {"headless by the double-dash argument",
+     {"Broadside", "--platform", "minimal"},
+     {},
+     false},
+    {"the argument wins over the environment",
+     {"Broadside", "-platform", "offscreen"},
+     {{"QT_QPA_PLATFORM", "xcb"}},
+     false},
+    {"X11 chosen without a display",
+     {"Broadside"},
+     {{"QT_QPA_PLATFORM", "xcb"}},
+     true},
+    {"X11 chosen by argument without a display",
+     {"Broadside", "-platform", "xcb"},
+     {{"QT_QPA_PLATFORM", "offscreen"}},
+     true},
+    {"Wayland then X11, with their options, without a display",
+     {"Helmplot"},
+     {{"QT_QPA_PLATFORM", "wayland-egl;xcb:nograb"}},
+     true},
+    {"a list that ends with a headless platform",
+     {"Helmplot"},
+     {{"QT_QPA_PLATFORM", "xcb;offscreen"}},
+     false},
+    {"X11 chosen, with a display",
+     {"Helmplot"},
+     {{"QT_QPA_PLATFORM", "xcb"}, {"DISPLAY", ":1"}},
+     false},
+    {"-platform without a name is no choice",
+     {"Broadside", "-platform"},
+     {},
+     true},
+    {"a file named like the option is no choice",
+     {"Broadside", "offscreen"},
+     {},
+     true},
+};
+
+TEST(DisplayMissingTest, FromArgumentsAndEnvironment) {
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const auto environment = [&c](const char* name) {
+      return c.environment.value(QString::fromLatin1(name));
+    };
+    EXPECT_EQ(DisplayMissing(c.arguments, environment), c.missing);
+  }
+}
+
+TEST(DisplayMissingTest, TheTextSaysWhatIsMissingAndWhatIsNeeded) {
+  const QString text = NoDisplayText(QStringLiteral("Helmplot"));
+  EXPECT_TRUE(text.startsWith("No display was found")) << text.toStdString();
+  EXPECT_TRUE(
+      text.contains("Helmplot shows a window, so it needs a desktop "
+                    "session"))
+      << text.toStdString();
+  EXPECT_FALSE(text.contains("Reinstall")) << text.toStdString();
+}
+
+}  // namespace
+}  // namespace vantor
