@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QTableView>
 #include <QTest>
 #include <array>
@@ -193,8 +194,10 @@ TEST_F(GunneryHistoryTest, TheRightClickMenuOffersHistoryAndAbout) {
   EXPECT_TRUE(about.contains("Licence: MIT"));
   for (const char* file :
        {"BBData.txt", "CAData.txt", "CLData.txt", "LightData.txt"}) {
-    EXPECT_TRUE(
-        about.contains(QString::fromLatin1(kCardDirectory) + "/" + file))
+    // On Windows the directory lies on the current drive, and is shown with
+    // backslashes.
+    EXPECT_TRUE(about.contains(QDir::toNativeSeparators(
+        QDir(QString::fromLatin1(kCardDirectory)).absoluteFilePath(file))))
         << file;
   }
 }

@@ -145,14 +145,24 @@ TEST_F(HistoryAndAboutTest, TheMenusAboutEntryOpensTheBoxWithoutWaiting) {
   EXPECT_TRUE(box->text().contains("Licence: MIT"));
 }
 
+// Full paths in the platform's own form: a Windows player reads
+// backslashes only, whatever separators the program's directory came with.
 TEST(AboutTextTest, ListsEveryDataFileAsAFullPath) {
-  const QString text = AboutText(
-      {"Helmplot", {"/opt/helmplot/BMDOrdersData.txt", "BMDHexData.txt"}});
+#ifdef Q_OS_WIN
+  const char* const absolute = "C:/Games/Helmplot/BMDOrdersData.txt";
+  const char* const absolute_shown = "C:\\Games\\Helmplot\\BMDOrdersData.txt";
+  const QString relative_shown =
+      QDir::currentPath().replace(u'/', u'\\') + "\\BMDHexData.txt";
+#else
+  const char* const absolute = "/opt/helmplot/BMDOrdersData.txt";
+  const char* const absolute_shown = absolute;
+  const QString relative_shown = QDir::currentPath() + "/BMDHexData.txt";
+#endif
+  const QString text = AboutText({"Helmplot", {absolute, "BMDHexData.txt"}});
   EXPECT_EQ(ProgramVersion(), PROJECT_VERSION);
   EXPECT_EQ(text, QStringLiteral("Helmplot\nVersion " PROJECT_VERSION
-                                 "\nLicence: MIT\n\nData files in use:\n"
-                                 "/opt/helmplot/BMDOrdersData.txt\n") +
-                      QDir::current().filePath("BMDHexData.txt"));
+                                 "\nLicence: MIT\n\nData files in use:\n") +
+                      absolute_shown + "\n" + relative_shown);
 }
 
 TEST_F(HistoryAndAboutTest, ClosingTheMainWindowClosesTheHistory) {
