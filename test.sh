@@ -3,7 +3,8 @@
 # everything with warnings as errors in build/test and runs the whole test
 # suite. Window tests run headless. Under CI the logic libraries are also
 # built and tested with AddressSanitizer and UBSan, and every fuzz target runs
-# for ten seconds.
+# for ten seconds; after the main suite the Windows downloads are built and
+# tested under Wine (scripts/windows.sh).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 
@@ -27,3 +28,9 @@ build="$root/build/test"
 "$root/scripts/setup.sh" "$build" -DBUILD_TESTING=ON -DVANTOR_WERROR=ON
 cd "$build"
 ctest --output-on-failure --no-tests=error --parallel "$(nproc)"
+
+# Under CI, after the main suite: the Windows downloads, built and tested
+# under Wine (the first run builds Qt for Windows, most of an hour).
+if [ -n "${CI:-}" ]; then
+  "$root/scripts/windows.sh"
+fi
