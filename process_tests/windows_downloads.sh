@@ -59,12 +59,15 @@ for program in Broadside Helmplot; do
   grep -q '^Subsystem.*(Windows GUI)' <<< "$headers" || fail "$program.exe is not a GUI program"
   grep -q '^Magic.*PE32+' <<< "$headers" || fail "$program.exe is not 64-bit"
   while read -r dll; do
+    # Windows' API sets (api-ms-win-*) are names Windows resolves itself.
+    [[ "$dll" == api-ms-win-* ]] && continue
     grep -qx "$(tr '[:upper:]' '[:lower:]' <<< "$dll")" <<< "$system_dlls" ||
       fail "$program.exe imports $dll, which Windows does not provide"
   done < <(awk '/DLL Name:/ { print $3 }' <<< "$headers")
   # The version information Explorer shows (UTF-16 in the resource).
+  texts="$(strings -el "$exe")"
   for value in "Vantor table aids" "$program.exe" "Licence: MIT" "$(sed -n 's/^project(.* VERSION \([0-9.]*\).*/\1/p' "$(dirname "$0")/../CMakeLists.txt")"; do
-    strings -el "$exe" | grep -qxF "$value" || fail "$program.exe's version information lacks '$value'"
+    grep -qxF "$value" <<< "$texts" || fail "$program.exe's version information lacks '$value'"
   done
   # Every picture of the program icon is in it, as the .ico holds it.
   python3 - "$exe" "$(dirname "$0")/../data/icons/vantor.ico" <<'PY' || fail "$program.exe does not carry the icon"
@@ -103,6 +106,7 @@ wine_window() {
     sleep 0.1
   done
   cat "$work/stderr" >&2
+  xwininfo -root -tree | grep '"' >&2 || true
   fail "no window named '$1'"
 }
 # wine_copied_history MAIN_WINDOW TITLE: as copied_history, waiting for Wine

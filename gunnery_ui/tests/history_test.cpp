@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QTableView>
 #include <QTest>
 #include <array>
@@ -197,7 +198,8 @@ TEST_F(GunneryHistoryTest, TheRightClickMenuOffersHistoryAndAbout) {
     // On Windows the directory lies on the current drive, and is shown with
     // backslashes.
     EXPECT_TRUE(about.contains(QDir::toNativeSeparators(
-        QDir(QString::fromLatin1(kCardDirectory)).absoluteFilePath(file))))
+        QFileInfo(QString::fromLatin1(kCardDirectory) + "/" + file)
+            .absoluteFilePath())))
         << file;
   }
 }

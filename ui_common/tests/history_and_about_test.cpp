@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
 #include <QSignalSpy>
@@ -130,7 +131,10 @@ TEST_F(HistoryAndAboutTest, AboutTellsNameVersionLicenceAndDataFiles) {
   EXPECT_EQ(lines.at(0), "Broadside");
   EXPECT_TRUE(lines.contains("Version " PROJECT_VERSION));
   EXPECT_TRUE(lines.contains("Licence: MIT"));
-  EXPECT_TRUE(lines.contains("/games/set A/BBData.txt"));
+  // The full path as the platform writes it: on Windows on the current
+  // drive, with backslashes.
+  EXPECT_TRUE(lines.contains(QDir::toNativeSeparators(
+      QFileInfo("/games/set A/BBData.txt").absoluteFilePath())));
   box->accept();
 }
 
