@@ -14,7 +14,8 @@ namespace vantor {
 inline constexpr char kBroadside[] = "Broadside";
 
 // The per-user lock file that tells a running copy: in the runtime
-// directory, or the temporary directory when there is none.
+// directory, or the temporary directory when there is none; on Windows in
+// the user's temporary folder.
 QString RunningCopyLockPath();
 
 // The full paths of the four card files in directory, BB first.
