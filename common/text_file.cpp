@@ -106,9 +106,11 @@ std::string DecodeText(std::string_view bytes) {
 std::string DataFilePath(const std::filesystem::path& directory,
                          const std::string& name) {
   std::error_code ec;
-  const std::filesystem::path path =
-      std::filesystem::absolute(directory / name, ec);
-  return ec ? (directory / name).string() : path.string();
+  std::filesystem::path path = std::filesystem::absolute(directory / name, ec);
+  if (ec) path = directory / name;
+  // Qt hands the program's directory over with forward slashes; on Windows a
+  // player reads paths with backslashes only (elsewhere this changes nothing).
+  return path.make_preferred().string();
 }
 
 std::string QuotedExcerpt(std::string_view text, std::size_t longest) {

@@ -22,7 +22,8 @@ namespace vantor {
 inline constexpr std::size_t kMaxDataFileBytes = 16 * 1024 * 1024;
 
 // directory/name as an absolute path, the way error messages name a file
-// (directory/name as given when the absolute path cannot be made).
+// (directory/name as given when the absolute path cannot be made), written
+// with the platform's own separators: backslashes only on Windows.
 std::string DataFilePath(const std::filesystem::path& directory,
                          const std::string& name);
 

@@ -25,6 +25,13 @@ const Message kAlreadyRunning{QStringLiteral("Application already running"),
 }  // namespace
 
 QString RunningCopyLockPath() {
+#ifdef Q_OS_WIN
+  // Qt's runtime location on Windows is the home folder, where a player
+  // would find the lock among their own files; the temporary folder is the
+  // user's own there and is where such files belong.
+  return QDir(QDir::tempPath())
+      .filePath(QString::fromLatin1(kBroadside) + QStringLiteral(".lock"));
+#else
   QString directory =
       QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
   QString name = QString::fromLatin1(kBroadside) + QStringLiteral(".lock");
@@ -36,6 +43,7 @@ QString RunningCopyLockPath() {
                     qEnvironmentVariable("USER", QStringLiteral("user")));
   }
   return QDir(directory).filePath(name);
+#endif
 }
 
 std::unique_ptr<FrmMain> OpenBroadside(

@@ -14,7 +14,8 @@
 namespace vantor {
 
 // The per-user lock file that tells a running copy: in the runtime
-// directory, or the temporary directory when there is none.
+// directory, or the temporary directory when there is none; on Windows in
+// the user's temporary folder.
 QString RunningCopyLockPath();
 
 // Loads the cards from data_directory and builds frmMain with them,

@@ -19,15 +19,7 @@ jobs="$(nproc)"
 toolchains=("$@")
 [ "${#toolchains[@]}" -gt 0 ] || toolchains=(clang mingw wasm)
 
-# Quiet unless it fails: then the whole log is shown.
-quietly() {
-  local log="$1"; shift
-  if ! "$@" > "$log" 2>&1; then
-    cat "$log"
-    echo "FAILED: $*" >&2
-    return 1
-  fi
-}
+source "$root/scripts/cross_steps.sh"
 
 # Release builds at -O1: optimised like a player's build, but about twice as
 # quick to build as -O3 (emscripten's -O3 link alone takes many seconds).
@@ -39,11 +31,7 @@ release=(-DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O1 -DNDEBUG"
 build() {
   local name="$1" toolchain="$root/cmake/toolchains/$2"; shift 2
   local dir="$out/$name"
-  mkdir -p "$dir"
-  quietly "$dir/googletest.log" cmake -S /usr/src/googletest -B "$dir/googletest" \
-    -DCMAKE_TOOLCHAIN_FILE="$toolchain" "${release[@]}" \
-    -DCMAKE_INSTALL_PREFIX="$dir/googletest-install" "$@"
-  quietly "$dir/googletest.log" cmake --build "$dir/googletest" --parallel "$jobs" --target install
+  build_googletest "$dir" "$toolchain" "${release[@]}" "$@"
   # The rules find fast_float in a folder holding nothing else: a cross
   # compiler must never see the build machine's /usr/include.
   quietly "$dir/rules.log" cmake -S "$root" -B "$dir/rules" \
@@ -65,17 +53,10 @@ run_suites() {
   local dir="$out/$name"
   echo "== $label (built in $((SECONDS - toolchain_start)) s)"
   for suite in common_tests gunnery_tests movement_tests; do
-    # A relative report path: Windows does not take /work/... as absolute.
-    local xml="$dir/rules/bin/$suite.xml" status=0
-    rm -f "$xml"
-    (cd "$dir/rules/bin" && "$@" "./$suite$suffix" --gtest_output="xml:$suite.xml") \
-      > "$dir/$suite.log" 2>&1 || status=$?
-    local summary
-    summary="$(python3 "$root/scripts/gtest_summary.py" "$xml" 2>&1)" || status=1
-    echo "   $suite: $summary"
-    local total="${summary%% *}"
+    local status=0 total
+    run_gtest_suite "$dir" "$dir/rules/bin" "$suite" "$suffix" "$@" || status=$?
+    total="$suite_total"
     if [ "$status" -ne 0 ]; then
-      tail -n 40 "$dir/$suite.log"
       echo "   $suite FAILED on $label (exit $status)"
       failures=$((failures + 1))
     elif [ -n "${counts[$suite]:-}" ] && [ "${counts[$suite]}" != "$total" ]; then

@@ -140,6 +140,32 @@ TEST_F(TextFileTest, ErrorsNameTheFullPath) {
   }
 }
 
+// The programs get their directory from Qt, with forward slashes on every
+// platform; the player reads it with the platform's own separators.
+TEST_F(TextFileTest, NamesTheFileWithThePlatformsSeparators) {
+  Write("x.txt", "1\n");
+  const fs::path forward_slashes = dir_.generic_string();
+  const std::string native =
+      fs::path(dir_).make_preferred().string() +
+      static_cast<char>(fs::path::preferred_separator);
+  const struct {
+    const char* name;
+    bool found;
+  } cases[] = {{"x.txt", true}, {"Missing.txt", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(DataFilePath(forward_slashes, c.name), native + c.name);
+    const auto text = ReadTextFile(forward_slashes, c.name);
+    EXPECT_EQ(text.ok(), c.found);
+    if (!text.ok()) {
+      EXPECT_EQ(text.error(), native + c.name + " is missing.");
+    }
+  }
+#ifdef _WIN32
+  EXPECT_EQ(native.find('/'), std::string::npos) << native;
+#endif
+}
+
 TEST_F(TextFileTest, RefusesAFileFarTooLargeToBeData) {
   Write("huge.txt", std::string(kMaxDataFileBytes + 1, '7'));
   const auto text = ReadTextFile(dir_, "huge.txt");

@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Draws the Vantor programs' icon: a warship's silhouette on a sea hex.
 
-Writes vantor.png (32 x 32, 16-colour palette, colour 0 transparent) and
-vantor.svg (the same shapes, scalable) beside this script. Both come from the
-one list of shapes below, so the two never drift apart. Standard library
+Writes vantor.png (32 x 32, 16-colour palette, colour 0 transparent),
+vantor.svg (the same shapes, scalable) and vantor.ico (the Windows programs'
+icon: the same shapes drawn at 16, 32 and 48 pixels) beside this script. All
+come from the one list of shapes below, so they never drift apart. Standard library
 only; run it again after changing a shape:
 
     python3 data/icons/make_vantor_icon.py
@@ -110,16 +111,18 @@ def nearest(rgb):
     return best
 
 
-def render():
+def render(size=SIZE):
+    """Palette indices, row by row, of the icon drawn size pixels wide."""
+    scale = SIZE / size
     pixels = []
-    for py in range(SIZE):
+    for py in range(size):
         row = []
-        for px in range(SIZE):
+        for px in range(size):
             hits = []
             for sy in range(SAMPLES):
                 for sx in range(SAMPLES):
-                    c = colour_at(px + (sx + 0.5) / SAMPLES,
-                                  py + (sy + 0.5) / SAMPLES)
+                    c = colour_at((px + (sx + 0.5) / SAMPLES) * scale,
+                                  (py + (sy + 0.5) / SAMPLES) * scale)
                     if c is not None:
                         hits.append(c)
             if len(hits) * 2 < SAMPLES * SAMPLES:
@@ -151,6 +154,39 @@ def png_bytes(pixels):
             + chunk(b"IEND", b""))
 
 
+ICO_SIZES = (16, 32, 48)
+
+
+def ico_bytes():
+    """A Windows icon: one 32-bit bitmap with its transparency mask per size,
+    the form every Windows version and the installer builder read."""
+    images = []
+    for size in ICO_SIZES:
+        pixels = render(size)
+        header = struct.pack("<IiiHHIIiiII", 40, size, size * 2, 1, 32, 0,
+                             0, 0, 0, 0, 0)
+        colour = bytearray()
+        mask = bytearray()
+        mask_stride = (size + 31) // 32 * 4
+        for row in reversed(pixels):  # bitmaps run bottom-up
+            bits = bytearray(mask_stride)
+            for x, index in enumerate(row):
+                r, g, b = PALETTE[index]
+                colour += bytes((b, g, r, 0 if index == 0 else 255))
+                if index == 0:
+                    bits[x // 8] |= 0x80 >> (x % 8)
+            mask += bits
+        images.append((size, header + bytes(colour) + bytes(mask)))
+    directory = struct.pack("<HHH", 0, 1, len(images))
+    offset = len(directory) + 16 * len(images)
+    entries = b""
+    for size, data in images:
+        entries += struct.pack("<BBBBHHII", size % 256, size % 256, 0, 0, 1, 32,
+                               len(data), offset)
+        offset += len(data)
+    return directory + entries + b"".join(data for _, data in images)
+
+
 def svg_text():
     def points(polygon):
         return " ".join(f"{x:g},{y:g}" for x, y in polygon)
@@ -177,6 +213,7 @@ def main():
     here = pathlib.Path(__file__).resolve().parent
     (here / "vantor.png").write_bytes(png_bytes(render()))
     (here / "vantor.svg").write_text(svg_text(), encoding="utf-8")
+    (here / "vantor.ico").write_bytes(ico_bytes())
 
 
 if __name__ == "__main__":

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QTableView>
 #include <QTest>
 #include <array>
@@ -228,8 +230,11 @@ TEST_F(GunneryHistoryTest, TheRightClickMenuOffersHistoryAndAbout) {
   EXPECT_TRUE(about.contains("Licence: MIT"));
   for (const char* file :
        {"BBData.txt", "CAData.txt", "CLData.txt", "LightData.txt"}) {
-    EXPECT_TRUE(
-        about.contains(QString::fromLatin1(kCardDirectory) + "/" + file))
+    // On Windows the directory lies on the current drive, and is shown with
+    // backslashes.
+    EXPECT_TRUE(about.contains(QDir::toNativeSeparators(
+        QFileInfo(QString::fromLatin1(kCardDirectory) + "/" + file)
+            .absoluteFilePath())))
         << file;
   }
 }

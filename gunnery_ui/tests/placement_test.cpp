@@ -22,6 +22,12 @@
 
 #include "gunnery_ui/tests/frm_main_fixture.h"
 
+#ifdef Q_OS_WIN
+#include <QCoreApplication>
+
+#include "gunnery_ui/tests/unwritable_registry_key.h"
+#endif
+
 namespace vantor::testing {
 namespace {
 
@@ -221,6 +227,32 @@ TEST_F(PlacementTest, ClosingWhileMinimisedStoresNothing) {
       << Show(StoredTexts());
 }
 
+#ifdef Q_OS_WIN
+// On Windows the placement lives in the registry: a key that denies every
+// write loses the placement, but opening and closing the window go on as
+// usual.
+TEST_F(PlacementTest, AnUnwritableSettingsKeyDoesNotStopClosing) {
+  const UnwritableRegistryKey key(
+      (QStringLiteral("Software\\Vantor\\") +
+       QCoreApplication::applicationName())
+          .toStdWString());
+  if (!key.RefusesWrites()) {
+    GTEST_SKIP() << "this system does not enforce a registry key's access "
+                    "list (Wine does not), so no key can be made unwritable";
+  }
+  FrmMain& window = Open();
+  EXPECT_EQ(window.frameGeometry(), QRect(67, 67, 433, 433));
+  window.move(150, 150);
+  Close();
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_EQ(StoredTexts(), (Stored{"<absent>", "<absent>", "<absent>",
+                                   "<absent>"}))
+      << Show(StoredTexts());
+  QSettings settings;
+  settings.setValue("Settings/MainLeft", "1000");
+  EXPECT_EQ(settings.status(), QSettings::AccessError);
+}
+#else
 // A settings file that cannot be written (here a directory stands in its
 // place, which stops root as well as a player) loses the placement, but
 // opening and closing the window go on as usual.
@@ -238,6 +270,7 @@ TEST_F(PlacementTest, AnUnwritableSettingsFileDoesNotStopClosing) {
   EXPECT_EQ(settings.status(), QSettings::AccessError);
   EXPECT_TRUE(QDir(path).removeRecursively());
 }
+#endif
 
 TEST(PlacementTextTest, TwipsAreWrittenShortestAndReadStrictly) {
   const struct {

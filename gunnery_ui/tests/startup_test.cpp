@@ -5,8 +5,11 @@
 // the loader's message.
 //
 // Each process test gives the program a home, runtime and config directory
-// of its own, and runs a copy of the executable from a directory that holds
-// the test card files (or not).
+// of its own (on Windows, where the lock lives in the temporary folder, that
+// folder), and runs a copy of the executable from a directory that holds the
+// test card files (or not). On Windows the placement is read from the
+// registry but never written: no copy closes its window, the live ones are
+// killed.
 #include "gunnery_ui/startup.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +17,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -55,12 +59,15 @@ TEST(OpenBroadsideTest, OpensWithTheCardsOfItsDirectory) {
   // The window shuffled its own decks with the source it was given.
   EXPECT_EQ(window->CurrentDecks().CardAt(1, kBB), 7);
 
-  // "About…" names the four card files it loaded, by their full paths.
+  // "About…" names the four card files it loaded, by their full paths in
+  // the platform's own form.
   window->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
   const QStringList about = AboutBoxText(window.get()).split(u'\n');
   for (const char* file : kCardFileNames) {
-    EXPECT_TRUE(about.contains(QDir(directory.path()).filePath(file))) << file;
+    EXPECT_TRUE(about.contains(
+        QDir::toNativeSeparators(QDir(directory.path()).filePath(file))))
+        << file;
   }
 }
 
@@ -88,10 +95,23 @@ TEST(OpenBroadsideTest, LoadFailureIsReportedAndNoWindowShown) {
     const Message& shown = messages.Messages().front();
     EXPECT_EQ(shown.icon, Message::Icon::kCritical);
     EXPECT_EQ(shown.title, "Broadside");
-    EXPECT_TRUE(shown.text.contains(
-        QDir(directory.path()).filePath(QLatin1String(c.file_named))))
+    EXPECT_TRUE(shown.text.contains(QDir::toNativeSeparators(
+        QDir(directory.path()).filePath(QLatin1String(c.file_named)))))
         << shown.text.toStdString();
   }
+}
+
+// What the program writes after each line to standard error: Windows' C
+// library writes its own line end.
+#ifdef Q_OS_WIN
+const QString kLineEnd = QStringLiteral("\r\n");
+#else
+const QString kLineEnd = QStringLiteral("\n");
+#endif
+
+// The copy's file name: the real one's, so that Windows finds "Broadside.exe".
+QString ProgramFileName() {
+  return QFileInfo(QStringLiteral(BROADSIDE_EXECUTABLE)).fileName();
 }
 
 class StartupTest : public ::testing::Test {
@@ -108,7 +128,7 @@ class StartupTest : public ::testing::Test {
                                                QFile::ExeOwner);
     for (const char* name : {"with_cards", "without_cards"}) {
       ASSERT_TRUE(QFile::copy(QStringLiteral(BROADSIDE_EXECUTABLE),
-                              Path(name) + "/Broadside"));
+                              Path(name) + "/" + ProgramFileName()));
     }
     WriteTestCardFiles(Path("with_cards"));
   }
@@ -121,12 +141,14 @@ class StartupTest : public ::testing::Test {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("HOME", Path("home"));
     environment.insert("XDG_RUNTIME_DIR", Path("runtime"));
+    environment.insert("TMP", QDir::toNativeSeparators(Path("runtime")));
+    environment.insert("TEMP", QDir::toNativeSeparators(Path("runtime")));
     environment.insert("XDG_CONFIG_HOME", Path("config"));
     // The saved history goes to the test's home too.
     environment.insert("XDG_DATA_HOME", Path("home") + "/.local/share");
     environment.insert("QT_QPA_PLATFORM", "offscreen");
     process->setProcessEnvironment(environment);
-    process->start(Path(dir) + "/Broadside", QStringList());
+    process->start(Path(dir) + "/" + ProgramFileName(), QStringList());
     EXPECT_TRUE(process->waitForStarted(kTimeoutMs));
     return process;
   }
@@ -176,7 +198,7 @@ TEST_F(StartupTest, ASecondCopyIsRefusedAndTheFirstRunsOn) {
   const Ended refused = WaitForEnd(*second);
   EXPECT_EQ(refused.status, 0);
   EXPECT_EQ(refused.error_output,
-            "Multiple Instance Error: Application already running\n");
+            "Multiple Instance Error: Application already running" + kLineEnd);
 
   EXPECT_EQ(first->state(), QProcess::Running);
   EXPECT_TRUE(HoldsTheLock(*first));
@@ -186,7 +208,7 @@ TEST_F(StartupTest, ASecondCopyIsRefusedAndTheFirstRunsOn) {
 TEST_F(StartupTest, ACopyThatWasKilledDoesNotBlockTheNext) {
   std::unique_ptr<QProcess> crashed = Start("with_cards");
   ASSERT_TRUE(HoldsTheLock(*crashed));
-  Stop(*crashed);  // SIGKILL: the lock file stays behind
+  Stop(*crashed);  // SIGKILL or TerminateProcess: the lock file stays behind
   ASSERT_TRUE(QFile::exists(Path("runtime") + "/Broadside.lock"));
 
   std::unique_ptr<QProcess> next = Start("with_cards");
@@ -205,8 +227,9 @@ TEST_F(StartupTest, AFailedLoadEndsWithStatusOneAndTheLoadersMessage) {
   EXPECT_EQ(failed.status, 1);
   EXPECT_TRUE(failed.error_output.startsWith("Broadside: "))
       << failed.error_output.toStdString();
-  EXPECT_TRUE(
-      failed.error_output.contains(Path("without_cards") + "/CAData.txt"))
+  // The path as the player's system writes it (backslashes on Windows).
+  EXPECT_TRUE(failed.error_output.contains(
+      QDir::toNativeSeparators(Path("without_cards") + "/CAData.txt")))
       << failed.error_output.toStdString();
 }
 

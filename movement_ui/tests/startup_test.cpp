@@ -44,13 +44,16 @@ TEST(OpenBattleMovementTest, OpensWithTheShippedTables) {
   EXPECT_FALSE(window->isVisible());
   EXPECT_TRUE(messages.Messages().empty());
 
-  // "About…" names the two table files it loaded, by their full paths.
+  // "About…" names the two table files it loaded, by their full paths in
+  // the platform's own form.
   window->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
   const QStringList about = AboutBoxText(window.get()).split(u'\n');
   const QDir directory(QCoreApplication::applicationDirPath());
   for (const char* file : {"BMDOrdersData.txt", "BMDHexData.txt"}) {
-    EXPECT_TRUE(about.contains(directory.absoluteFilePath(file))) << file;
+    EXPECT_TRUE(about.contains(
+        QDir::toNativeSeparators(directory.absoluteFilePath(file))))
+        << file;
   }
 }
 
@@ -82,8 +85,8 @@ TEST(OpenBattleMovementTest, LoadFailureIsReportedAndNoWindowShown) {
     const Message& shown = messages.Messages().front();
     EXPECT_EQ(shown.icon, Message::Icon::kCritical);
     EXPECT_EQ(shown.title, "Helmplot");
-    EXPECT_TRUE(shown.text.contains(
-        QDir(directory.path()).filePath(QLatin1String(c.file_named))))
+    EXPECT_TRUE(shown.text.contains(QDir::toNativeSeparators(
+        QDir(directory.path()).filePath(QLatin1String(c.file_named)))))
         << shown.text.toStdString();
   }
 }

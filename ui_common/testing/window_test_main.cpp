@@ -1,7 +1,7 @@
 // The main of every window test suite: one QApplication for all its tests,
 // set up as the programs set themselves up (names, base font, icon), on the
 // headless platform unless another is asked for, with a settings store of
-// its own.
+// its own (on Windows a registry key of its own, removed at the end).
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -27,5 +27,19 @@ int main(int argc, char* argv[]) {
   // Named after the suite's executable, as QApplication names it.
   vantor::ConfigureApplication(app, QCoreApplication::applicationName());
   ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
+  const int status = RUN_ALL_TESTS();
+#ifdef Q_OS_WIN
+  // Windows keeps the store in the registry, which setPath cannot move: the
+  // suite wrote under its own name (never a program's), and that key goes
+  // when the suite ends, with Vantor's key if nothing else is left in it.
+  QSettings vantor(QStringLiteral("HKEY_CURRENT_USER\\Software\\Vantor"),
+                   QSettings::NativeFormat);
+  vantor.remove(QCoreApplication::applicationName());
+  if (vantor.allKeys().isEmpty() && vantor.childGroups().isEmpty()) {
+    QSettings(QStringLiteral("HKEY_CURRENT_USER\\Software"),
+              QSettings::NativeFormat)
+        .remove(QStringLiteral("Vantor"));
+  }
+#endif
+  return status;
 }

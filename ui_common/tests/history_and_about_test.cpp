@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
 #include <QSignalSpy>
@@ -130,7 +131,10 @@ TEST_F(HistoryAndAboutTest, AboutTellsNameVersionLicenceAndDataFiles) {
   EXPECT_EQ(lines.at(0), "Broadside");
   EXPECT_TRUE(lines.contains("Version " VANTOR_VERSION));
   EXPECT_TRUE(lines.contains("Licence: MIT"));
-  EXPECT_TRUE(lines.contains("/games/set A/BBData.txt"));
+  // The full path as the platform writes it: on Windows on the current
+  // drive, with backslashes.
+  EXPECT_TRUE(lines.contains(QDir::toNativeSeparators(
+      QFileInfo("/games/set A/BBData.txt").absoluteFilePath())));
   box->accept();
 }
 
@@ -145,14 +149,24 @@ TEST_F(HistoryAndAboutTest, TheMenusAboutEntryOpensTheBoxWithoutWaiting) {
   EXPECT_TRUE(box->text().contains("Licence: MIT"));
 }
 
+// Full paths in the platform's own form: a Windows player reads
+// backslashes only, whatever separators the program's directory came with.
 TEST(AboutTextTest, ListsEveryDataFileAsAFullPath) {
-  const QString text = AboutText(
-      {"Helmplot", {"/opt/helmplot/BMDOrdersData.txt", "BMDHexData.txt"}});
+#ifdef Q_OS_WIN
+  const char* const absolute = "C:/Games/Helmplot/BMDOrdersData.txt";
+  const char* const absolute_shown = "C:\\Games\\Helmplot\\BMDOrdersData.txt";
+  const QString relative_shown =
+      QDir::currentPath().replace(u'/', u'\\') + "\\BMDHexData.txt";
+#else
+  const char* const absolute = "/opt/helmplot/BMDOrdersData.txt";
+  const char* const absolute_shown = absolute;
+  const QString relative_shown = QDir::currentPath() + "/BMDHexData.txt";
+#endif
+  const QString text = AboutText({"Helmplot", {absolute, "BMDHexData.txt"}});
   EXPECT_EQ(ProgramVersion(), VANTOR_VERSION);
   EXPECT_EQ(text, QStringLiteral("Helmplot\nVersion " VANTOR_VERSION
-                                 "\nLicence: MIT\n\nData files in use:\n"
-                                 "/opt/helmplot/BMDOrdersData.txt\n") +
-                      QDir::current().filePath("BMDHexData.txt"));
+                                 "\nLicence: MIT\n\nData files in use:\n") +
+                      absolute_shown + "\n" + relative_shown);
 }
 
 TEST_F(HistoryAndAboutTest, ClosingTheMainWindowClosesTheHistory) {

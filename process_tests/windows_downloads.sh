@@ -1,0 +1,234 @@
+#!/usr/bin/env bash
+# The Windows downloads as a player meets them, under Wine on a virtual X
+# screen, in a fresh Wine prefix:
+#   - the zip holds one folder with both programs, the six data files,
+#     LICENSE.txt and README.txt (Windows line ends); each program is a
+#     64-bit GUI program that imports only Windows' own DLLs and carries the
+#     icon and its version information;
+#   - unzipped, each program starts; a draw and a Basic result are made with
+#     the keyboard, Ctrl+H, Ctrl+A, Ctrl+C copy the history, and the copied
+#     rows are the data files' lines for the card, row, sector and die roll
+#     they name; Broadside keeps its placement in the registry;
+#   - setup.exe /S installs both under Program Files with Start-menu entries
+#     and an entry in Windows' installed programs; the installed programs
+#     start; Uninstall.exe /S removes everything but the settings.
+# Run by scripts/windows.sh.
+# Usage: windows_downloads.sh ZIP SETUP_EXE
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+zip_file="$1" setup_file="$2"
+for tool in xdotool xclip unzip Xvfb x86_64-w64-mingw32-objdump; do
+  command -v "$tool" > /dev/null || fail "$tool is needed"
+done
+
+work="$(mktemp -d)"
+xvfb_pid="" program_pid=""
+export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+wine=/usr/lib/wine/wine64
+end_test() {
+  [ -z "$program_pid" ] || kill "$program_pid" 2> /dev/null || true
+  /usr/lib/wine/wineserver64 -k 2> /dev/null || true
+  [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2> /dev/null || true
+  rm -rf "$work"
+}
+trap end_test EXIT
+# Wine's view of a folder in the prefix, and a registry query.
+drive_c="$WINEPREFIX/drive_c"
+registry() { { "$wine" reg query "$@" 2> /dev/null || true; } | tr -d '\r'; }
+
+# --- What the zip holds -----------------------------------------------------
+folder="$(basename "$zip_file" .zip)"
+expected_files="BBData.txt BMDHexData.txt BMDOrdersData.txt Broadside.exe CAData.txt CLData.txt Helmplot.exe LICENSE.txt LightData.txt README.txt"
+listed="$(unzip -Z1 "$zip_file" | grep -v '/$' | sort | tr '\n' ' ' | sed 's/ $//')"
+[ "$listed" = "$(for f in $expected_files; do echo "$folder/$f"; done | sort | tr '\n' ' ' | sed 's/ $//')" ] ||
+  fail "the zip holds: $listed"
+mkdir -p "$drive_c/Games"
+unzip -q "$zip_file" -d "$drive_c/Games"
+player_dir="$drive_c/Games/$folder"
+for text in README.txt LICENSE.txt; do
+  lines="$(wc -l < "$player_dir/$text")"
+  crlf="$(grep -c $'\r$' "$player_dir/$text" || true)"
+  [ "$lines" -gt 5 ] && [ "$lines" = "$crlf" ] || fail "$text: $crlf of $lines lines end in CR LF"
+done
+
+# Windows' own DLLs are those Wine provides in their place; the C and C++
+# runtimes and Qt are inside the programs.
+system_dlls="$(ls /usr/lib/x86_64-linux-gnu/wine/x86_64-windows/ | tr '[:upper:]' '[:lower:]')"
+for program in Broadside Helmplot; do
+  exe="$player_dir/$program.exe"
+  headers="$(x86_64-w64-mingw32-objdump -p "$exe")"
+  grep -q '^Subsystem.*(Windows GUI)' <<< "$headers" || fail "$program.exe is not a GUI program"
+  grep -q '^Magic.*PE32+' <<< "$headers" || fail "$program.exe is not 64-bit"
+  while read -r dll; do
+    # Windows' API sets (api-ms-win-*) are names Windows resolves itself.
+    [[ "$dll" == api-ms-win-* ]] && continue
+    grep -qx "$(tr '[:upper:]' '[:lower:]' <<< "$dll")" <<< "$system_dlls" ||
+      fail "$program.exe imports $dll, which Windows does not provide"
+  done < <(awk '/DLL Name:/ { print $3 }' <<< "$headers")
+  # The version information Explorer shows (UTF-16 in the resource).
+  texts="$(strings -el "$exe")"
+  for value in "Vantor table aids" "$program.exe" "Licence: MIT" "$(sed -n 's/^project(.* VERSION \([0-9.]*\).*/\1/p' "$(dirname "$0")/../CMakeLists.txt")"; do
+    grep -qxF "$value" <<< "$texts" || fail "$program.exe's version information lacks '$value'"
+  done
+  # Every picture of the program icon is in it, as the .ico holds it.
+  python3 - "$exe" "$(dirname "$0")/../data/icons/vantor.ico" <<'PY' || fail "$program.exe does not carry the icon"
+import struct, sys
+exe = open(sys.argv[1], "rb").read()
+ico = open(sys.argv[2], "rb").read()
+count = struct.unpack_from("<H", ico, 4)[0]
+for i in range(count):
+    size, offset = struct.unpack_from("<II", ico, 6 + 16 * i + 8)
+    if ico[offset:offset + size] not in exe:
+        sys.exit(1)
+PY
+  echo "$program.exe: 64-bit GUI program, $(du -k "$exe" | cut -f1) KB, imports only $(awk '/DLL Name:/ { print $3 }' <<< "$headers" | tr '\n' ' ')"
+done
+
+# --- The unzipped programs on a virtual screen -------------------------------
+started=$SECONDS
+"$wine" wineboot -i > /dev/null 2>&1
+echo "a new Wine prefix in $((SECONDS - started)) s"
+start_xvfb "$work" 1024x768
+
+# start_program WINDOWS_PATH: starts the program on the screen; its standard
+# error goes to $work/stderr.
+start_program() {
+  "$wine" "$1" 2> "$work/stderr" &
+  program_pid=$!
+}
+# wine_window NAME: like wait_for_window, with the time a Wine program takes
+# to show its first window in a new prefix.
+wine_window() {
+  local id=""
+  for _ in $(seq 1 300); do
+    id="$(xdotool search --onlyvisible --name "$1" 2> /dev/null | head -n 1)" || true
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    kill -0 "$program_pid" 2> /dev/null || break
+    sleep 0.1
+  done
+  cat "$work/stderr" >&2
+  xwininfo -root -tree | grep '"' >&2 || true
+  fail "no window named '$1'"
+}
+# wine_copied_history MAIN_WINDOW TITLE: as copied_history, waiting for Wine
+# to hand the Windows clipboard to X (a second or so); without CRs.
+wine_copied_history() {
+  local main="$1" title="$2" history copied=""
+  printf '(nothing)' | xclip -selection clipboard
+  xdotool windowfocus --sync "$main" key ctrl+h
+  history="$(wine_window "^$title\$")"
+  sleep 1
+  xdotool windowfocus --sync "$history" key ctrl+a ctrl+c
+  for _ in $(seq 1 100); do
+    copied="$(xclip -o -selection clipboard 2> /dev/null || true)"
+    [ -n "$copied" ] && [ "$copied" != "(nothing)" ] && break
+    sleep 0.1
+  done
+  tr -d '\r' <<< "$copied"
+}
+# close_program WINDOW: closes it as a player does (Alt+F4), then waits for
+# the program to end.
+close_program() {
+  xdotool windowfocus --sync "$1" key alt+F4
+  for _ in $(seq 1 100); do
+    kill -0 "$program_pid" 2> /dev/null || break
+    sleep 0.1
+  done
+  ! kill -0 "$program_pid" 2> /dev/null || fail "the program did not end after Alt+F4"
+  program_pid=""
+}
+# data_line FILE N: line N of a data file, without a CR.
+data_line() { sed -n "${2}p" "$player_dir/$1" | tr -d '\r'; }
+
+start_program "C:\\Games\\$folder\\Broadside.exe"
+window="$(wine_window "Vantor Gunnery Cards")"
+sleep 1
+# Focus starts on the first firing ship: Battleship firing, at a
+# battleship, at short range, gunnery factor 20, and Enter draws.
+xdotool windowfocus --sync "$window"
+xdotool key space Tab space Tab space Tab
+xdotool type --delay 30 "20"
+xdotool key Return
+sleep 0.5
+copied="$(wine_copied_history "$window" "Broadside History")"
+draw="$(awk -F'\t' '$2 == "Draw"' <<< "$copied")"
+[ "$(wc -l <<< "$draw")" = 1 ] && [ -n "$draw" ] || { echo "$copied" >&2; fail "the copied history holds no single draw"; }
+IFS=$'\t' read -r _ _ firing target range factor card row hull special <<< "$draw"
+[ "$firing/$target/$range/$factor" = "Battleship (BB)/Battleship (BB)/Short/20" ] ||
+  fail "the draw was made with $firing/$target/$range/$factor"
+# A battleship card: 7 rows and its special text; the hull boxes against a
+# battleship at short range are the tenth number of the row.
+card_line=$(((card - 1) * 8))
+[ "$special" = "$(data_line BBData.txt $((card_line + 8)))" ] ||
+  fail "card $card's special damage is '$special' in the history"
+if [ "$special" != Reshuffle ]; then
+  [ "$hull" = "$(data_line BBData.txt $((card_line + row)) | cut -d, -f10)" ] ||
+    fail "card $card, row $row: $hull hull boxes in the history"
+fi
+echo "Broadside.exe: drew card $card, row $row: $hull hull boxes, '$special', as BBData.txt says"
+close_program "$window"
+placement="$(registry 'HKCU\Software\Vantor\Broadside\Settings')"
+grep -q 'MainLeft' <<< "$placement" || fail "no placement in the registry: $placement"
+
+start_program "C:\\Games\\$folder\\Helmplot.exe"
+window="$(wine_window "Battle Movemnt Display")"
+sleep 1
+# The Basic rules, Light ships and Bombardment are selected; Tab leaves the
+# three groups for the sector box, and Enter there asks for the result.
+xdotool windowfocus --sync "$window"
+xdotool key Tab Tab Tab
+xdotool type --delay 30 "5"
+xdotool key Return
+sleep 0.5
+copied="$(wine_copied_history "$window" "Helmplot History")"
+result="$(sed -n 2p <<< "$copied")"
+IFS=$'\t' read -r _ rules sector _ _ _ _ _ _ size roll orders side <<< "$result"
+[ "$rules/$sector/$size" = "Basic/5/Light" ] || { echo "$copied" >&2; fail "the result was for $rules/$sector/$size"; }
+# Sector 5's lines come after 4 x 20; Light ships first.
+line=$((4 * 20 + roll))
+[ "$orders" = "$(data_line BMDOrdersData.txt "$line")" ] || fail "die roll $roll: orders '$orders' in the history"
+[ "$side" = "$(data_line BMDHexData.txt "$line")" ] || fail "die roll $roll: hex side $side in the history"
+echo "Helmplot.exe: sector 5, die roll $roll: '$orders', hex side $side, as the data files say"
+close_program "$window"
+
+# --- The installer -----------------------------------------------------------
+installed="$drive_c/Program Files/Vantor table aids"
+menu="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Vantor table aids"
+uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Vantor table aids'
+cp "$setup_file" "$drive_c/setup.exe"
+"$wine" 'C:\setup.exe' /S
+/usr/lib/wine/wineserver64 -w
+for file in $expected_files Uninstall.exe; do
+  [ -f "$installed/$file" ] || fail "setup.exe /S did not install $file"
+done
+for entry in Broadside Helmplot; do
+  [ -f "$menu/$entry.lnk" ] || fail "no Start-menu entry $entry ($(ls "$menu" 2>&1))"
+done
+grep -q 'UninstallString' <<< "$(registry "$uninstall_key")" || fail "no entry in the installed programs"
+echo "setup.exe /S installed $(ls "$installed" | wc -l) files, Start-menu entries $(ls "$menu" | tr '\n' ' ')"
+
+for program in Broadside Helmplot; do
+  start_program "C:\\Program Files\\Vantor table aids\\$program.exe"
+  case "$program" in
+    Broadside) window="$(wine_window "Vantor Gunnery Cards")" ;;
+    Helmplot) window="$(wine_window "Battle Movemnt Display")" ;;
+  esac
+  sleep 1
+  close_program "$window"
+done
+echo "both installed programs start and close"
+
+"$wine" 'C:\Program Files\Vantor table aids\Uninstall.exe' /S
+/usr/lib/wine/wineserver64 -w
+# The uninstaller runs on from a copy of itself; give it a moment.
+for _ in $(seq 1 100); do
+  [ -e "$installed" ] || break
+  sleep 0.1
+done
+[ ! -e "$installed" ] || fail "Uninstall.exe /S left $(ls -A "$installed")"
+[ ! -e "$menu" ] || fail "Uninstall.exe /S left the Start-menu folder"
+! grep -q 'UninstallString' <<< "$(registry "$uninstall_key")" || fail "the installed programs still list it"
+vendor_key='HKLM\Software\The Vantor table aids developers'
+! grep -q 'HKEY_' <<< "$(registry "$vendor_key" /s)" || fail "the uninstaller left $vendor_key"
+grep -q 'MainLeft' <<< "$(registry 'HKCU\Software\Vantor\Broadside\Settings')" ||
+  fail "the uninstaller removed the player's settings"
+echo "Uninstall.exe /S removed the programs, the Start-menu entries and the entry in the installed programs; the settings stay"

@@ -1,0 +1,48 @@
+# Steps that scripts/portability.sh and scripts/windows.sh share: building
+# GoogleTest from the sources Debian ships with another toolchain, and
+# running one GoogleTest suite with a report of what it ran. Sourced, with
+# `root` set to the project folder.
+
+# quietly LOG COMMAND...: quiet unless COMMAND fails; then the whole log is
+# shown.
+quietly() {
+  local log="$1"; shift
+  if ! "$@" > "$log" 2>&1; then
+    cat "$log"
+    echo "FAILED: $*" >&2
+    return 1
+  fi
+}
+
+# build_googletest DIR TOOLCHAIN_FILE [cmake arguments...]: builds
+# GoogleTest in DIR/googletest and installs it in DIR/googletest-install
+# (whose lib/cmake/GTest a project's GTest_DIR then names).
+build_googletest() {
+  local dir="$1" toolchain="$2"; shift 2
+  mkdir -p "$dir"
+  quietly "$dir/googletest.log" cmake -S /usr/src/googletest -B "$dir/googletest" \
+    -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+    -DCMAKE_INSTALL_PREFIX="$dir/googletest-install" "$@"
+  quietly "$dir/googletest.log" cmake --build "$dir/googletest" --parallel "$(nproc)" --target install
+}
+
+# run_gtest_suite LOG_DIR BIN_DIR SUITE SUFFIX [runner...]: runs
+# BIN_DIR/SUITE+SUFFIX in BIN_DIR (through the runner, such as Wine), prints
+# "   SUITE: " and the report's counts and skip reasons, and on failure the
+# end of its output. Sets suite_total to the number of tests it ran; returns
+# non-zero when it failed.
+run_gtest_suite() {
+  local log_dir="$1" bin_dir="$2" suite="$3" suffix="$4"; shift 4
+  # A relative report path: Windows does not take /work/... as absolute.
+  local xml="$bin_dir/$suite.xml" status=0 summary
+  rm -f "$xml"
+  (cd "$bin_dir" && "$@" "./$suite$suffix" --gtest_output="xml:$suite.xml") \
+    > "$log_dir/$suite.log" 2>&1 || status=$?
+  summary="$(python3 "$root/scripts/gtest_summary.py" "$xml" 2>&1)" || status=1
+  echo "   $suite: $summary"
+  suite_total="${summary%% *}"
+  if [ "$status" -ne 0 ]; then
+    tail -n 40 "$log_dir/$suite.log"
+  fi
+  return "$status"
+}

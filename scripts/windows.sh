@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# Builds the Windows downloads of both programs and tests them under Wine:
+#
+#   build/windows/vantor-table-aids-<version>-windows-x64.zip
+#   build/windows/vantor-table-aids-<version>-windows-x64-setup.exe
+#
+# Broadside.exe and Helmplot.exe are statically linked with a Qt for Windows
+# built from Debian's own Qt source (scripts/qt_for.sh builds it once, in
+# most of an hour, and keeps it in a cache outside the clone), so they need
+# no DLLs beside them. The rules suites and the three window suites are
+# cross-built too and all run under Wine (the windows headless, measuring
+# with the same fonts as on Linux); then process_tests/windows_downloads.sh
+# unpacks the zip and runs the installer in a fresh Wine prefix and drives
+# the real programs on a virtual X screen. Installs the Debian packages it
+# needs (scripts/packages/: run, test, windows). Exits non-zero on any
+# failure. ./test.sh runs it under CI.
+#
+# Usage: scripts/windows.sh
+set -euo pipefail
+
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+out="$root/build/windows"
+build="$out/build"
+start=$SECONDS
+source "$root/scripts/cross_steps.sh"
+
+step_start=$SECONDS
+step() {
+  echo "== $* ($((SECONDS - step_start)) s)"
+  step_start=$SECONDS
+}
+
+"$root/scripts/install_packages.sh" run test windows
+qt="$("$root/scripts/qt_for.sh" windows)"
+step "Qt $(basename "$qt") ready"
+
+mkdir -p "$out/include"
+ln -sfn /usr/include/fast_float "$out/include/fast_float"
+toolchain="$root/cmake/toolchains/mingw-w64.cmake"
+build_googletest "$out" "$toolchain" -G Ninja -DCMAKE_BUILD_TYPE=Release
+
+# Qt's own toolchain file finds the cross-built Qt and loads ours, named
+# here: the cached Qt remembers the clone it was built from, not this one.
+quietly "$out/configure.log" cmake -S "$root" -B "$build" -G Ninja \
+  -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
+  -DQT_CHAINLOAD_TOOLCHAIN_FILE="$toolchain" \
+  -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DVANTOR_WERROR=ON \
+  -DFAST_FLOAT_INCLUDE_DIR="$out/include" \
+  -DGTest_DIR="$out/googletest-install/lib/cmake/GTest" \
+  -DCMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE=PRE_TEST
+quietly "$out/build.log" cmake --build "$build" --parallel "$(nproc)"
+step "programs and suites built for Windows"
+
+# The headless platform reads fonts only from one folder on Windows: the
+# Linux tests' fonts, so both measure with the same faces.
+fonts="$out/fonts"
+rm -rf "$fonts"
+mkdir -p "$fonts"
+cp /usr/share/fonts/truetype/liberation/*.ttf /usr/share/fonts/truetype/dejavu/*.ttf "$fonts/"
+
+# A throw-away Wine prefix without a display, made on the first start
+# (without the Mono and Gecko installers). Wine hands no QT_ variable to a
+# program; WINEQT_... arrives as QT_...
+wine_prefix="$(mktemp -d)"
+cleanup() {
+  WINEPREFIX="$wine_prefix" /usr/lib/wine/wineserver64 -k 2> /dev/null || true
+  rm -rf "$wine_prefix"
+}
+trap cleanup EXIT
+failures=0
+for suite in common_tests gunnery_tests movement_tests \
+             ui_common_tests gunnery_ui_tests movement_ui_tests; do
+  run_gtest_suite "$out" "$build/bin" "$suite" .exe \
+    env -u DISPLAY WINEPREFIX="$wine_prefix" WINEDEBUG=-all \
+    WINEDLLOVERRIDES="mscoree,mshtml=" WINEQT_QPA_FONTDIR="Z:$fonts" \
+    timeout -k 10 900 /usr/lib/wine/wine64 || failures=$((failures + 1))
+done
+cleanup
+trap - EXIT
+step "suites run under Wine $(/usr/lib/wine/wine64 --version), $failures failed"
+
+# The downloads, side by side with nothing older.
+(cd "$build" && quietly "$out/cpack.log" cpack -G "NSIS;ZIP" -B "$out/package")
+rm -f "$out"/vantor-table-aids-*-windows-x64*
+cp "$out"/package/vantor-table-aids-*-windows-x64.zip \
+   "$out"/package/vantor-table-aids-*-windows-x64-setup.exe "$out/"
+zip_file="$(ls "$out"/vantor-table-aids-*-windows-x64.zip)"
+setup_file="$(ls "$out"/vantor-table-aids-*-windows-x64-setup.exe)"
+step "downloads made: $(basename "$zip_file") ($(du -k "$zip_file" | cut -f1) KB), $(basename "$setup_file") ($(du -k "$setup_file" | cut -f1) KB)"
+
+status=0
+bash "$root/process_tests/windows_downloads.sh" "$zip_file" "$setup_file" || status=$?
+[ "$status" -eq 0 ] || failures=$((failures + 1))
+step "the downloads' own test $([ "$status" -eq 0 ] && echo passed || echo FAILED)"
+
+echo "Windows: downloads in $out, built and tested in $((SECONDS - start)) s, $failures failure(s)"
+[ "$failures" -eq 0 ]
