@@ -34,13 +34,7 @@ first_rows="$(echo "$first" | tail -n +2)"
   fail "the first start did not log its three draws"
 }
 
-end_program "$how" "$window"
-file="$(history_file Broadside)"
-[ -f "$file" ] || fail "no history file $file"
-
-start_program
-window="$(wait_for_window "Vantor Gunnery Cards")"
-sleep 0.5
+restart_program "$how" "$window" Broadside "Vantor Gunnery Cards"
 second="$(copied_history "$window" "Broadside History")"
 count="$(echo "$first_rows" | wc -l)"
 [ "$(echo "$second" | sed -n "2,$((count + 1))p")" = "$first_rows" ] || {

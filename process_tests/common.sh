@@ -127,6 +127,20 @@ end_program() {
   esac
 }
 
+# restart_program close|kill WINDOW PROGRAM WINDOW_NAME: ends the program as
+# end_program does, checks today's history file is there, starts the program
+# again and sets window to its new window. Not in a subshell: the program
+# must stay this shell's child.
+restart_program() {
+  end_program "$1" "$2"
+  local file
+  file="$(history_file "$3")"
+  [ -f "$file" ] || fail "no history file $file"
+  start_program
+  window="$(wait_for_window "$4")"
+  sleep 0.5
+}
+
 # history_file PROGRAM: today's saved history of PROGRAM in the test's home.
 history_file() {
   echo "$work/home/.local/share/Vantor/$1/history-$(date +%F).tsv"
@@ -149,11 +163,12 @@ helmplot_entry_x=255
 helmplot_entry_y=(118 146 174 202 230 258)
 helmplot_get_result=(464 268)
 
-# wait_for_window NAME: prints the id of the first visible window whose name
-# matches, waiting at most ten seconds; fails when the program ended.
+# wait_for_window NAME [TENTHS]: prints the id of the first visible window
+# whose name matches, waiting at most TENTHS tenths of a second (default 100,
+# ten seconds); fails when the program ended.
 wait_for_window() {
   local id=""
-  for _ in $(seq 1 100); do
+  for _ in $(seq 1 "${2:-100}"); do
     id="$(xdotool search --onlyvisible --name "$1" 2> /dev/null | head -n 1)" || true
     [ -n "$id" ] && { echo "$id"; return 0; }
     kill -0 "$program_pid" 2> /dev/null || break

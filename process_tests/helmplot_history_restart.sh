@@ -24,13 +24,7 @@ first_rows="$(echo "$first" | tail -n +2)"
   fail "the first start did not log its three results"
 }
 
-end_program "$how" "$window"
-file="$(history_file Helmplot)"
-[ -f "$file" ] || fail "no history file $file"
-
-start_program
-window="$(wait_for_window "Battle Movemnt Display")"
-sleep 0.5
+restart_program "$how" "$window" Helmplot "Battle Movemnt Display"
 second="$(copied_history "$window" "Helmplot History")"
 [ "$(echo "$second" | sed -n '2,4p')" = "$first_rows" ] || {
   echo "first start:"; echo "$first"; echo "second start:"; echo "$second"

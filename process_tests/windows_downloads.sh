@@ -98,16 +98,7 @@ start_program() {
 # wine_window NAME: like wait_for_window, with the time a Wine program takes
 # to show its first window in a new prefix.
 wine_window() {
-  local id=""
-  for _ in $(seq 1 300); do
-    id="$(xdotool search --onlyvisible --name "$1" 2> /dev/null | head -n 1)" || true
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    kill -0 "$program_pid" 2> /dev/null || break
-    sleep 0.1
-  done
-  cat "$work/stderr" >&2
-  xwininfo -root -tree | grep '"' >&2 || true
-  fail "no window named '$1'"
+  wait_for_window "$1" 300
 }
 # wine_copied_history MAIN_WINDOW TITLE: as copied_history, waiting for Wine
 # to hand the Windows clipboard to X (a second or so); without CRs.
