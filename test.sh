@@ -3,8 +3,9 @@
 # everything with warnings as errors in build/test and runs the whole test
 # suite. Window tests run headless. Under CI, after that main suite, the logic
 # libraries are also built and tested with AddressSanitizer and UBSan, every
-# fuzz target runs for ten seconds, and the rules are tested with the other
-# toolchains; each of these runs even when an earlier one failed, so every
+# fuzz target runs for ten seconds, the rules are tested with the other
+# toolchains, and the Windows downloads and the browser pages are built and
+# tested; each of these runs even when an earlier one failed, so every
 # result is seen, and the script ends by naming the failed steps.
 # Exits non-zero when any step failed.
 set -euo pipefail
@@ -39,14 +40,31 @@ sanitized_rules() {
       ctest --output-on-failure --parallel "$(nproc)")
 }
 
+# Whether Qt for Windows was already built before this run (see below).
+windows_qt_cached=false
+if [ -n "${CI:-}" ] && "$root/scripts/qt_for.sh" windows --check > /dev/null; then
+  windows_qt_cached=true
+fi
+
 step "main suite (build/test)" main_suite
 
 if [ -n "${CI:-}" ]; then
   step "rules with sanitizers (build/sanitize)" sanitized_rules
   # A short fuzz of every parser on each change.
   step "fuzzers (scripts/fuzz.sh 10)" "$root/scripts/fuzz.sh" 10
-  # The rules on clang/libc++, MinGW-w64 + Wine, emscripten + Node.
-  step "other toolchains (scripts/portability.sh)" "$root/scripts/portability.sh"
+  # The rules on clang/libc++ and emscripten + Node; the Windows step below
+  # runs them (and the window suites) on MinGW-w64 + Wine.
+  step "other toolchains (scripts/portability.sh clang wasm)" "$root/scripts/portability.sh" clang wasm
+  # The Windows downloads, and the browser pages in headless Chromium. Each
+  # needs its own Qt, built once from Debian's source and cached: most of an
+  # hour cold. One run never builds both cold, so it stays well inside CI's
+  # time: when this run builds the Windows one, a later run builds the web one.
+  step "Windows downloads under Wine (scripts/windows.sh)" "$root/scripts/windows.sh"
+  if "$root/scripts/qt_for.sh" web --check > /dev/null || $windows_qt_cached; then
+    step "browser pages in Chromium (scripts/web.sh --test)" "$root/scripts/web.sh" --test
+  else
+    echo "test.sh: the browser pages were NOT built or tested: this run built Qt for Windows, and one run builds one Qt at most; the next run builds Qt for the browser and tests the pages"
+  fi
   if [ "${#failed[@]}" -eq 0 ]; then
     echo "test.sh: every step passed"
   fi
