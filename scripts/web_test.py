@@ -7,7 +7,8 @@ Serves build/web/ on 127.0.0.1, opens each program's page at tablet size
               shipped CAData.txt holds for the options picked;
   Helmplot    Get Result with no sector shows the "Data Missing" box; a
               Basic result for sector 5 shows a die roll and the orders the
-              shipped BMDOrdersData.txt gives for it; a broken own data file
+              shipped BMDOrdersData.txt gives for it; the history shows it,
+              and again after the page is opened anew; a broken own data file
               is refused with the loader's message, nothing stored; good own
               files are used after the reload and the shipped ones come back
               on request;
@@ -167,6 +168,19 @@ class Page:
                       windowsVirtualKeyCode=13)
         time.sleep(0.3)
 
+    def press_ctrl(self, letter):
+        for kind in ("rawKeyDown", "keyUp"):
+            self.send("Input.dispatchKeyEvent", type=kind, modifiers=2, key=letter,
+                      code=f"Key{letter.upper()}", windowsVirtualKeyCode=ord(letter.upper()))
+        time.sleep(0.3)
+
+    def history(self):
+        """The history window's rows, opened with Ctrl+H: lists of cells."""
+        self.press_ctrl("h")
+        text = self.wait_for(f"vantorLoader.module().vantorWidgetText('tblHistory')",
+                             "the history window", 20)
+        return [line.split("\t") for line in text.split("\n")]
+
     def text(self, name):
         return self.module_call(f"vantorWidgetText({json.dumps(name)})")
 
@@ -284,6 +298,19 @@ def test_helmplot(page, url, out, scratch):
     check(page.text("txtOrders") == orders[(5 - 1) * 20 + int(roll) - 1],
           "the orders are the shipped table's for sector 5, Light ships, that roll")
     page.screenshot(out / "helmplot-result-tablet.png")
+
+    print("Helmplot's history after the page is opened again")
+    rows = page.history()
+    check(any(orders[(5 - 1) * 20 + int(roll) - 1] in row for row in rows),
+          "the history shows the result")
+    page.screenshot(out / "helmplot-history-tablet.png")
+    # The rows reach the browser's storage in the background.
+    time.sleep(1)
+    page.open(url + "Helmplot.html", TABLET)
+    again = page.history()
+    check(again[:len(rows)] == rows and "— started again —" in again[len(rows)],
+          "the rows of before come back above a \"— started again —\" row")
+    page.open(url + "Helmplot.html", TABLET)
 
     print("Helmplot with own data files")
     broken = scratch / "broken" / "BMDHexData.txt"

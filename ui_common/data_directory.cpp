@@ -10,11 +10,13 @@
 #include <emscripten/val.h>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QScreen>
+#include <QStringList>
 #include <QWidget>
 #include <cstdint>
 #include <vector>
@@ -78,12 +80,24 @@ emscripten::val WidgetRect(const std::string& name) {
   return rect;
 }
 
-// The text the widget shows: a box's, a label's or a button's; null when no
-// such widget shows.
+// The text the widget shows: a box's, a label's or a button's, or a table's
+// rows, one line each with its cells separated by tabs; null when no such
+// widget shows.
 emscripten::val WidgetText(const std::string& name) {
   const QWidget* widget = VisibleWidget(name);
   QString text;
-  if (const auto* box = qobject_cast<const QLineEdit*>(widget)) {
+  if (const auto* view = qobject_cast<const QAbstractItemView*>(widget)) {
+    const QAbstractItemModel* model = view->model();
+    QStringList lines;
+    for (int row = 0; row < model->rowCount(); ++row) {
+      QStringList cells;
+      for (int column = 0; column < model->columnCount(); ++column) {
+        cells.append(model->index(row, column).data().toString());
+      }
+      lines.append(cells.join(u'\t'));
+    }
+    text = lines.join(u'\n');
+  } else if (const auto* box = qobject_cast<const QLineEdit*>(widget)) {
     text = box->text();
   } else if (const auto* label = qobject_cast<const QLabel*>(widget)) {
     text = label->text();

@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "common/history_text.h"
+#include "ui_common/browser_storage.h"
 #include "ui_common/tab_separated_text.h"
 
 namespace vantor {
@@ -183,7 +184,10 @@ bool HistoryFile::WriteWhole(const QByteArray& bytes) {
     written = ::write(file_, bytes.constData(),
                       static_cast<std::size_t>(bytes.size()));
   } while (written < 0 && errno == EINTR);
-  if (written == bytes.size()) return true;
+  if (written == bytes.size()) {
+    KeepWrittenFilesInBrowser();
+    return true;
+  }
   // A short write means the disk filled up part way through the line.
   const int error = written < 0 ? errno : ENOSPC;
   StopSaving(
