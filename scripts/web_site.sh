@@ -34,17 +34,17 @@ cp "$root/LICENSE" "$out/LICENSE.txt"
   cat /usr/share/common-licenses/GPL-2
 } > "$out/LICENSE-fonts.txt"
 
-# A page per program. The window's outer size in pixels (its frame as the
-# browser's Qt draws it: 4 pixels each side and an 18-pixel title) lets the
-# page scale it to the screen before Qt starts.
+# A page per program. In a browser Qt shows a program's window full-screen,
+# its controls at the window's top left: the page scales the screen so that
+# the controls' area, in pixels, fills it before Qt starts.
 page() {
   sed -e "s|@PROGRAM@|$1|g" -e "s|@WIDTH@|$2|g" -e "s|@HEIGHT@|$3|g" -e "s|@FILES@|$4|g" \
     "$web/program.html" > "$out/$1.html"
 }
-# Broadside opens at its stored outer size, 6500 x 6500 twips by default.
-page Broadside 433 433 "BBData.txt CAData.txt CLData.txt LightData.txt"
-# Helmplot's client area is 9015 x 4410 twips.
-page Helmplot 609 320 "BMDOrdersData.txt BMDHexData.txt"
+# Broadside's controls fill 5685 x 3975 twips.
+page Broadside 379 265 "BBData.txt CAData.txt CLData.txt LightData.txt"
+# Helmplot's fill 9015 x 4410 twips.
+page Helmplot 601 294 "BMDOrdersData.txt BMDHexData.txt"
 
 # The service worker keeps every file; its version is a hash over them all,
 # so each build replaces the cache of the one before.

@@ -121,7 +121,20 @@ class Page:
             if value:
                 return value
             time.sleep(0.25)
-        raise Failure(f"timed out waiting for {what}")
+        raise Failure(f"timed out waiting for {what}; the page said:\n" + self.console())
+
+    def console(self):
+        """The page's console lines and uncaught errors so far."""
+        lines = []
+        for event in self.events:
+            params = event.get("params", {})
+            if event.get("method") == "Runtime.consoleAPICalled":
+                lines.append(" ".join(str(a.get("value", a.get("description", "")))
+                                      for a in params.get("args", [])))
+            elif event.get("method") == "Runtime.exceptionThrown":
+                details = params.get("exceptionDetails", {})
+                lines.append(details.get("exception", {}).get("description", details.get("text", "")))
+        return "\n".join("    " + line for line in lines[-40:])
 
     def open(self, url, size):
         self.send("Emulation.setDeviceMetricsOverride", **size)
@@ -138,20 +151,23 @@ class Page:
         return self.js(f"vantorLoader.module().{call}")
 
     def centre(self, name):
-        """The CSS pixel centre on the page of the widget named name."""
+        """Where on the page, in CSS pixels, a player taps the widget named
+        name: its middle, or an option's circle."""
+        across = "8" if name.startswith("opt") else "r.width / 2"
         found = self.wait_for(
             f"(function(){{const r = vantorLoader.module().vantorWidgetRect({json.dumps(name)});"
             "if (!r) return null; const c = document.getElementById('qtcanvas')"
-            ".getBoundingClientRect(); return [c.left + (r.x + r.width / 2) * vantorScale,"
+            f".getBoundingClientRect(); return [c.left + (r.x + {across}) * vantorScale,"
             " c.top + (r.y + r.height / 2) * vantorScale];})()", f"widget {name}", 20)
         return found
 
     def click(self, name):
+        """Taps the widget, as a finger on a tablet does."""
         x, y = self.centre(name)
-        for kind in ("mouseMoved", "mousePressed", "mouseReleased"):
-            self.send("Input.dispatchMouseEvent", type=kind, x=x, y=y,
-                      button="left" if kind != "mouseMoved" else "none", clickCount=1)
-        time.sleep(0.2)
+        self.send("Input.dispatchTouchEvent", type="touchStart", touchPoints=[{"x": x, "y": y}])
+        self.send("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+        # Longer than a double tap, so the next tap is a tap of its own.
+        time.sleep(0.6)
 
     def type(self, text):
         for ch in text:
@@ -214,6 +230,8 @@ def chromium():
         with urllib.request.urlopen(f"http://127.0.0.1:{port}/json/list") as r:
             targets = json.load(r)
         page = Page(next(t for t in targets if t["type"] == "page")["webSocketDebuggerUrl"])
+        # A tablet's screen: taps arrive as touches.
+        page.send("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
         page.send("Page.enable")
         page.send("Runtime.enable")
         yield page
@@ -358,8 +376,8 @@ def test_helmplot(page, url, out, scratch):
 def click_page(self, selector):
     x, y = self.js(f"(function(){{const r = document.querySelector({json.dumps(selector)})"
                    ".getBoundingClientRect(); return [r.left + r.width / 2, r.top + r.height / 2];})()")
-    for kind in ("mousePressed", "mouseReleased"):
-        self.send("Input.dispatchMouseEvent", type=kind, x=x, y=y, button="left", clickCount=1)
+    self.send("Input.dispatchTouchEvent", type="touchStart", touchPoints=[{"x": x, "y": y}])
+    self.send("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
 
 
 Page.click_page = click_page
