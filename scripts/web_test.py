@@ -322,6 +322,15 @@ def test_helmplot(page, url, out, scratch):
     check(any(orders[(5 - 1) * 20 + int(roll) - 1] in row for row in rows),
           "the history shows the result")
     page.screenshot(out / "helmplot-history-tablet.png")
+    page.click_page("#history")
+    time.sleep(0.5)
+    check(page.text("tblHistory") is None and page.text("cmdGet") is not None,
+          "the page's History button closes the history, back to the window")
+    page.click_page("#history")
+    check(page.wait_for("vantorLoader.module().vantorWidgetText('tblHistory')",
+                        "the history again", 20),
+          "and opens it again")
+    page.click_page("#history")
     # The rows reach the browser's storage in the background.
     time.sleep(1)
     page.open(url + "Helmplot.html", TABLET)

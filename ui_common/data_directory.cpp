@@ -10,6 +10,7 @@
 #include <emscripten/val.h>
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QLabel>
@@ -123,9 +124,36 @@ emscripten::val MessageBoxes() {
   return boxes;
 }
 
+// A tablet has no Ctrl+H and no right-click, and a browser shows every
+// window full-screen without a title bar to close it by: the page's History
+// button opens the history the way Ctrl+H does, or closes it again. Returns
+// whether the history shows now.
+bool ToggleHistory() {
+  if (QWidget* history = VisibleWidget("frmHistory")) {
+    history->close();
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      if (widget->isVisible()) {
+        widget->activateWindow();
+        break;
+      }
+    }
+    return false;
+  }
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    for (QAction* action : widget->actions()) {
+      if (action->objectName() == QLatin1String("mnuHistory")) {
+        action->trigger();
+        return VisibleWidget("frmHistory") != nullptr;
+      }
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(vantor_data_directory) {
+  emscripten::function("vantorToggleHistory", &ToggleHistory);
   emscripten::function("vantorUseOwnDataFiles", &UseOwnDataFilesFromPage);
   emscripten::function("vantorWidgetRect", &WidgetRect);
   emscripten::function("vantorWidgetText", &WidgetText);

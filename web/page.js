@@ -93,5 +93,13 @@
     location.reload();
   });
 
+  // The history, which a keyboard opens with Ctrl+H; a tablet has none.
+  const history = document.getElementById("history");
+  history.addEventListener("click", function () {
+    const module = qtLoader.module();
+    if (!module) return;
+    history.setAttribute("aria-pressed", String(module.vantorToggleHistory()));
+  });
+
   if ("serviceWorker" in navigator) navigator.serviceWorker.register("service-worker.js");
 })();
