@@ -3,7 +3,9 @@
 #include "ui_common/history_file.h"
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/resource.h>
+#endif
 
 #include <QDir>
 #include <QFile>
@@ -142,6 +144,10 @@ TEST_F(HistoryFileTest, PlaysOnWhenTheFolderCannotBeWritten) {
 }
 
 TEST_F(HistoryFileTest, StopsSavingOnceWhenTheDiskFills) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows has no file-size limit (RLIMIT_FSIZE) to stand in "
+                  "for a full disk";
+#else
   auto file = Open();
   file->Append({"20:15:00", "Draw", "7"});
   // A file-size limit stands in for a full disk: past it, write() fails
@@ -167,6 +173,7 @@ TEST_F(HistoryFileTest, StopsSavingOnceWhenTheDiskFills) {
   const HistoryText text =
       ReadHistoryText(FileBytes().toStdString(), {"Time", "Event", "Card"});
   EXPECT_EQ(text.rows.size(), 1u);
+#endif
 }
 
 TEST_F(HistoryFileTest, ARowOfANewDayGoesToThatDaysFile) {
