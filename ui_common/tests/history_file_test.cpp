@@ -130,7 +130,11 @@ TEST_F(HistoryFileTest, PlaysOnWhenTheFolderCannotBeWritten) {
   ASSERT_TRUE(QDir().mkpath(Folder()));
   QFile::setPermissions(Folder(), QFile::ReadOwner | QFile::ExeOwner);
   if (QFile file(Folder() + "/probe"); file.open(QIODevice::WriteOnly)) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows lets a folder marked read-only take new files";
+#else
     GTEST_SKIP() << "this user writes into read-only folders (root)";
+#endif
   }
   auto file = Open();
   EXPECT_FALSE(file->Saving());
