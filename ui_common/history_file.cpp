@@ -47,6 +47,8 @@ int OpenForAppending(const QString& path, QString* error) {
                               nullptr);
   if (handle == INVALID_HANDLE_VALUE) {
     *error = qt_error_string(static_cast<int>(GetLastError()));
+    // Windows ends its texts with a full stop; the report adds its own.
+    if (error->endsWith(u'.')) error->chop(1);
     return -1;
   }
   // Without _O_TEXT the descriptor is binary: "\n" stays "\n".
