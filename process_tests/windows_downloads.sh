@@ -84,10 +84,13 @@ PY
 done
 
 # --- The unzipped programs on a virtual screen -------------------------------
+# The screen first: the prefix's desktop, made once by wineboot and kept
+# for every later program, draws on the display it was made with, and one
+# made without any display shows no program's window.
+start_xvfb "$work" 1024x768
 started=$SECONDS
 "$wine" wineboot -i > /dev/null 2>&1
 echo "a new Wine prefix in $((SECONDS - started)) s"
-start_xvfb "$work" 1024x768
 
 # start_program WINDOWS_PATH: starts the program on the screen; its standard
 # error goes to $work/stderr.
@@ -101,7 +104,10 @@ wine_window() {
   wait_for_window "$1" 300
 }
 # wine_copied_history MAIN_WINDOW TITLE: as copied_history, waiting for Wine
-# to hand the Windows clipboard to X (a second or so); without CRs.
+# to hand the Windows clipboard to X (a second or so); without CRs. Then
+# closes the history window with Alt+F4, as a player does before closing the
+# program: without a window manager Wine keeps its own active window (the
+# last one opened) and sends it the keys whichever X window has the focus.
 wine_copied_history() {
   local main="$1" title="$2" history copied=""
   printf '(nothing)' | xclip -selection clipboard
@@ -115,6 +121,12 @@ wine_copied_history() {
     sleep 0.1
   done
   tr -d '\r' <<< "$copied"
+  xdotool windowfocus --sync "$history" key alt+F4
+  for _ in $(seq 1 100); do
+    [ -z "$(xdotool search --onlyvisible --name "^$title\$" 2> /dev/null)" ] && return 0
+    sleep 0.1
+  done
+  fail "Alt+F4 did not close $title"
 }
 # close_program WINDOW: closes it as a player does (Alt+F4), then waits for
 # the program to end.
@@ -127,6 +139,9 @@ close_program() {
   ! kill -0 "$program_pid" 2> /dev/null || fail "the program did not end after Alt+F4"
   program_pid=""
 }
+# cells_of ROW: the tab-separated cells of a copied row, empty ones kept, in
+# the array `cells` (read with IFS=tab would run empty cells together).
+cells_of() { mapfile -t cells < <(tr '\t' '\n' <<< "$1"); }
 # data_line FILE N: line N of a data file, without a CR.
 data_line() { sed -n "${2}p" "$player_dir/$1" | tr -d '\r'; }
 
@@ -143,7 +158,9 @@ sleep 0.5
 copied="$(wine_copied_history "$window" "Broadside History")"
 draw="$(awk -F'\t' '$2 == "Draw"' <<< "$copied")"
 [ "$(wc -l <<< "$draw")" = 1 ] && [ -n "$draw" ] || { echo "$copied" >&2; fail "the copied history holds no single draw"; }
-IFS=$'\t' read -r _ _ firing target range factor card row hull special <<< "$draw"
+cells_of "$draw"
+firing="${cells[2]}" target="${cells[3]}" range="${cells[4]}" factor="${cells[5]}"
+card="${cells[6]}" row="${cells[7]}" hull="${cells[8]}" special="${cells[9]-}"
 [ "$firing/$target/$range/$factor" = "Battleship (BB)/Battleship (BB)/Short/20" ] ||
   fail "the draw was made with $firing/$target/$range/$factor"
 # A battleship card: 7 rows and its special text; the hull boxes against a
@@ -172,7 +189,9 @@ xdotool key Return
 sleep 0.5
 copied="$(wine_copied_history "$window" "Helmplot History")"
 result="$(sed -n 2p <<< "$copied")"
-IFS=$'\t' read -r _ rules sector _ _ _ _ _ _ size roll orders side <<< "$result"
+cells_of "$result"
+rules="${cells[1]}" sector="${cells[2]}" size="${cells[9]}" roll="${cells[10]}"
+orders="${cells[11]}" side="${cells[12]-}"
 [ "$rules/$sector/$size" = "Basic/5/Light" ] || { echo "$copied" >&2; fail "the result was for $rules/$sector/$size"; }
 # Sector 5's lines come after 4 x 20; Light ships first.
 line=$((4 * 20 + roll))

@@ -37,6 +37,13 @@ QFont NamedFont(const QString& family, qreal points, FontStyle style) {
   font.setPointSizeF(points);
   font.setBold(style.bold);
   font.setItalic(style.italic);
+  // Vertical hinting keeps each glyph's designed width. Liberation Sans is
+  // drawn with Arial's designed widths, and the captions were fitted to
+  // those; FreeType's full hinting (its default on Windows) rounds every
+  // glyph to whole pixels and makes an 8-point caption up to a pixel
+  // wider. Debian's fontconfig asks for this same slight hinting, so Linux
+  // draws as before; Windows measures as Linux does (with DirectWrite).
+  font.setHintingPreference(QFont::PreferVerticalHinting);
   return font;
 }
 

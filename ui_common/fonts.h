@@ -24,7 +24,8 @@ struct FontStyle {
   bool italic = false;
 };
 
-// `family` with its fallbacks at `points`.
+// `family` with its fallbacks at `points`, hinted vertically only, so its
+// text is as wide on every platform as the font's design makes it.
 QFont NamedFont(const QString& family, qreal points, FontStyle style = {});
 
 // 8-point Arial-metric: the programs' base font.

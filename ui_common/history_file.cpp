@@ -1,7 +1,12 @@
 #include "ui_common/history_file.h"
 
+#ifdef _WIN32
+#include <io.h>
+#include <qt_windows.h>
+#else
 #include <fcntl.h>
 #include <unistd.h>
+#endif
 
 #include <QDir>
 #include <QFile>
@@ -23,17 +28,73 @@ namespace {
 // (it would only hold up the start), though rows are still added to it.
 constexpr qint64 kLargestReadFile = 16 * 1024 * 1024;
 
-constexpr int kOpenFlags = O_WRONLY | O_APPEND | O_CREAT
-#ifdef O_CLOEXEC
-                           | O_CLOEXEC
-#endif
-#ifdef O_BINARY
-                           | O_BINARY  // "\n" stays "\n" on Windows
-#endif
-    ;
-
 QString SystemError(int error) {
   return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// Opens (making it if need be) the file at `path` for appending only: a
+// descriptor, or -1 with `error` set.
+int OpenForAppending(const QString& path, QString* error) {
+#ifdef _WIN32
+  // Append access without write access: Windows puts every write at the
+  // end. Read access lets AppendWhole lock the file. The name goes as
+  // UTF-16, so any folder name opens; another copy may open the file too.
+  const QString native = QDir::toNativeSeparators(path);
+  HANDLE handle = CreateFileW(reinterpret_cast<const wchar_t*>(native.utf16()),
+                              GENERIC_READ | FILE_APPEND_DATA,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE |
+                                  FILE_SHARE_DELETE,
+                              nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL,
+                              nullptr);
+  if (handle == INVALID_HANDLE_VALUE) {
+    *error = qt_error_string(static_cast<int>(GetLastError()));
+    // Windows ends its texts with a full stop; the report adds its own.
+    if (error->endsWith(u'.')) error->chop(1);
+    return -1;
+  }
+  // Without _O_TEXT the descriptor is binary: "\n" stays "\n".
+  const int file = _open_osfhandle(reinterpret_cast<intptr_t>(handle), 0);
+  if (file < 0) {
+    *error = SystemError(errno);
+    CloseHandle(handle);
+  }
+  return file;
+#else
+  const int file = ::open(QFile::encodeName(path).constData(),
+                          O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+  if (file < 0) *error = SystemError(errno);
+  return file;
+#endif
+}
+
+// One write() of the whole of `bytes` at the end of `file`: the number of
+// bytes written, or -1 with errno set.
+long long AppendWhole(int file, const QByteArray& bytes) {
+#ifdef _WIN32
+  // Windows appends each write whole, but Wine finds the end and then
+  // writes there, two steps another copy's write can come between. Each
+  // copy takes its turn by locking one byte far beyond any file's end
+  // (locking the rows themselves would keep readers out).
+  const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(file));
+  OVERLAPPED turn{};
+  turn.Offset = 0xFFFFFFFF;
+  turn.OffsetHigh = 0x7FFFFFFF;
+  const bool locked =
+      LockFileEx(handle, LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &turn) != 0;
+  const int written =
+      ::write(file, bytes.constData(), static_cast<unsigned>(bytes.size()));
+  const int error = errno;
+  if (locked) UnlockFileEx(handle, 0, 1, 0, &turn);
+  errno = error;
+  return written;
+#else
+  ssize_t written = -1;
+  do {
+    written = ::write(file, bytes.constData(),
+                      static_cast<std::size_t>(bytes.size()));
+  } while (written < 0 && errno == EINTR);
+  return written;
+#endif
 }
 
 QString Lines(int count) {
@@ -151,11 +212,10 @@ void HistoryFile::Open(QDate day, bool read_earlier) {
     }
   }
 
-  const QByteArray native = QFile::encodeName(path);
-  file_ = ::open(native.constData(), kOpenFlags, 0644);
+  QString error;
+  file_ = OpenForAppending(path, &error);
   if (file_ < 0) {
-    StopSaving(
-        QStringLiteral("Cannot write %1: %2.").arg(shown, SystemError(errno)));
+    StopSaving(QStringLiteral("Cannot write %1: %2.").arg(shown, error));
     return;
   }
   QByteArray start;
@@ -179,11 +239,7 @@ void HistoryFile::StopSaving(const QString& why) {
 }
 
 bool HistoryFile::WriteWhole(const QByteArray& bytes) {
-  ssize_t written = -1;
-  do {
-    written = ::write(file_, bytes.constData(),
-                      static_cast<std::size_t>(bytes.size()));
-  } while (written < 0 && errno == EINTR);
+  const long long written = AppendWhole(file_, bytes);
   if (written == bytes.size()) {
     KeepWrittenFilesInBrowser();
     return true;

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "common/testing/decimal_comma_locale.h"
+
 namespace vantor {
 namespace {
 
@@ -82,27 +84,13 @@ TEST(NumberTextTest, StrictAndLenientAgree) {
   }
 }
 
-// Switches the whole program to a German locale, whose decimal point is a
-// comma; its name differs between Linux and Windows. False when there is
-// none.
-bool UseDecimalCommaLocale() {
-  for (const char* name : {"de_DE.UTF-8", "German_Germany.1252"}) {
-    if (std::setlocale(LC_ALL, name) != nullptr &&
-        std::string(std::localeconv()->decimal_point) == ",") {
-      return true;
-    }
-  }
-  return false;
-}
-
 // The programs run under the desktop's locale; a decimal-comma locale must
 // not change how "11.5" reads.
 TEST(NumberTextTest, IgnoresTheDesktopLocale) {
   const std::string before = std::setlocale(LC_ALL, nullptr);
-  if (!UseDecimalCommaLocale()) {
-    std::setlocale(LC_ALL, before.c_str());
-    GTEST_SKIP() << "no decimal-comma locale (de_DE.UTF-8 or "
-                    "German_Germany.1252) is available";
+  if (!testing::UseDecimalCommaLocale()) {
+    GTEST_SKIP() << "no decimal-comma locale (" << testing::kDecimalCommaLocales
+                 << ") is available";
   }
   EXPECT_EQ(ReadNumber("11.5"), 11.5);
   EXPECT_EQ(ToNumber("11.5"), 11.5);

@@ -20,6 +20,7 @@
 #include <string>
 #include <version>
 
+#include "common/testing/decimal_comma_locale.h"
 #include "gunnery_ui/tests/frm_main_fixture.h"
 
 #ifdef Q_OS_WIN
@@ -202,8 +203,9 @@ TEST_F(PlacementTest, OpeningAndClosingFiveTimesChangesNothing) {
 
 TEST_F(PlacementTest, ValuesAreWrittenWithAPointInAnyLocale) {
   const std::string previous = std::setlocale(LC_ALL, nullptr);
-  if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) {
-    GTEST_SKIP() << "the de_DE.UTF-8 locale is not installed";
+  if (!UseDecimalCommaLocale()) {
+    GTEST_SKIP() << "no decimal-comma locale (" << kDecimalCommaLocales
+                 << ") is available";
   }
   QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
   Store({"1234.5", "-7.25", "6000.7", "5003"});

@@ -5,6 +5,7 @@
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetricsF>
 
 namespace vantor {
 namespace {
@@ -51,6 +52,35 @@ TEST(FontsTest, TheBaseFontIsEightPointArialMetric) {
   // widths; the windows' captions were measured for those.
   if (!QFontDatabase::hasFamily(QStringLiteral("Arial"))) {
     EXPECT_EQ(QFontInfo(base).family(), "Liberation Sans");
+  }
+}
+
+// The captions were fitted to the fonts' designed widths: each named font
+// measures its text as wide as the same font without any hinting does, on
+// every platform (FreeType's full hinting, Windows' default, rounds each
+// glyph to whole pixels and widens a caption).
+TEST(FontsTest, NamedFontsMeasureTheirDesignedWidths) {
+  const struct {
+    const char* family;
+    qreal points;
+    bool bold;
+    const char* text;
+  } cases[] = {
+      {"Arial", 8, false, "Heavy Cruiser (CA)"},
+      {"Arial", 8, false, "Special Damage"},
+      {"MS Sans Serif", 18, true, "Shuffle"},
+      {"Verdana", 14.25, true, "Get Result"},
+      {"Arial Narrow", 72, true, "10"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const QFont font =
+        NamedFont(QString::fromLatin1(c.family), c.points, {.bold = c.bold});
+    QFont unhinted = font;
+    unhinted.setHintingPreference(QFont::PreferNoHinting);
+    EXPECT_EQ(QFontMetricsF(font).horizontalAdvance(QString::fromLatin1(c.text)),
+              QFontMetricsF(unhinted).horizontalAdvance(
+                  QString::fromLatin1(c.text)));
   }
 }
 

@@ -3,12 +3,15 @@
 #include "ui_common/history_file.h"
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/resource.h>
+#endif
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <csignal>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -47,6 +50,19 @@ class HistoryFileTest : public ::testing::Test {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
   }
   QByteArray FileBytes() const { return FileBytes(FilePath()); }
+
+  // Opens today's file where it cannot be written: the program plays on,
+  // keeps the rows in memory only and says so once, naming the file.
+  std::unique_ptr<HistoryFile> ExpectPlayOnWithoutSaving() {
+    auto file = Open();
+    EXPECT_FALSE(file->Saving());
+    for (int i = 0; i < 3; ++i) file->Append({"21:00:00", "Draw", "9"});
+    EXPECT_EQ(reports_.size(), 1) << "said once";
+    EXPECT_TRUE(reports_.value(0).startsWith(
+        "Cannot write " + QDir::toNativeSeparators(FilePath()) + ": "))
+        << reports_.value(0).toStdString();
+    return file;
+  }
 
   QTemporaryDir root_;
   QStringList reports_;
@@ -128,20 +144,40 @@ TEST_F(HistoryFileTest, PlaysOnWhenTheFolderCannotBeWritten) {
   ASSERT_TRUE(QDir().mkpath(Folder()));
   QFile::setPermissions(Folder(), QFile::ReadOwner | QFile::ExeOwner);
   if (QFile file(Folder() + "/probe"); file.open(QIODevice::WriteOnly)) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows lets a folder marked read-only take new files";
+#else
     GTEST_SKIP() << "this user writes into read-only folders (root)";
+#endif
   }
-  auto file = Open();
-  EXPECT_FALSE(file->Saving());
-  for (int i = 0; i < 3; ++i) file->Append({"21:00:00", "Draw", "9"});
-  ASSERT_EQ(reports_.size(), 1) << "said once";
-  EXPECT_TRUE(reports_[0].startsWith(
-      "Cannot write " + QDir::toNativeSeparators(FilePath()) + ": "))
-      << reports_[0].toStdString();
+  ExpectPlayOnWithoutSaving();
   QFile::setPermissions(Folder(),
                         QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
+// Today's file marked read-only (as Windows marks it too): its rows are
+// still shown, and it is left as it is.
+TEST_F(HistoryFileTest, PlaysOnWhenTodaysFileIsReadOnly) {
+  const QByteArray earlier = QByteArray(kHeader) + "20:00:00\tDraw\t4\n";
+  WriteFile(earlier);
+  QFile::setPermissions(FilePath(), QFile::ReadOwner);
+  if (QFile file(FilePath()); file.open(QIODevice::Append)) {
+    file.close();
+    QFile::setPermissions(FilePath(), QFile::ReadOwner | QFile::WriteOwner);
+    GTEST_SKIP() << "this user writes into read-only files (root)";
+  }
+  const std::unique_ptr<HistoryFile> file = ExpectPlayOnWithoutSaving();
+  ASSERT_EQ(file->EarlierRows().size(), 1u);
+  EXPECT_EQ(file->EarlierRows()[0], (QStringList{"20:00:00", "Draw", "4"}));
+  EXPECT_EQ(FileBytes(), earlier);
+  QFile::setPermissions(FilePath(), QFile::ReadOwner | QFile::WriteOwner);
+}
+
 TEST_F(HistoryFileTest, StopsSavingOnceWhenTheDiskFills) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows has no file-size limit (RLIMIT_FSIZE) to stand in "
+                  "for a full disk";
+#else
   auto file = Open();
   file->Append({"20:15:00", "Draw", "7"});
   // A file-size limit stands in for a full disk: past it, write() fails
@@ -167,6 +203,7 @@ TEST_F(HistoryFileTest, StopsSavingOnceWhenTheDiskFills) {
   const HistoryText text =
       ReadHistoryText(FileBytes().toStdString(), {"Time", "Event", "Card"});
   EXPECT_EQ(text.rows.size(), 1u);
+#endif
 }
 
 TEST_F(HistoryFileTest, ARowOfANewDayGoesToThatDaysFile) {
