@@ -9,6 +9,7 @@
 #include "ui_common/display_session.h"
 #include "ui_common/fonts.h"
 #include "ui_common/message.h"
+#include "ui_common/quit_when_shown.h"
 
 namespace vantor {
 
@@ -45,6 +46,7 @@ int RunApplication(int argc, char* argv[], const QString& name,
   QApplication app(argc, argv);
   // Names, base font and icon before anything reads the settings store.
   ConfigureApplication(app, name);
+  QuitWhenShownIfAsked(app);
   return run();
 }
 
