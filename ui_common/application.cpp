@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QDirIterator>
 #include <QFontDatabase>
+#include <QImageReader>
+#include <QPixmap>
 #include <QStringList>
 #include <QtGlobal>
 
@@ -13,7 +15,14 @@
 
 namespace vantor {
 
-QIcon ProgramIcon() { return QIcon(QStringLiteral(":/vantor.png")); }
+QIcon ProgramIcon() {
+  // Read as the PNG it is: a reader left to guess the format first asks
+  // every image plugin installed (loading each, and the libraries they
+  // need), which costs the start more than the icon itself.
+  QImageReader reader(QStringLiteral(":/vantor.png"), "png");
+  reader.setAutoDetectImageFormat(false);
+  return QIcon(QPixmap::fromImage(reader.read()));
+}
 
 void AddEmbeddedFonts() {
   QDirIterator fonts(QStringLiteral(":/vantor/fonts"),
