@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <QtGlobal>
+#include <cstdlib>
 
 namespace vantor {
 namespace {
@@ -18,9 +19,11 @@ class QuitWhenShown : public QObject {
     if (event->type() == QEvent::Expose) {
       const auto* window = qobject_cast<const QWindow*>(watched);
       if (window != nullptr && window->isExposed()) {
-        // After the expose is handled, so the window is drawn.
+        // After the expose is handled, so the window is drawn; at once,
+        // without closing the windows, so nothing of the closing (a
+        // placement stored, say) is timed or left behind.
         QTimer::singleShot(0, QCoreApplication::instance(),
-                           &QCoreApplication::quit);
+                           [] { std::_Exit(0); });
         QCoreApplication::instance()->removeEventFilter(this);
       }
     }
