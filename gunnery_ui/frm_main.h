@@ -50,7 +50,7 @@ namespace vantor {
 // The program's name, which also addresses the settings store.
 inline constexpr char kBroadside[] = "Broadside";
 
-class HistoryWindow;
+class HistoryLog;
 class UpDown;
 
 class FrmMain : public QWidget {
@@ -66,12 +66,9 @@ class FrmMain : public QWidget {
           TimeOfDayClock clock = LocalTimeOfDay, HistorySaving saving = {},
           QWidget* parent = nullptr);
 
-  // One option is selected in each of the three groups and the factor text
-  // is neither "0" nor "" (exact comparisons: "00" and " 0" count).
-  bool InputsComplete() const;
-
+  // Read-only: the order of the cards is not on screen (the game keeps it
+  // hidden), yet is what a shuffle or a draw changes.
   const Decks& CurrentDecks() const { return decks_; }
-  HistoryWindow& History() const { return *history_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -92,6 +89,9 @@ class FrmMain : public QWidget {
 
   void ConnectHandlers();
 
+  // One option is selected in each of the three groups and the factor text
+  // is neither "0" nor "" (exact comparisons: "00" and " 0" count).
+  bool InputsComplete() const;
   void ApplyEnablingRule();
   void OnDrawCard();
   void OnShuffle();
@@ -118,7 +118,7 @@ class FrmMain : public QWidget {
   // The deck that dealt a reshuffle card and waits for Shuffle; empty when
   // none does.
   std::optional<ShipType> reshuffle_pending_;
-  HistoryWindow* history_ = nullptr;
+  HistoryLog* history_ = nullptr;
   PlacementKeeper placement_;
 
   QGroupBox* Frame1_ = nullptr;

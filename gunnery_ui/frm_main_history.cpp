@@ -7,7 +7,7 @@
 
 #include "gunnery_ui/frm_main.h"
 #include "ui_common/history_and_about.h"
-#include "ui_common/history_window.h"
+#include "ui_common/history_log.h"
 
 namespace vantor {
 namespace {

@@ -7,7 +7,8 @@
 // 60), and a text that is not a whole number counts as minimum. The result
 // is written back as the buddy's text, so the box's textChanged signal fires
 // as if the player had typed it. The Up and Down
-// arrow keys step too, while the buddy or the control has the focus. The
+// arrow keys step too, while the buddy or the control has the focus. A
+// screen reader names the arrows "Up" and "Down". The
 // control never writes into the buddy by itself: an untouched box stays as
 // it is.
 #pragma once
@@ -26,12 +27,6 @@ class UpDown : public QWidget {
   // The buddy must outlive the control (both are children of one window).
   UpDown(QLineEdit* buddy, int minimum, int maximum, QWidget* parent);
 
-  // Moves the buddy's number by steps (+1 up, -1 down) within the bounds.
-  void StepBy(int steps);
-
-  QToolButton* UpButton() const { return up_; }
-  QToolButton* DownButton() const { return down_; }
-
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
@@ -40,6 +35,8 @@ class UpDown : public QWidget {
   void focusOutEvent(QFocusEvent* event) override;
 
  private:
+  // Moves the buddy's number by steps (+1 up, -1 down) within the bounds.
+  void StepBy(int steps);
   // Steps for an Up or Down key press; false for any other key.
   bool StepForKey(const QKeyEvent* event);
   void ShowFocus(bool focused);

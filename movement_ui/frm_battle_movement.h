@@ -40,7 +40,7 @@ namespace vantor {
 // The program's name.
 inline constexpr char kHelmplot[] = "Helmplot";
 
-class HistoryWindow;
+class HistoryLog;
 class PicHex;
 
 class FrmBattleMovement : public QWidget {
@@ -59,12 +59,9 @@ class FrmBattleMovement : public QWidget {
                     HistorySaving saving = {}, QWidget* parent = nullptr);
   ~FrmBattleMovement() override;
 
+  // Read-only: the state the next result is rolled from, which the rules
+  // define and the window shows only in part.
   const MovementState& State() const { return state_; }
-  HistoryWindow& History() const { return *history_; }
-
-  // Lights side h of the hexagon yellow, the others black; none for h
-  // outside 0..5. Public so a test can light a side without a roll.
-  void HighlightHexSide(std::int16_t h);
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -95,6 +92,9 @@ class FrmBattleMovement : public QWidget {
   void ShowInputMessage(const InputMessage& message);
   // Puts MovementState on screen: die roll, orders and the lit hex side.
   void ShowResult();
+  // Lights side h of the hexagon yellow, the others black; none for h
+  // outside 0..5.
+  void HighlightHexSide(std::int16_t h);
 
   // frm_battle_movement_history.cpp.
   void CreateHistory(const QStringList& data_files, TimeOfDayClock clock,
@@ -107,7 +107,7 @@ class FrmBattleMovement : public QWidget {
   MessageSink show_message_;
   MovementState state_;
   bool centred_ = false;
-  HistoryWindow* history_ = nullptr;
+  HistoryLog* history_ = nullptr;
 
   QGroupBox* Frame1_ = nullptr;
   QGroupBox* Frame2_ = nullptr;

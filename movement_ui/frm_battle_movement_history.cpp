@@ -8,7 +8,7 @@
 #include "movement_ui/frm_battle_movement.h"
 #include "movement_ui/pic_hex.h"
 #include "ui_common/history_and_about.h"
-#include "ui_common/history_window.h"
+#include "ui_common/history_log.h"
 
 namespace vantor {
 namespace {

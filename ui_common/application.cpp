@@ -3,16 +3,26 @@
 #include <QApplication>
 #include <QDirIterator>
 #include <QFontDatabase>
+#include <QImageReader>
+#include <QPixmap>
 #include <QStringList>
 #include <QtGlobal>
 
 #include "ui_common/display_session.h"
 #include "ui_common/fonts.h"
 #include "ui_common/message.h"
+#include "ui_common/quit_when_shown.h"
 
 namespace vantor {
 
-QIcon ProgramIcon() { return QIcon(QStringLiteral(":/vantor.png")); }
+QIcon ProgramIcon() {
+  // Read as the PNG it is: a reader left to guess the format first asks
+  // every image plugin installed (loading each, and the libraries they
+  // need), which costs the start more than the icon itself.
+  QImageReader reader(QStringLiteral(":/vantor.png"), "png");
+  reader.setAutoDetectImageFormat(false);
+  return QIcon(QPixmap::fromImage(reader.read()));
+}
 
 void AddEmbeddedFonts() {
   QDirIterator fonts(QStringLiteral(":/vantor/fonts"),
@@ -45,6 +55,7 @@ int RunApplication(int argc, char* argv[], const QString& name,
   QApplication app(argc, argv);
   // Names, base font and icon before anything reads the settings store.
   ConfigureApplication(app, name);
+  QuitWhenShownIfAsked(app);
   return run();
 }
 

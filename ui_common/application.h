@@ -30,7 +30,8 @@ inline constexpr int kNoDisplayStatus = 1;
 // Either program's main: when no display can be found (display_session.h),
 // writes NoDisplayText to standard error and returns kNoDisplayStatus
 // without asking Qt for a display; otherwise makes the QApplication, sets
-// it up with ConfigureApplication(name) and returns what `run` returns.
+// it up with ConfigureApplication(name) and returns what `run` returns
+// (ending early when asked to, ui_common/quit_when_shown.h).
 int RunApplication(int argc, char* argv[], const QString& name,
                    const std::function<int()>& run);
 

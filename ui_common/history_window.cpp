@@ -6,7 +6,6 @@
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QIdentityProxyModel>
 #include <QItemSelectionModel>
 #include <QKeySequence>
 #include <QLabel>
@@ -18,6 +17,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "ui_common/history_column_look.h"
 #include "ui_common/tab_separated_text.h"
 
 namespace vantor {
@@ -30,60 +30,35 @@ constexpr int kWidestColumn = 360;
 
 }  // namespace
 
-// The model's cells as the table shows them: numbers right-aligned, text
-// left, and each header's tooltip saying what its column holds.
-class HistoryColumnLook : public QIdentityProxyModel {
- public:
-  using QIdentityProxyModel::QIdentityProxyModel;
-
-  void Describe(int column, bool numeric, const QString& tooltip) {
-    if (column >= numeric_.size()) {
-      numeric_.resize(column + 1);
-      tooltips_.resize(column + 1);
-    }
-    numeric_[column] = numeric;
-    tooltips_[column] = tooltip;
-    emit headerDataChanged(Qt::Horizontal, column, column);
-  }
-
-  QVariant data(const QModelIndex& index, int role) const override {
-    if (role == Qt::TextAlignmentRole && index.isValid()) {
-      const bool numeric = numeric_.value(index.column(), false);
-      return QVariant::fromValue(Qt::AlignVCenter |
-                                 (numeric ? Qt::AlignRight : Qt::AlignLeft));
-    }
-    return QIdentityProxyModel::data(index, role);
-  }
-
-  QVariant headerData(int section, Qt::Orientation orientation,
-                      int role) const override {
-    if (orientation == Qt::Horizontal && role == Qt::ToolTipRole) {
-      const QString tooltip = tooltips_.value(section);
-      if (!tooltip.isEmpty()) return tooltip;
-    }
-    return QIdentityProxyModel::headerData(section, orientation, role);
-  }
-
- private:
-  QList<bool> numeric_;
-  QStringList tooltips_;
-};
-
-HistoryWindow::HistoryWindow(const QString& title, const QStringList& columns,
-                             QWidget* main_window, TimeOfDayClock clock)
-    : QWidget(main_window, Qt::Window), model_(columns, std::move(clock)) {
+HistoryWindow::HistoryWindow(const QString& title, HistoryModel& model,
+                             QWidget* main_window)
+    : QWidget(main_window, Qt::Window), model_(model) {
   setWindowTitle(title);
   setObjectName(QStringLiteral("frmHistory"));
   // Only the main window keeps the program running.
   setAttribute(Qt::WA_QuitOnClose, false);
+  CreateStatus();
+  CreateTable();
+  CreateCopyAll();
+  CreateShortcuts();
+  LayOut();
+  ConnectHandlers();
+  // The rows recorded before the window was first opened.
+  FitColumnsTo(0, model_.rowCount() - 1);
+  table_->scrollToBottom();
+  resize(480, 320);
+}
 
+void HistoryWindow::CreateStatus() {
   status_ = new QLabel(this);
   status_->setObjectName(QStringLiteral("lblStatus"));
   status_->setAccessibleName(QStringLiteral("Status"));
   status_->setTextFormat(Qt::PlainText);
   status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   status_->hide();
+}
 
+void HistoryWindow::CreateTable() {
   table_ = new QTableView(this);
   table_->setObjectName(QStringLiteral("tblHistory"));
   table_->setAccessibleName(QStringLiteral("History"));
@@ -110,29 +85,29 @@ HistoryWindow::HistoryWindow(const QString& title, const QStringList& columns,
         column, header_metrics.horizontalAdvance(model_.Columns().at(column)) +
                     kCellPadding);
   }
+}
 
+void HistoryWindow::CreateCopyAll() {
   copy_all_ = new QPushButton(QStringLiteral("Copy All"), this);
   copy_all_->setObjectName(QStringLiteral("cmdCopyAll"));
   copy_all_->setAccessibleName(QStringLiteral("Copy all rows"));
   copy_all_->setAutoDefault(false);
-  connect(copy_all_, &QPushButton::clicked, this, &HistoryWindow::CopyAll);
+}
 
+void HistoryWindow::CreateShortcuts() {
   // The table's own Ctrl+C copies a single cell: these replace it, and
   // serve its right-click menu too.
-  auto* copy = new QAction(QStringLiteral("Copy"), this);
-  copy->setShortcut(QKeySequence::Copy);
-  copy->setShortcutContext(Qt::WindowShortcut);
-  connect(copy, &QAction::triggered, this, &HistoryWindow::CopySelected);
-  auto* select_all = new QAction(QStringLiteral("Select All"), this);
-  select_all->setShortcut(QKeySequence::SelectAll);
-  select_all->setShortcutContext(Qt::WindowShortcut);
-  connect(select_all, &QAction::triggered, table_, &QTableView::selectAll);
-  table_->addActions({copy, select_all});
+  copy_ = new QAction(QStringLiteral("Copy"), this);
+  copy_->setShortcut(QKeySequence::Copy);
+  copy_->setShortcutContext(Qt::WindowShortcut);
+  select_all_ = new QAction(QStringLiteral("Select All"), this);
+  select_all_->setShortcut(QKeySequence::SelectAll);
+  select_all_->setShortcutContext(Qt::WindowShortcut);
+  table_->addActions({copy_, select_all_});
   table_->setContextMenuPolicy(Qt::ActionsContextMenu);
+}
 
-  auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-  connect(close, &QShortcut::activated, this, &QWidget::close);
-
+void HistoryWindow::LayOut() {
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   buttons->addWidget(copy_all_);
@@ -141,14 +116,19 @@ HistoryWindow::HistoryWindow(const QString& title, const QStringList& columns,
   layout->addWidget(table_, 1);
   layout->addLayout(buttons);
   setTabOrder(table_, copy_all_);
+}
 
+void HistoryWindow::ConnectHandlers() {
+  connect(copy_all_, &QPushButton::clicked, this, &HistoryWindow::CopyAll);
+  connect(copy_, &QAction::triggered, this, &HistoryWindow::CopySelected);
+  connect(select_all_, &QAction::triggered, table_, &QTableView::selectAll);
+  auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(close, &QShortcut::activated, this, &QWidget::close);
   connect(&model_, &QAbstractItemModel::rowsInserted, this,
-          [this](const QModelIndex&, int, int last) {
-            FitColumnsTo(last);
+          [this](const QModelIndex&, int first, int last) {
+            FitColumnsTo(first, last);
             table_->scrollToBottom();
           });
-
-  resize(480, 320);
 }
 
 void HistoryWindow::showEvent(QShowEvent* event) {
@@ -172,8 +152,6 @@ void HistoryWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
 }
 
-void HistoryWindow::Append(const QStringList& cells) { model_.Append(cells); }
-
 QStringList HistoryColumnNames(std::span<const HistoryColumn> columns) {
   QStringList names;
   for (const HistoryColumn& column : columns) names.append(column.name);
@@ -190,23 +168,10 @@ void HistoryWindow::DescribeColumns(std::span<const HistoryColumn> columns) {
   }
 }
 
-void HistoryWindow::AppendSaved(const QStringList& row) {
-  model_.AppendStamped(row);
-}
-
-void HistoryWindow::SetStatusLines(const QStringList& lines) {
-  status_lines_ = lines;
-  const QStringList shown = status_lines_ + notes_;
-  status_->setText(shown.join(u'\n'));
-  status_->setVisible(!shown.isEmpty());
-}
-
-void HistoryWindow::AddNote(const QString& note) {
-  notes_.append(note);
-  // A note names a file by its full path: it wraps rather than widen the
-  // window past the screen.
-  status_->setWordWrap(true);
-  SetStatusLines(status_lines_);
+void HistoryWindow::ShowStatus(const QStringList& lines, bool wrapped) {
+  status_->setWordWrap(wrapped);
+  status_->setText(lines.join(u'\n'));
+  status_->setVisible(!lines.isEmpty());
 }
 
 void HistoryWindow::ShowAndRaise() {
@@ -233,15 +198,17 @@ void HistoryWindow::CopyAll() {
   QApplication::clipboard()->setText(TabSeparatedText(model_));
 }
 
-void HistoryWindow::FitColumnsTo(int row) {
+void HistoryWindow::FitColumnsTo(int first, int last) {
   const QFontMetrics metrics(table_->font());
-  const QStringList& cells = model_.Row(row);
-  for (int column = 0; column < cells.size(); ++column) {
-    const int wanted =
-        std::min(metrics.horizontalAdvance(cells.at(column)) + kCellPadding,
-                 kWidestColumn);
-    if (wanted > table_->columnWidth(column)) {
-      table_->setColumnWidth(column, wanted);
+  for (int row = first; row <= last; ++row) {
+    const QStringList& cells = model_.Row(row);
+    for (int column = 0; column < cells.size(); ++column) {
+      const int wanted =
+          std::min(metrics.horizontalAdvance(cells.at(column)) + kCellPadding,
+                   kWidestColumn);
+      if (wanted > table_->columnWidth(column)) {
+        table_->setColumnWidth(column, wanted);
+      }
     }
   }
 }

@@ -9,13 +9,15 @@
 // first (ui_common/tab_separated_text.h). Esc closes the window; its rows
 // stay and it opens again with ShowAndRaise().
 //
-// Give the program's main window as `main_window`: the history window is
-// then deleted with it and, not counting as a window of its own, never keeps
-// the program running once the main window is closed. The rows are held by
-// the window's HistoryModel (ui_common/history_and_about.h saves them).
+// The window only shows the rows: they are recorded, from the program's
+// first event, by the HistoryLog (ui_common/history_log.h) that builds this
+// window the first time the player opens it. Give the program's main window
+// as `main_window`: the history window is then deleted with it and, not
+// counting as a window of its own, never keeps the program running once the
+// main window is closed.
 //
 // The table reads like a score sheet: the program names its numeric columns
-// (DescribeColumns), whose cells stand right-aligned, and says what each
+// (HistoryColumn), whose cells stand right-aligned, and says what each
 // column holds, which its header shows as a tooltip.
 #pragma once
 
@@ -25,6 +27,7 @@
 
 #include "ui_common/history_model.h"
 
+class QAction;
 class QLabel;
 class QPushButton;
 class QTableView;
@@ -47,13 +50,11 @@ class HistoryWindow : public QWidget {
   Q_OBJECT
 
  public:
-  // `title` is the window's caption ("Broadside History"); `columns` the
-  // program's column names after "Time".
-  HistoryWindow(const QString& title, const QStringList& columns,
-                QWidget* main_window, TimeOfDayClock clock = LocalTimeOfDay);
-
-  // Adds a row, stamped with the time (see HistoryModel::Append).
-  void Append(const QStringList& cells);
+  // `title` is the window's caption ("Broadside History"); `model` holds
+  // the rows, those recorded so far and those to come, and must outlive the
+  // window.
+  HistoryWindow(const QString& title, HistoryModel& model,
+                QWidget* main_window);
 
   // Right-aligns the numeric columns and gives each header the tooltip
   // "<name>: <meaning>". Columns are matched by name; "Time" is described
@@ -61,17 +62,9 @@ class HistoryWindow : public QWidget {
   // and no tooltip.
   void DescribeColumns(std::span<const HistoryColumn> columns);
 
-  // Adds a row saved earlier and read back, with its own time.
-  void AppendSaved(const QStringList& row);
-
   // The lines above the table, replaced as a whole; none hides the area.
-  void SetStatusLines(const QStringList& lines);
-  QStringList StatusLines() const { return status_lines_; }
-
-  // Adds a note below the status lines, for good (a problem with saving
-  // the history, say).
-  void AddNote(const QString& note);
-  QStringList Notes() const { return notes_; }
+  // Wrapped lines break at word ends rather than widen the window.
+  void ShowStatus(const QStringList& lines, bool wrapped);
 
   // Shows the window, or brings it to the front if it is already open.
   void ShowAndRaise();
@@ -81,24 +74,30 @@ class HistoryWindow : public QWidget {
   void CopySelected();
   void CopyAll();
 
-  const HistoryModel& Model() const { return model_; }
-
  protected:
   void showEvent(QShowEvent* event) override;
 
  private:
-  // Widens the columns so the newest row's texts fit (O(columns), so an
-  // append stays cheap however long the history is).
-  void FitColumnsTo(int row);
+  void CreateStatus();
+  void CreateTable();
+  void CreateCopyAll();
+  // Ctrl+C and Ctrl+A for the table, Esc for the window.
+  void CreateShortcuts();
+  void LayOut();
+  void ConnectHandlers();
 
-  HistoryModel model_;
+  // Widens the columns so the texts of rows first to last fit (O(columns)
+  // a row, so an append stays cheap however long the history is).
+  void FitColumnsTo(int first, int last);
+
+  HistoryModel& model_;
   // What the table shows: the model's cells, aligned and described.
   HistoryColumnLook* look_ = nullptr;
-  QStringList status_lines_;
-  QStringList notes_;
   QLabel* status_ = nullptr;
   QTableView* table_ = nullptr;
   QPushButton* copy_all_ = nullptr;
+  QAction* copy_ = nullptr;
+  QAction* select_all_ = nullptr;
   // The first showing fits the window to the columns; after that the size
   // is the player's.
   bool sized_ = false;

@@ -73,4 +73,12 @@ void FrmMainTest::Draw(ShipType firing, ShipType target, RangeBand range,
   Click(Button("cmdDrawCard"));
 }
 
+QToolButton* FrmMainTest::Arrow(const char* name) {
+  for (auto* arrow : Find<QWidget>("udGunPower")->findChildren<QToolButton*>()) {
+    if (ScreenReaderName(arrow) == QLatin1String(name)) return arrow;
+  }
+  ADD_FAILURE() << "no arrow " << name;
+  return nullptr;
+}
+
 }  // namespace vantor::testing

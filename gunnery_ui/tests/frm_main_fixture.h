@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolButton>
 #include <QString>
 #include <QTime>
 #include <memory>
@@ -46,6 +47,8 @@ class FrmMainTest : public ::testing::Test {
   QLineEdit* Box(const char* name) { return Find<QLineEdit>(name); }
   QPushButton* Button(const char* name) { return Find<QPushButton>(name); }
   bool Visible(const char* name);
+  // The arrow of udGunPower a screen reader names `name` ("Up", "Down").
+  QToolButton* Arrow(const char* name);
 
   // Clicks an option as a player does (on its round button).
   void Click(QRadioButton* option);

@@ -48,18 +48,17 @@ const char kFresh[] = "0 dealt, reshuffles by itself after 29 more draws";
 
 class GunneryHistoryTest : public FrmMainTest {
  protected:
-  const HistoryModel& Model() { return Window().History().Model(); }
-
-  QList<QStringList> Rows() { return HistoryRows(Window().History()); }
+  QList<QStringList> Rows() { return HistoryRows(&Window()); }
+  QStringList StatusLines() { return HistoryStatusLines(&Window()); }
 };
 
 TEST_F(GunneryHistoryTest, OpeningShufflesEveryDeckInTurn) {
   Open();
-  EXPECT_EQ(Model().Columns(), kHeader);
+  EXPECT_EQ(HistoryHeader(&Window()), kHeader);
   EXPECT_EQ(Rows(), OpeningRows());
   QStringList fresh;
   for (ShipType t = 0; t < kShipTypes; ++t) fresh.append(DeckLine(t, kFresh));
-  EXPECT_EQ(Window().History().StatusLines(), fresh);
+  EXPECT_EQ(StatusLines(), fresh);
 }
 
 TEST_F(GunneryHistoryTest, DrawsAndShufflesAreLoggedAsShown) {
@@ -173,7 +172,7 @@ TEST_F(GunneryHistoryTest, TheTwentyNinthDrawLogsTheDecksOwnShuffle) {
       Click(Button("cmdDrawCard"));
       ++draws;
     }
-    const QStringList status = Window().History().StatusLines();
+    const QStringList status = StatusLines();
     ASSERT_EQ(status.size(), kShipTypes);
     EXPECT_EQ(status[kBB], DeckLine(kBB, line.bb_line));
     for (ShipType t : {kCA, kCL, kDD}) {
@@ -195,7 +194,7 @@ TEST_F(GunneryHistoryTest, ARefusedFactorAddsNothing) {
   Draw(kCL, kCA, 1, "12x");
   ASSERT_EQ(messages_.Messages().size(), 1u);
   EXPECT_EQ(Rows(), OpeningRows());
-  EXPECT_EQ(Window().History().StatusLines()[kCL], DeckLine(kCL, kFresh));
+  EXPECT_EQ(StatusLines().value(kCL), DeckLine(kCL, kFresh));
 }
 
 TEST_F(GunneryHistoryTest, ControlHOpensTheOpenHistoryWhileThePlayerDraws) {
@@ -207,7 +206,9 @@ TEST_F(GunneryHistoryTest, ControlHOpensTheOpenHistoryWhileThePlayerDraws) {
   // The player goes on drawing; the open history shows each draw at once.
   Draw(kBB, kDD, 0, "20");
   EXPECT_TRUE(history->isVisible());
-  EXPECT_EQ(history->Model().rowCount(), 5);
+  auto* shown = history->findChild<QTableView*>("tblHistory");
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->model()->rowCount(), 5);
   EXPECT_EQ(PressControlH(&Window()), history);
   EXPECT_EQ(Window().findChildren<HistoryWindow*>().size(), 1);
 

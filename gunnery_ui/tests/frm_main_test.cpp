@@ -12,6 +12,7 @@
 #include "gunnery_ui/tests/frm_main_fixture.h"
 #include "gunnery_ui/up_down.h"
 #include "ui_common/history_window.h"
+#include "ui_common/testing/history_driver.h"
 
 namespace vantor::testing {
 namespace {
@@ -35,7 +36,6 @@ TEST_F(FrmMainTest, OpensWithNothingSelectedAndAllDecksShuffled) {
   EXPECT_FALSE(Button("cmdShuffle")->isEnabled());
   EXPECT_TRUE(Visible("Frame5"));
   EXPECT_FALSE(Visible("lblReshuffle"));
-  EXPECT_FALSE(window.InputsComplete());
   // Four shuffles of 30 cards, each after its own reseed, BB first.
   EXPECT_EQ(random_->Used(), 4u * kCardsPerDeck);
   EXPECT_EQ(random_->Reseeds(), 4);
@@ -70,7 +70,6 @@ TEST_F(FrmMainTest, EnablingRuleNeedsAllGroupsAndAFactorOtherThanZero) {
     Open();
     Select(kBB, kCA, 1);
     TypeFactor(QString::fromLatin1(c.factor));
-    EXPECT_EQ(Window().InputsComplete(), c.enables);
     EXPECT_EQ(Button("cmdDrawCard")->isEnabled(), c.enables);
   }
 }
@@ -230,9 +229,9 @@ class ReshufflePendingTest : public FrmMainTest,
                              public ::testing::WithParamInterface<InputChange> {
  public:
   // The fixture's helpers, for the changes in the table below.
+  using FrmMainTest::Arrow;
   using FrmMainTest::Box;
   using FrmMainTest::Click;
-  using FrmMainTest::Find;
   using FrmMainTest::Option;
   using FrmMainTest::TypeFactor;
 };
@@ -242,8 +241,7 @@ const InputChange kInputChanges[] = {
      [](ReshufflePendingTest& test) { test.TypeFactor("17"); }},
     {"FactorStepped",
      [](ReshufflePendingTest& test) {
-       QTest::mouseClick(test.Find<UpDown>("udGunPower")->UpButton(),
-                         Qt::LeftButton);
+       QTest::mouseClick(test.Arrow("Up"), Qt::LeftButton);
      }},
     {"OtherTarget",
      [](ReshufflePendingTest& test) {
@@ -285,7 +283,7 @@ TEST_P(ReshufflePendingTest, NoInputChangeDealsAgainBeforeShuffle) {
   Draw(kBB, kCA, 1, "16");
   ASSERT_TRUE(Visible("lblReshuffle"));
   const Decks pending = Window().CurrentDecks();
-  const int rows = Window().History().Model().rowCount();
+  const qsizetype rows = HistoryRows(&Window()).size();
 
   GetParam().apply(*this);
   EXPECT_FALSE(Button("cmdDrawCard")->isEnabled());
@@ -293,7 +291,7 @@ TEST_P(ReshufflePendingTest, NoInputChangeDealsAgainBeforeShuffle) {
   QTest::keyClick(Box("txtGunPower"), Qt::Key_Return);
   Click(Button("cmdDrawCard"));
   EXPECT_TRUE(Window().CurrentDecks() == pending);
-  EXPECT_EQ(Window().History().Model().rowCount(), rows);
+  EXPECT_EQ(HistoryRows(&Window()).size(), rows);
   EXPECT_EQ(Box("txtSpecial")->text(), "Reshuffle");
   EXPECT_TRUE(Visible("lblReshuffle"));
   EXPECT_FALSE(Visible("Frame5"));
@@ -337,8 +335,8 @@ TEST_F(FrmMainTest, ShuffleReshufflesTheDeckThatDealtTheReshuffleCard) {
                 before.CardAt(1, other));
     }
     // The history names the deck that was shuffled.
-    const HistoryModel& history = Window().History().Model();
-    const QStringList last = history.Row(history.rowCount() - 1);
+    const QList<QStringList> rows = HistoryRows(&Window());
+    const QStringList last = rows.value(rows.size() - 1);
     EXPECT_EQ(last.value(1), "Shuffle (pressed)");
     EXPECT_EQ(last.value(2), "Battleship (BB)");
     // The selected type's deck goes on from where it was.

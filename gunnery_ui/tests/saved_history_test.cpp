@@ -38,10 +38,9 @@ class SavedHistoryTest : public FrmMainTest {
 
   QList<QStringList> Rows() {
     QList<QStringList> rows;
-    const HistoryModel& model = Window().History().Model();
-    for (int row = 0; row < model.rowCount(); ++row) {
+    for (const QStringList& row : HistoryRows(&Window())) {
       // Time, Event, Firing, ..., Hull boxes: enough to tell rows apart.
-      rows.append(model.Row(row).mid(0, 9));
+      rows.append(row.mid(0, 9));
     }
     return rows;
   }
@@ -73,7 +72,7 @@ TEST_F(SavedHistoryTest, ALaterStartShowsTheDaysEarlierRowsThenAMarker) {
   EXPECT_EQ(Rows(), expected);
 
   // The deck lines tell of this start's fresh decks, not the earlier draw.
-  for (const QString& line : Window().History().StatusLines()) {
+  for (const QString& line : HistoryStatusLines(&Window())) {
     EXPECT_TRUE(
         line.endsWith(": 0 dealt, reshuffles by itself after 29 more draws"))
         << line.toStdString();
@@ -96,9 +95,7 @@ TEST_F(SavedHistoryTest, TheMenuOpensTheHistoryFolderAndAboutNamesTheFile) {
   Open();
   EXPECT_EQ(RightClickMenuEntries(&Window()),
             (QStringList{"History…", "History folder…", "About…"}));
-  auto* wiring = Window().findChild<HistoryAndAbout*>();
-  ASSERT_NE(wiring, nullptr);
-  wiring->OpenHistoryFolder();
+  ASSERT_TRUE(ChooseFromMenu(&Window(), "History folder…"));
   EXPECT_EQ(opened_, QList<QUrl>{QUrl::fromLocalFile(saving_.folder)});
   EXPECT_TRUE(AboutBoxText(&Window()).endsWith(
       "Today's history file:\n" + QDir::toNativeSeparators(FilePath())));
@@ -110,9 +107,11 @@ TEST_F(SavedHistoryTest, AFolderThatCannotBeWrittenLeavesPlayWithOneNote) {
   Open();
   Draw(1, 3, 0, "14");
   Draw(1, 3, 0, "14");
-  EXPECT_EQ(Window().History().Model().rowCount(), 4 + 2);
-  ASSERT_EQ(Window().History().Notes().size(), 1);
-  EXPECT_EQ(Window().History().Notes().at(0),
+  EXPECT_EQ(HistoryRows(&Window()).size(), 4 + 2);
+  // The four deck lines, then the one note.
+  const QStringList status = HistoryStatusLines(&Window());
+  ASSERT_EQ(status.size(), 4 + 1);
+  EXPECT_EQ(status.at(4),
             "Cannot make the history folder " +
                 QDir::toNativeSeparators(saving_.folder) +
                 ". The history is kept in memory only, until the program is "

@@ -37,13 +37,12 @@ TEST_F(UpDownTest, StepsTheBoxNumberWithinZeroToSixty) {
       {"1E3", -1, "60"}, {"-3", 1, "0"},  {"-3", -1, "0"}, {"-1", 1, "0"},
   };
   Open();
-  auto* up_down = Find<UpDown>("udGunPower");
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string("'") + c.before + "' by " +
                  std::to_string(c.steps));
     Box("txtGunPower")->setText(QString::fromLatin1(c.before));
     QToolButton* arrow =
-        c.steps > 0 ? up_down->UpButton() : up_down->DownButton();
+        Arrow(c.steps > 0 ? "Up" : "Down");
     QTest::mouseClick(arrow, Qt::LeftButton);
     EXPECT_EQ(Box("txtGunPower")->text(), c.after);
   }
@@ -91,10 +90,9 @@ TEST_F(UpDownTest, ShowsWhenItHasTheFocus) {
 TEST_F(UpDownTest, SteppingRunsTheEnablingRule) {
   Open();
   Select(kDD, kDD, 0);
-  auto* up_down = Find<UpDown>("udGunPower");
-  QTest::mouseClick(up_down->DownButton(), Qt::LeftButton);  // writes "0"
+  QTest::mouseClick(Arrow("Down"), Qt::LeftButton);  // writes "0"
   EXPECT_FALSE(Button("cmdDrawCard")->isEnabled());
-  QTest::mouseClick(up_down->UpButton(), Qt::LeftButton);
+  QTest::mouseClick(Arrow("Up"), Qt::LeftButton);
   EXPECT_EQ(Box("txtGunPower")->text(), "1");
   EXPECT_TRUE(Button("cmdDrawCard")->isEnabled());
 }

@@ -269,7 +269,7 @@ TEST_F(BattleMovementLayoutTest, ResultsShowWhole) {
     }
   }
   // Short orders keep the designed size.
-  window_->HighlightHexSide(0);
+  Hex()->HighlightHexSide(0);
   ClickOption("optShip_0");
   SetDice({4});
   Box("txtSector")->setText("5");

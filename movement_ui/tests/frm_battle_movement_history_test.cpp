@@ -21,9 +21,7 @@ const QStringList kHeader{"Time",    "Rules",       "Sector",       "Zone",
 
 class MovementHistoryTest : public FrmBattleMovementTest {
  protected:
-  const HistoryModel& Model() const { return window_->History().Model(); }
-
-  QList<QStringList> Rows() const { return HistoryRows(window_->History()); }
+  QList<QStringList> Rows() const { return HistoryRows(window_.get()); }
 
   void EnterBasic(const char* sector) {
     ClickOption("optRules_0");
@@ -107,7 +105,7 @@ TEST_F(MovementHistoryTest, NumbersStandRightAndHeadersSayWhatTheyHold) {
   EnterStandard({"5", "2", "9", "12", "10", "2"});
   SetDice({3, 7});
   ClickGetResult();
-  ASSERT_EQ(Model().rowCount(), 1);
+  ASSERT_EQ(Rows().size(), 1);
   HistoryWindow* history = PressControlH(window_.get());
   ASSERT_NE(history, nullptr);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(history));
@@ -159,14 +157,14 @@ TEST_F(MovementHistoryTest, ARefusedRequestAddsNothing) {
   EnterStandard({"5", "", "9", "12", "10", "2"});
   ClickGetResult();
   EXPECT_EQ(messages_.Messages().size(), 2u);
-  EXPECT_EQ(Model().rowCount(), 0);
+  EXPECT_EQ(Rows().size(), 0);
 }
 
 TEST_F(MovementHistoryTest, ControlHAndTheRightClickMenuOpenTheHistory) {
   HistoryWindow* history = PressControlH(window_.get());
   ASSERT_NE(history, nullptr);
   EXPECT_EQ(history->windowTitle(), "Helmplot History");
-  EXPECT_EQ(Model().Columns(), kHeader);
+  EXPECT_EQ(HistoryHeader(window_.get()), kHeader);
   EXPECT_EQ(RightClickMenuEntries(window_.get()),
             QStringList({"History…", "About…"}));
   EXPECT_TRUE(AboutBoxText(window_.get()).startsWith("Helmplot\n"));

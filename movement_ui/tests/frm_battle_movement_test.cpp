@@ -237,7 +237,7 @@ TEST_F(BattleMovementWindowTest,
 TEST_F(BattleMovementWindowTest, SidesOutsideTheHexagonLightNone) {
   for (const std::int16_t side : {2, 6, 5, -1, 0, 7, 4, -32768}) {
     SCOPED_TRACE(side);
-    window_->HighlightHexSide(side);
+    Hex()->HighlightHexSide(side);
     ExpectLitSide(Hex(), side >= 0 && side < kHexSides ? side : -1);
   }
 }

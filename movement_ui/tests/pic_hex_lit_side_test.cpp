@@ -85,7 +85,7 @@ TEST_P(LitSideTest, StandsOffTheBackgroundAlongItsWholeLength) {
   const double step = 0.5 / Ratio();
   for (int side = 0; side < kHexSides; ++side) {
     SCOPED_TRACE(::testing::Message() << "side " << side);
-    window_->HighlightHexSide(static_cast<std::int16_t>(side));
+    Hex()->HighlightHexSide(static_cast<std::int16_t>(side));
     const QImage image = RenderHex();
     const QLineF line(HexSideLines()[side].line);
     const QPointF along = line.unitVector().p2() - line.p1();

@@ -1,11 +1,14 @@
 #include "ui_common/testing/history_driver.h"
 
+#include <gtest/gtest.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QImage>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QTableView>
@@ -25,15 +28,89 @@ QMenu* OpenMenu(QWidget* main_window) {
   return qobject_cast<QMenu*>(QApplication::activePopupWidget());
 }
 
+// Opens the history with Ctrl+H, reads it with `read`, and closes it again
+// if it was not open before.
+template <class Read>
+auto ReadHistory(QWidget* main_window, Read read) {
+  const HistoryWindow* before = HistoryWindowOf(main_window);
+  const bool was_open = before != nullptr && before->isVisible();
+  HistoryWindow* history = PressControlH(main_window);
+  decltype(read(*history)) result{};
+  if (history == nullptr) {
+    ADD_FAILURE() << "Ctrl+H opened no history window";
+    return result;
+  }
+  result = read(*history);
+  if (!was_open) {
+    history->close();
+    QApplication::setActiveWindow(main_window);
+  }
+  return result;
+}
+
 }  // namespace
+
+HistoryWindow* HistoryWindowOf(const QWidget* main_window) {
+  return main_window->findChild<HistoryWindow*>();
+}
 
 HistoryWindow* PressControlH(QWidget* main_window) {
   QApplication::setActiveWindow(main_window);
   QTest::keyClick(main_window, Qt::Key_H, Qt::ControlModifier);
-  for (HistoryWindow* history : main_window->findChildren<HistoryWindow*>()) {
-    if (history->isVisible()) return history;
+  HistoryWindow* history = HistoryWindowOf(main_window);
+  return history != nullptr && history->isVisible() ? history : nullptr;
+}
+
+QStringList HistoryHeader(QWidget* main_window) {
+  return ReadHistory(main_window, [](const HistoryWindow& history) {
+    QStringList names;
+    auto* table = history.findChild<QTableView*>(QStringLiteral("tblHistory"));
+    if (table == nullptr) return names;
+    const QAbstractItemModel* cells = table->model();
+    for (int column = 0; column < cells->columnCount(); ++column) {
+      names.append(cells->headerData(column, Qt::Horizontal).toString());
+    }
+    return names;
+  });
+}
+
+QList<QStringList> HistoryRows(QWidget* main_window) {
+  return ReadHistory(main_window, [](const HistoryWindow& history) {
+    QList<QStringList> rows;
+    auto* table = history.findChild<QTableView*>(QStringLiteral("tblHistory"));
+    if (table == nullptr) return rows;
+    const QAbstractItemModel* cells = table->model();
+    for (int row = 0; row < cells->rowCount(); ++row) {
+      QStringList texts;
+      for (int column = 0; column < cells->columnCount(); ++column) {
+        texts.append(cells->index(row, column).data().toString());
+      }
+      rows.append(texts);
+    }
+    return rows;
+  });
+}
+
+QStringList HistoryStatusLines(QWidget* main_window) {
+  return ReadHistory(main_window, [](const HistoryWindow& history) {
+    auto* status = history.findChild<QLabel*>(QStringLiteral("lblStatus"));
+    if (status == nullptr || status->isHidden()) return QStringList();
+    return status->text().split(u'\n');
+  });
+}
+
+bool ChooseFromMenu(QWidget* main_window, const QString& entry) {
+  QMenu* menu = OpenMenu(main_window);
+  if (menu == nullptr) return false;
+  bool found = false;
+  for (QAction* action : menu->actions()) {
+    if (action->text() == entry) {
+      found = true;
+      action->trigger();
+    }
   }
-  return nullptr;
+  menu->close();
+  return found;
 }
 
 QStringList RightClickMenuEntries(QWidget* main_window) {
@@ -46,12 +123,7 @@ QStringList RightClickMenuEntries(QWidget* main_window) {
 }
 
 QString AboutBoxText(QWidget* main_window) {
-  QMenu* menu = OpenMenu(main_window);
-  if (menu == nullptr) return {};
-  for (QAction* action : menu->actions()) {
-    if (action->text() == QStringLiteral("About…")) action->trigger();
-  }
-  menu->close();
+  if (!ChooseFromMenu(main_window, QStringLiteral("About…"))) return {};
   auto* box = main_window->findChild<QMessageBox*>(QStringLiteral("frmAbout"));
   if (box == nullptr) return {};
   const QString text = box->text();

@@ -1,7 +1,7 @@
 // Drives a real main window's history and About as a player does: Ctrl+H,
 // the right-click menu, "About…", and Ctrl+A, Ctrl+C in the history window;
-// and reads the history's table as drawn: where a cell's text stands, and
-// the tooltip of a column's header.
+// and reads the history's table as drawn: its rows and status lines, where
+// a cell's text stands, and the tooltip of a column's header.
 #pragma once
 
 #include <QList>
@@ -22,10 +22,27 @@ namespace vantor::testing {
 // visible afterwards, or null.
 HistoryWindow* PressControlH(QWidget* main_window);
 
+// The history window of the main window, if it was ever opened (it is
+// built the first time it is); null otherwise.
+HistoryWindow* HistoryWindowOf(const QWidget* main_window);
+
+// The column names of the history's table, its rows, oldest first, each
+// with its time first, as the table shows them, and the status lines above
+// it (none when the area is hidden). Read with Ctrl+H; a history window
+// that was not open before is closed again and the main window is active
+// once more.
+QStringList HistoryHeader(QWidget* main_window);
+QList<QStringList> HistoryRows(QWidget* main_window);
+QStringList HistoryStatusLines(QWidget* main_window);
+
 // Right-clicks a free spot of the main window (its lower right corner); the
 // entries of the menu that opens (none when no menu opens). The menu is
 // closed again.
 QStringList RightClickMenuEntries(QWidget* main_window);
+
+// Chooses `entry` from the right-click menu; false when no menu opens or
+// it has no such entry.
+bool ChooseFromMenu(QWidget* main_window, const QString& entry);
 
 // Chooses "About…" from the right-click menu; the text of the box that
 // opens (empty when none does). The box is closed again.

@@ -14,8 +14,6 @@
 #include <QStyleOptionGroupBox>
 #include <QTest>
 
-#include "ui_common/history_window.h"
-
 namespace vantor::testing {
 namespace {
 
@@ -123,14 +121,6 @@ std::vector<std::string> FocusOrderFrom(QWidget* first) {
 QString ScreenReaderName(QWidget* control) {
   QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(control);
   return reader != nullptr ? reader->text(QAccessible::Name) : QString();
-}
-
-QList<QStringList> HistoryRows(const HistoryWindow& history) {
-  QList<QStringList> rows;
-  for (int row = 0; row < history.Model().rowCount(); ++row) {
-    rows.append(history.Model().Row(row));
-  }
-  return rows;
 }
 
 }  // namespace vantor::testing

@@ -1,7 +1,7 @@
 // What both window suites need to use and check a real window as a player
 // does: find a control, click an option on its button, read a pixel as
 // drawn, check that a caption fits, walk the focus order, hear a control's
-// name as a screen reader does, read the history's rows.
+// name as a screen reader does.
 #pragma once
 
 #include "common/testing/test_only.h"
@@ -18,10 +18,6 @@
 
 class QImage;
 class QRadioButton;
-
-namespace vantor {
-class HistoryWindow;
-}
 
 namespace vantor::testing {
 
@@ -58,9 +54,5 @@ std::vector<std::string> FocusOrderFrom(QWidget* first);
 
 // The name a screen reader announces for control.
 QString ScreenReaderName(QWidget* control);
-
-// The rows of a history window's table, oldest first, each with its time
-// first, as the table holds them.
-QList<QStringList> HistoryRows(const HistoryWindow& history);
 
 }  // namespace vantor::testing

@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include "ui_common/about_box.h"
+#include "ui_common/testing/history_driver.h"
 #include "ui_common/tests/history_fixture.h"
 
 namespace vantor::testing {
@@ -41,6 +42,26 @@ void ClosePopups() {
   while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
 }
 
+// Chooses the menu entry `text` in `menu`.
+void Choose(QMenu* menu, const QString& text) {
+  for (QAction* action : menu->actions()) {
+    if (action->text() == text) action->trigger();
+  }
+}
+
+// Keeps the main window's hide from everything watching it (an event filter
+// installed later is asked first), so the history is not closed with it.
+class SwallowHide : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Hide) return true;
+    return QObject::eventFilter(watched, event);
+  }
+};
+
 int HistoryWindowsShown() {
   int shown = 0;
   for (const QWidget* window : QApplication::topLevelWidgets()) {
@@ -56,11 +77,12 @@ TEST_F(HistoryAndAboutTest, ControlHOpensTheHistoryFromAnyControl) {
   for (QWidget* control :
        {static_cast<QWidget*>(text_box_), static_cast<QWidget*>(button_)}) {
     SCOPED_TRACE(control->metaObject()->className());
-    history_->close();
+    if (Window() != nullptr) Window()->close();
     QApplication::setActiveWindow(main_.get());
     control->setFocus();
     QTest::keyClick(control, Qt::Key_H, Qt::ControlModifier);
-    EXPECT_TRUE(history_->isVisible());
+    ASSERT_NE(Window(), nullptr);
+    EXPECT_TRUE(Window()->isVisible());
   }
   EXPECT_EQ(text_box_->text(), "");
 }
@@ -68,26 +90,26 @@ TEST_F(HistoryAndAboutTest, ControlHOpensTheHistoryFromAnyControl) {
 TEST_F(HistoryAndAboutTest, ASecondControlHRaisesTheSameWindow) {
   ShowMain();
   QTest::keyClick(main_.get(), Qt::Key_H, Qt::ControlModifier);
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(history_));
+  ASSERT_NE(Window(), nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(Window()));
   QApplication::setActiveWindow(main_.get());
   ASSERT_TRUE(QTest::qWaitForWindowActive(main_.get()));
 
   QTest::keyClick(main_.get(), Qt::Key_H, Qt::ControlModifier);
-  EXPECT_TRUE(QTest::qWaitForWindowActive(history_));
+  EXPECT_TRUE(QTest::qWaitForWindowActive(Window()));
   EXPECT_EQ(HistoryWindowsShown(), 1);
   EXPECT_EQ(main_->findChildren<HistoryWindow*>().size(), 1);
 }
 
 TEST_F(HistoryAndAboutTest, TheHistoryWindowUpdatesWhileOpen) {
-  ShowMain();
-  wiring_->OpenHistory();
+  ShowHistory();
   AppendDraws(1);
   EXPECT_EQ(Table()->model()->rowCount(), 1);
   // The player keeps playing: the main window takes input meanwhile.
   QApplication::setActiveWindow(main_.get());
   QTest::keyClicks(text_box_, "21");
   EXPECT_EQ(text_box_->text(), "21");
-  EXPECT_TRUE(history_->isVisible());
+  EXPECT_TRUE(Window()->isVisible());
 }
 
 TEST_F(HistoryAndAboutTest, RightClickOffersHistoryAndAbout) {
@@ -96,34 +118,40 @@ TEST_F(HistoryAndAboutTest, RightClickOffersHistoryAndAbout) {
                          static_cast<QWidget*>(button_), main_.get()}) {
     SCOPED_TRACE(where->metaObject()->className());
     QMenu* menu = RightClick(where);
-    ASSERT_EQ(menu, wiring_->Menu());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->objectName(), "mnuMain");
     EXPECT_EQ(Texts(menu), QStringList({"History…", "About…"}));
+    EXPECT_EQ(menu->actions().at(0)->shortcut(),
+              QKeySequence(Qt::CTRL | Qt::Key_H));
     ClosePopups();
   }
-  EXPECT_EQ(wiring_->Menu()->actions().at(0)->shortcut(),
-            QKeySequence(Qt::CTRL | Qt::Key_H));
 }
 
 TEST_F(HistoryAndAboutTest, TheMenusHistoryEntryOpensTheHistory) {
   ShowMain();
   QMenu* menu = RightClick(label_);
   ASSERT_NE(menu, nullptr);
-  menu->actions().at(0)->trigger();
-  EXPECT_TRUE(history_->isVisible());
+  Choose(menu, "History…");
+  ASSERT_NE(Window(), nullptr);
+  EXPECT_TRUE(Window()->isVisible());
 }
 
 TEST_F(HistoryAndAboutTest, TextBoxesKeepTheirOwnMenu) {
   ShowMain();
   QMenu* menu = RightClick(text_box_);
-  EXPECT_NE(menu, nullptr);
-  EXPECT_NE(menu, wiring_->Menu());
-  EXPECT_FALSE(wiring_->Menu()->isVisible());
+  ASSERT_NE(menu, nullptr);
+  EXPECT_NE(menu->objectName(), "mnuMain");
+  const auto* ours = main_->findChild<QMenu*>(QStringLiteral("mnuMain"));
+  EXPECT_TRUE(ours == nullptr || !ours->isVisible());
   ClosePopups();
 }
 
 TEST_F(HistoryAndAboutTest, AboutTellsNameVersionLicenceAndDataFiles) {
   ShowMain();
-  QMessageBox* box = wiring_->OpenAbout();
+  QMenu* menu = RightClick(label_);
+  ASSERT_NE(menu, nullptr);
+  Choose(menu, "About…");
+  auto* box = main_->findChild<QMessageBox*>(QStringLiteral("frmAbout"));
   ASSERT_NE(box, nullptr);
   EXPECT_TRUE(box->isVisible());
   EXPECT_EQ(box->windowTitle(), "About Broadside");
@@ -142,7 +170,7 @@ TEST_F(HistoryAndAboutTest, TheMenusAboutEntryOpensTheBoxWithoutWaiting) {
   ShowMain();
   QMenu* menu = RightClick(button_);
   ASSERT_NE(menu, nullptr);
-  menu->actions().at(1)->trigger();  // returns: the box does not block
+  Choose(menu, "About…");  // returns: the box does not block
   auto* box = main_->findChild<QMessageBox*>(QStringLiteral("frmAbout"));
   ASSERT_NE(box, nullptr);
   EXPECT_TRUE(box->isVisible());
@@ -173,7 +201,7 @@ TEST_F(HistoryAndAboutTest, ClosingTheMainWindowClosesTheHistory) {
   ShowMain();
   ShowHistory();
   main_->close();
-  EXPECT_FALSE(history_->isVisible());
+  EXPECT_FALSE(Window()->isVisible());
 }
 
 TEST_F(HistoryAndAboutTest, TheOpenHistoryDoesNotKeepTheProgramRunning) {
@@ -181,9 +209,15 @@ TEST_F(HistoryAndAboutTest, TheOpenHistoryDoesNotKeepTheProgramRunning) {
   ShowHistory();
   // The program's own loop ends when its last window that counts closes;
   // the history window must not count even while it is still open.
-  main_->removeEventFilter(wiring_);
+  SwallowHide swallow;
+  main_->installEventFilter(&swallow);
   ASSERT_TRUE(QApplication::quitOnLastWindowClosed());
   QSignalSpy last_closed(qApp, &QGuiApplication::lastWindowClosed);
+  bool history_open = false;
+  QObject::connect(qApp, &QGuiApplication::lastWindowClosed, main_.get(),
+                   [this, &history_open] {
+                     history_open = Window()->isVisible();
+                   });
   QTimer::singleShot(0, main_.get(), [this] { main_->close(); });
   QTimer kept_alive;
   kept_alive.setSingleShot(true);
@@ -192,6 +226,7 @@ TEST_F(HistoryAndAboutTest, TheOpenHistoryDoesNotKeepTheProgramRunning) {
   kept_alive.start(5000);
   EXPECT_EQ(QApplication::exec(), 0);
   EXPECT_EQ(last_closed.count(), 1);
+  EXPECT_TRUE(history_open);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // How a long evening feels: a shown history window holding 10,000 rows of
 // Broadside's width, timed for adding one more row (with and without the
 // repaint that follows, and with the row saved to today's file as the
-// programs do) and for Copy All. Reports only; run by hand:
+// programs do), for Copy All and for opening the window the first time. Reports only; run by hand:
 //   QT_QPA_PLATFORM=offscreen bin/history_benchmark
 #include <benchmark/benchmark.h>
 
@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "ui_common/history_and_about.h"
+#include "ui_common/history_log.h"
 #include "ui_common/history_window.h"
 #include "ui_common/tab_separated_text.h"
 #include "ui_common/testing/headless_platform.h"
@@ -47,13 +48,15 @@ struct Evening {
     history = AddHistoryAndAbout(
         &main, QStringLiteral("Broadside"), kColumns, {},
         [] { return QTime(20, 0, 0); }, saving);
-    history->show();
+    history->ShowWindow();
+    window = main.findChild<HistoryWindow*>();
     for (int i = 0; i < kEntries; ++i) history->Append(Draw(i));
     QApplication::processEvents();
   }
   QTemporaryDir folder;
   QWidget main;
-  HistoryWindow* history = nullptr;
+  HistoryLog* history = nullptr;
+  HistoryWindow* window = nullptr;
 };
 
 void AppendOneTo10000(benchmark::State& state) {
@@ -75,7 +78,7 @@ void AppendOneTo10000AndRepaint(benchmark::State& state) {
   int i = kEntries;
   for (auto _ : state) {
     evening.history->Append(Draw(i++));
-    evening.history->repaint();
+    evening.window->repaint();
   }
 }
 BENCHMARK(AppendOneTo10000AndRepaint)->Unit(benchmark::kMicrosecond);
@@ -83,7 +86,7 @@ BENCHMARK(AppendOneTo10000AndRepaint)->Unit(benchmark::kMicrosecond);
 void CopyAllOf10000(benchmark::State& state) {
   Evening evening;
   for (auto _ : state) {
-    evening.history->CopyAll();
+    evening.window->CopyAll();
     benchmark::DoNotOptimize(QApplication::clipboard()->text().size());
   }
 }
@@ -96,6 +99,25 @@ void TabSeparatedTextOf10000(benchmark::State& state) {
   }
 }
 BENCHMARK(TabSeparatedTextOf10000)->Unit(benchmark::kMillisecond);
+
+// The window is built the first time the player opens it, over every row
+// recorded by then.
+void FirstOpeningAfter10000(benchmark::State& state) {
+  std::unique_ptr<QWidget> main;
+  for (auto _ : state) {
+    state.PauseTiming();
+    main = std::make_unique<QWidget>();  // the last one goes, untimed
+    main->show();
+    HistoryLog* history = AddHistoryAndAbout(
+        main.get(), QStringLiteral("Broadside"), kColumns, {},
+        [] { return QTime(20, 0, 0); });
+    for (int i = 0; i < kEntries; ++i) history->Append(Draw(i));
+    state.ResumeTiming();
+    history->ShowWindow();
+    QApplication::processEvents();
+  }
+}
+BENCHMARK(FirstOpeningAfter10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vantor

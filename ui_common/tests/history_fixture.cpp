@@ -5,6 +5,8 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include "ui_common/testing/history_driver.h"
+
 namespace vantor::testing {
 
 const QStringList HistoryTest::kColumns{"Event", "Card", "Hull boxes"};
@@ -20,12 +22,10 @@ void HistoryTest::SetUp() {
   layout->addWidget(text_box_);
   layout->addWidget(button_);
   main_->resize(300, 200);
-  history_ = new HistoryWindow(QStringLiteral("Broadside History"), kColumns,
-                               main_.get(), [] { return QTime(19, 30, 0); });
-  wiring_ =
-      InstallHistoryAndAbout(main_.get(), history_,
-                             {QStringLiteral("Broadside"),
-                              {QStringLiteral("/games/set A/BBData.txt")}});
+  history_ = AddHistoryAndAbout(
+      main_.get(), QStringLiteral("Broadside"), kColumns,
+      {QStringLiteral("/games/set A/BBData.txt")},
+      [] { return QTime(19, 30, 0); });
 }
 
 void HistoryTest::TearDown() {
@@ -41,10 +41,12 @@ void HistoryTest::ShowMain() {
 }
 
 void HistoryTest::ShowHistory() {
-  wiring_->OpenHistory();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(history_));
-  QApplication::setActiveWindow(history_);
-  ASSERT_TRUE(QTest::qWaitForWindowActive(history_));
+  if (!main_->isVisible()) ShowMain();
+  HistoryWindow* history = PressControlH(main_.get());
+  ASSERT_NE(history, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(history));
+  QApplication::setActiveWindow(history);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(history));
 }
 
 void HistoryTest::AppendDraws(int count) {
@@ -54,12 +56,20 @@ void HistoryTest::AppendDraws(int count) {
   }
 }
 
-QTableView* HistoryTest::Table() {
-  return history_->findChild<QTableView*>(QStringLiteral("tblHistory"));
+HistoryWindow* HistoryTest::Window() const {
+  return HistoryWindowOf(main_.get());
 }
 
-QPushButton* HistoryTest::CopyAll() {
-  return history_->findChild<QPushButton*>(QStringLiteral("cmdCopyAll"));
+QTableView* HistoryTest::Table() const {
+  HistoryWindow* history = Window();
+  if (history == nullptr) return nullptr;
+  return history->findChild<QTableView*>(QStringLiteral("tblHistory"));
+}
+
+QPushButton* HistoryTest::CopyAll() const {
+  HistoryWindow* history = Window();
+  if (history == nullptr) return nullptr;
+  return history->findChild<QPushButton*>(QStringLiteral("cmdCopyAll"));
 }
 
 QString HistoryTest::Clipboard() { return QApplication::clipboard()->text(); }

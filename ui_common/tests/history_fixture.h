@@ -1,6 +1,6 @@
-// A stand-in main window (a label, a text box, a button) with a history
-// window and the Ctrl+H / right-click wiring, as a program sets them up,
-// stamped by a fixed clock.
+// A stand-in main window (a label, a text box, a button) with its history
+// and the Ctrl+H / right-click wiring, as a program sets them up, stamped
+// by a fixed clock.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "ui_common/history_and_about.h"
+#include "ui_common/history_log.h"
 #include "ui_common/history_window.h"
 
 namespace vantor::testing {
@@ -25,13 +26,16 @@ class HistoryTest : public ::testing::Test {
 
   // Shows the main window and waits until it is exposed and active.
   void ShowMain();
-  // Shows the history window as Ctrl+H does and waits until it is active.
+  // Opens the history window with Ctrl+H (showing the main window first if
+  // need be) and waits until it is active.
   void ShowHistory();
   // Appends `count` rows "Draw", "Card n", ...
   void AppendDraws(int count);
 
-  QTableView* Table();
-  QPushButton* CopyAll();
+  // The history window, once it was first opened; null before.
+  HistoryWindow* Window() const;
+  QTableView* Table() const;
+  QPushButton* CopyAll() const;
   static QString Clipboard();
   static void SetClipboard(const QString& text);
 
@@ -41,8 +45,7 @@ class HistoryTest : public ::testing::Test {
   QLabel* label_ = nullptr;
   QLineEdit* text_box_ = nullptr;
   QPushButton* button_ = nullptr;
-  HistoryWindow* history_ = nullptr;
-  HistoryAndAbout* wiring_ = nullptr;
+  HistoryLog* history_ = nullptr;
 };
 
 }  // namespace vantor::testing

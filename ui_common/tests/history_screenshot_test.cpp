@@ -11,6 +11,7 @@
 #include <QTableView>
 #include <QTest>
 
+#include "ui_common/history_log.h"
 #include "ui_common/history_window.h"
 
 namespace vantor {
@@ -18,24 +19,26 @@ namespace {
 
 TEST(HistoryScreenshotTest, EveryTextFits) {
   QWidget main;
-  auto* history =
-      new HistoryWindow(QStringLiteral("Broadside History"),
-                        {"Event", "Firing", "Target", "Range", "Factor", "Card",
-                         "Row", "Hull boxes", "Special damage"},
-                        &main, [] { return QTime(21, 7, 45); });
-  history->SetStatusLines(
+  auto* log =
+      new HistoryLog(QStringLiteral("Broadside History"),
+                     {"Event", "Firing", "Target", "Range", "Factor", "Card",
+                      "Row", "Hull boxes", "Special damage"},
+                     &main, [] { return QTime(21, 7, 45); });
+  log->SetStatusLines(
       {"Battleship (BB): 7 dealt, reshuffles by itself after 22 more draws",
        "Heavy Cruiser (CA): 2 dealt, reshuffles by itself after 27 more draws",
        "Light Cruiser (CL): 0 dealt, reshuffles by itself after 29 more draws",
        "Destroyer (DD): 0 dealt, reshuffles by itself after 29 more draws"});
-  history->Append({"Shuffle (opening)", "Battleship (BB)"});
-  history->Append({"Draw", "Battleship (BB)", "Heavy Cruiser (CA)", "Short",
+  log->Append({"Shuffle (opening)", "Battleship (BB)"});
+  log->Append({"Draw", "Battleship (BB)", "Heavy Cruiser (CA)", "Short",
                    "21", "14", "5", "4", ""});
-  history->Append({"Draw", "Heavy Cruiser (CA)", "Destroyer (DD)", "Medium",
+  log->Append({"Draw", "Heavy Cruiser (CA)", "Destroyer (DD)", "Medium",
                    "12", "3", "3", "2", "Reshuffle"});
-  history->Append({"Shuffle (pressed)", "Heavy Cruiser (CA)"});
-  history->Append({"Shuffle (after 29 draws)", "Battleship (BB)"});
-  history->show();
+  log->Append({"Shuffle (pressed)", "Heavy Cruiser (CA)"});
+  log->Append({"Shuffle (after 29 draws)", "Battleship (BB)"});
+  log->ShowWindow();
+  auto* history = main.findChild<HistoryWindow*>();
+  ASSERT_NE(history, nullptr);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(history));
 
   auto* table = history->findChild<QTableView*>();

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QScrollBar>
@@ -25,13 +26,42 @@ QString Line(int i) {
   return QStringLiteral("19:30:00\tDraw\t%1\t%2\n").arg(i).arg(i % 7);
 }
 
-TEST_F(HistoryWindowTest, IsATopLevelWindowThatIsNotModalAndStartsHidden) {
-  EXPECT_EQ(history_->windowTitle(), "Broadside History");
-  EXPECT_TRUE(history_->isWindow());
-  EXPECT_EQ(history_->windowModality(), Qt::NonModal);
-  EXPECT_FALSE(history_->isVisible());
-  EXPECT_EQ(history_->Model().Columns(),
-            QStringList({"Time", "Event", "Card", "Hull boxes"}));
+TEST_F(HistoryWindowTest, IsBuiltWhenFirstOpenedWithTheRowsRecordedBefore) {
+  ShowMain();
+  AppendDraws(2);
+  history_->SetStatusLines({"Battleship (BB): 2 dealt"});
+  // Recorded, yet no window, table or button is built until asked for.
+  EXPECT_EQ(Window(), nullptr);
+  EXPECT_EQ(main_->findChild<QTableView*>(), nullptr);
+  EXPECT_EQ(main_->findChild<QPushButton*>(QStringLiteral("cmdCopyAll")),
+            nullptr);
+  AppendDraws(1);
+
+  ShowHistory();
+  ASSERT_NE(Window(), nullptr);
+  EXPECT_EQ(Window()->windowTitle(), "Broadside History");
+  EXPECT_TRUE(Window()->isWindow());
+  EXPECT_EQ(Window()->windowModality(), Qt::NonModal);
+  const QList<QStringList> expected{{"19:30:00", "Draw", "1", "1"},
+                                    {"19:30:00", "Draw", "2", "2"},
+                                    {"19:30:00", "Draw", "1", "1"}};
+  EXPECT_EQ(HistoryRows(main_.get()), expected);
+  EXPECT_EQ(HistoryStatusLines(main_.get()),
+            QStringList{"Battleship (BB): 2 dealt"});
+  QTest::mouseClick(CopyAll(), Qt::LeftButton);
+  EXPECT_EQ(Clipboard(), kHeader + Line(1) + Line(2) + Line(1));
+}
+
+TEST_F(HistoryWindowTest, OpensOnceBuiltAndStaysTheSameWindow) {
+  ShowHistory();
+  HistoryWindow* first = Window();
+  QTest::keyClick(Table(), Qt::Key_Escape);
+  ASSERT_FALSE(first->isVisible());
+  AppendDraws(1);
+  ShowHistory();
+  EXPECT_EQ(Window(), first);
+  EXPECT_EQ(main_->findChildren<HistoryWindow*>().size(), 1);
+  EXPECT_EQ(Table()->model()->rowCount(), 1);
 }
 
 TEST_F(HistoryWindowTest, ControlAThenControlCCopiesTheHeaderAndEveryRow) {
@@ -77,7 +107,7 @@ TEST_F(HistoryWindowTest, EscapeClosesItAndTheRowsStay) {
   AppendDraws(2);
   ShowHistory();
   QTest::keyClick(Table(), Qt::Key_Escape);
-  EXPECT_FALSE(history_->isVisible());
+  EXPECT_FALSE(Window()->isVisible());
   ShowHistory();
   EXPECT_EQ(Table()->model()->rowCount(), 2);
 }
@@ -118,6 +148,7 @@ TEST_F(HistoryWindowTest, ControlCWorksWithTheFocusOnCopyAll) {
 }
 
 TEST_F(HistoryWindowTest, TheTableAndTheButtonHaveAccessibleNames) {
+  ShowHistory();
   EXPECT_EQ(Table()->accessibleName(), "History");
   EXPECT_EQ(CopyAll()->accessibleName(), "Copy all rows");
   EXPECT_EQ(CopyAll()->text(), "Copy All");
@@ -125,7 +156,7 @@ TEST_F(HistoryWindowTest, TheTableAndTheButtonHaveAccessibleNames) {
 
 TEST_F(HistoryWindowTest, StatusLinesStandAboveTheTableWhenThereAreAny) {
   ShowHistory();
-  auto* status = history_->findChild<QLabel*>(QStringLiteral("lblStatus"));
+  auto* status = Window()->findChild<QLabel*>(QStringLiteral("lblStatus"));
   ASSERT_NE(status, nullptr);
   EXPECT_FALSE(status->isVisible());
 
@@ -135,7 +166,7 @@ TEST_F(HistoryWindowTest, StatusLinesStandAboveTheTableWhenThereAreAny) {
   history_->SetStatusLines(lines);
   EXPECT_TRUE(status->isVisible());
   EXPECT_EQ(status->text(), lines.join(u'\n'));
-  EXPECT_EQ(history_->StatusLines(), lines);
+  EXPECT_EQ(HistoryStatusLines(main_.get()), lines);
   EXPECT_LT(status->geometry().bottom(), Table()->geometry().top());
 
   history_->SetStatusLines({});
@@ -143,10 +174,25 @@ TEST_F(HistoryWindowTest, StatusLinesStandAboveTheTableWhenThereAreAny) {
 }
 
 TEST_F(HistoryWindowTest, ColumnsWidenToFitNewTexts) {
-  const int before = Table()->columnWidth(3);
-  history_->Append({"Draw", "12", "Fire on the quarterdeck, speed halved"});
-  EXPECT_GT(Table()->columnWidth(1), 0);
-  EXPECT_GT(Table()->columnWidth(3), before);
+  const QString long_text = "Fire on the quarterdeck, speed halved";
+  // In a column that does not stretch to the window's edge; added while
+  // the window is open, or before it was first built.
+  for (const bool open_first : {true, false}) {
+    SCOPED_TRACE(open_first ? "added while open" : "added before building");
+    if (!open_first) {  // a fresh main window, its history never opened
+      TearDown();
+      SetUp();
+    }
+    if (open_first) ShowHistory();
+    const int header_only = open_first ? Table()->columnWidth(1) : 0;
+    history_->Append({long_text, "12", "3"});
+    ShowHistory();
+    const QFontMetrics metrics(Table()->font());
+    EXPECT_GT(Table()->columnWidth(1), metrics.horizontalAdvance(long_text));
+    if (open_first) {
+      EXPECT_LT(header_only, metrics.horizontalAdvance(long_text));
+    }
+  }
 }
 
 TEST_F(HistoryWindowTest, NumbersStandRightAndEachHeaderSaysWhatItHolds) {
@@ -171,9 +217,9 @@ TEST_F(HistoryWindowTest, NumbersStandRightAndEachHeaderSaysWhatItHolds) {
   };
   for (const auto& c : columns) {
     SCOPED_TRACE(c.tooltip);
-    EXPECT_EQ(HeaderToolTip(history_, c.column), c.tooltip);
+    EXPECT_EQ(HeaderToolTip(Window(), c.column), c.tooltip);
     for (int row = 0; row < 3; ++row) {
-      const CellMargins margins = TextMarginsOfCell(history_, row, c.column);
+      const CellMargins margins = TextMarginsOfCell(Window(), row, c.column);
       ASSERT_GE(margins.left, 0) << "row " << row;
       // The text sits against one edge, a few pixels in, with the room to
       // spare on the other side.
@@ -188,13 +234,14 @@ TEST_F(HistoryWindowTest, NumbersStandRightAndEachHeaderSaysWhatItHolds) {
 TEST_F(HistoryWindowTest, ColumnsNotDescribedKeepTextLeftAndNoTooltip) {
   AppendDraws(1);
   ShowHistory();
-  EXPECT_EQ(HeaderToolTip(history_, 2), "");
-  const CellMargins margins = TextMarginsOfCell(history_, 0, 2);
+  EXPECT_EQ(HeaderToolTip(Window(), 2), "");
+  const CellMargins margins = TextMarginsOfCell(Window(), 0, 2);
   EXPECT_LE(margins.left, 8);
   EXPECT_LT(margins.left, margins.right);
 }
 
 TEST_F(HistoryWindowTest, UsesTheProgramsBaseFont) {
+  ShowHistory();
   EXPECT_EQ(Table()->font().pointSizeF(), 8);
   EXPECT_EQ(Table()->font(), QApplication::font());
 }

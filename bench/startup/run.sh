@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Start-up cost by hand: for Broadside, Helmplot and a minimal Qt Widgets
+# window (startup_minimal_window), the time from start to the first window
+# shown and the peak memory (maximum resident set size), as medians of
+# interleaved runs (Broadside, Helmplot, minimal, Broadside, ...), and each
+# program's ratio to the minimal window. Not a test: it reports only.
+#
+# Usage: bench/startup/run.sh BUILD_DIR [RUNS]     (RUNS defaults to 15)
+#   e.g. bench/startup/run.sh build/dev 21
+#
+# Each program runs headless (QT_QPA_PLATFORM=offscreen) with
+# VANTOR_QUIT_WHEN_SHOWN set, so it quits right after its first window is
+# shown (ui_common/quit_when_shown.h); the time is the whole run, start to
+# exit. Every run gets a fresh, empty HOME and XDG folders under a temporary
+# folder, so the player's own settings, history and lock are never touched
+# and no run starts from what another left. Needs /usr/bin/time (GNU).
+set -euo pipefail
+
+[ "$#" -ge 1 ] || { sed -n '2,16p' "$0" >&2; exit 2; }
+bin="$(cd "$1" && pwd)/bin"
+runs="${2:-15}"
+programs=(Broadside Helmplot startup_minimal_window)
+for program in "${programs[@]}"; do
+  [ -x "$bin/$program" ] || { echo "no $bin/$program (build it)" >&2; exit 2; }
+done
+[ -x /usr/bin/time ] || { echo "needs GNU time in /usr/bin/time" >&2; exit 2; }
+
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+# One run of $1: prints "milliseconds kilobytes".
+run_once() {
+  local home="$work/home"
+  rm -rf "$home"
+  mkdir -p "$home"/{config,data,cache,runtime}
+  chmod 700 "$home/runtime"
+  local start end
+  start=$(date +%s%N)
+  env -i PATH="$PATH" HOME="$home" USER="${USER:-bench}" LANG=C.UTF-8 \
+    XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" \
+    XDG_CACHE_HOME="$home/cache" XDG_RUNTIME_DIR="$home/runtime" \
+    QT_QPA_PLATFORM=offscreen VANTOR_QUIT_WHEN_SHOWN=1 \
+    /usr/bin/time -f %M -o "$work/rss" "$bin/$1" > /dev/null 2> "$work/err" ||
+    { echo "$1 failed:" >&2; cat "$work/err" >&2; exit 1; }
+  end=$(date +%s%N)
+  echo "$(( (end - start) / 1000000 )) $(tail -1 "$work/rss")"
+}
+
+median() { sort -n | awk '{ v[NR] = $1 } END {
+  print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+# One untimed round first: the files and libraries come into the cache.
+for program in "${programs[@]}"; do run_once "$program" > /dev/null; done
+for ((i = 1; i <= runs; i++)); do
+  for program in "${programs[@]}"; do
+    run_once "$program" >> "$work/$program.runs"
+  done
+done
+
+echo "runs: $runs each, interleaved; load average: $(cut -d' ' -f1-3 /proc/loadavg)"
+base_ms=$(cut -d' ' -f1 "$work/startup_minimal_window.runs" | median)
+base_kb=$(cut -d' ' -f2 "$work/startup_minimal_window.runs" | median)
+printf '%-24s %10s %12s %9s %9s\n' program "time (ms)" "max RSS (kB)" "time x" "memory x"
+for program in "${programs[@]}"; do
+  ms=$(cut -d' ' -f1 "$work/$program.runs" | median)
+  kb=$(cut -d' ' -f2 "$work/$program.runs" | median)
+  printf '%-24s %10s %12s %9s %9s\n' "$program" "$ms" "$kb" \
+    "$(awk -v a="$ms" -v b="$base_ms" 'BEGIN { printf "%.3f", a / b }')" \
+    "$(awk -v a="$kb" -v b="$base_kb" 'BEGIN { printf "%.3f", a / b }')"
+done
