@@ -169,6 +169,13 @@ class Page:
         # Longer than a double tap, so the next tap is a tap of its own.
         time.sleep(0.6)
 
+    def click_page(self, selector):
+        """Taps the page element the CSS selector finds."""
+        x, y = self.js(f"(function(){{const r = document.querySelector({json.dumps(selector)})"
+                       ".getBoundingClientRect(); return [r.left + r.width / 2, r.top + r.height / 2];})()")
+        self.send("Input.dispatchTouchEvent", type="touchStart", touchPoints=[{"x": x, "y": y}])
+        self.send("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+
     def type(self, text):
         for ch in text:
             code = f"Digit{ch}" if ch.isdigit() else f"Key{ch.upper()}"
@@ -193,7 +200,7 @@ class Page:
     def history(self):
         """The history window's rows, opened with Ctrl+H: lists of cells."""
         self.press_ctrl("h")
-        text = self.wait_for(f"vantorLoader.module().vantorWidgetText('tblHistory')",
+        text = self.wait_for("vantorLoader.module().vantorWidgetText('tblHistory')",
                              "the history window", 20)
         return [line.split("\t") for line in text.split("\n")]
 
@@ -380,16 +387,6 @@ def test_helmplot(page, url, out, scratch):
     roll = page.text("txtDieRoll")
     check(page.text("txtOrders") == orders[(5 - 1) * 20 + int(roll) - 1],
           "\"Use the shipped data files\" brings back the shipped table")
-
-
-def click_page(self, selector):
-    x, y = self.js(f"(function(){{const r = document.querySelector({json.dumps(selector)})"
-                   ".getBoundingClientRect(); return [r.left + r.width / 2, r.top + r.height / 2];})()")
-    self.send("Input.dispatchTouchEvent", type="touchStart", touchPoints=[{"x": x, "y": y}])
-    self.send("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
-
-
-Page.click_page = click_page
 
 
 def test_offline(page, url, stop):

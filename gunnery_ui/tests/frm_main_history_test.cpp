@@ -119,10 +119,7 @@ TEST_F(GunneryHistoryTest, NumbersStandRightAndHeadersSayWhatTheyHold) {
   ASSERT_NE(history, nullptr);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(history));
   const int draw = 4;  // after the four opening shuffles
-  const struct {
-    bool numeric;
-    const char* tooltip;
-  } columns[] = {
+  ExpectColumnsLook(history, draw, {
       {false, "Time: the time of day the row was added"},
       {false, "Event: a draw, or a shuffle of a deck and what caused it"},
       {false,
@@ -136,19 +133,7 @@ TEST_F(GunneryHistoryTest, NumbersStandRightAndHeadersSayWhatTheyHold) {
       {true, "Row: the card's row chosen by the gunnery factor"},
       {true, "Hull boxes: the hull boxes hit"},
       {false, "Special damage: the card's special damage text"},
-  };
-  ASSERT_EQ(std::size(columns), static_cast<std::size_t>(kHeader.size()));
-  for (int column = 0; column < kHeader.size(); ++column) {
-    const auto& c = columns[column];
-    SCOPED_TRACE(c.tooltip);
-    EXPECT_EQ(HeaderToolTip(history, column), c.tooltip);
-    const CellMargins margins = TextMarginsOfCell(history, draw, column);
-    ASSERT_GE(margins.left, 0);
-    const int near = c.numeric ? margins.right : margins.left;
-    const int far = c.numeric ? margins.left : margins.right;
-    EXPECT_LE(near, 8);
-    EXPECT_LT(near, far);
-  }
+  });
 }
 
 TEST_F(GunneryHistoryTest, TheTwentyNinthDrawLogsTheDecksOwnShuffle) {

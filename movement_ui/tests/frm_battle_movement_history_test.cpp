@@ -109,10 +109,7 @@ TEST_F(MovementHistoryTest, NumbersStandRightAndHeadersSayWhatTheyHold) {
   HistoryWindow* history = PressControlH(window_.get());
   ASSERT_NE(history, nullptr);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(history));
-  const struct {
-    bool numeric;
-    const char* tooltip;
-  } columns[] = {
+  ExpectColumnsLook(history, 0, {
       {false, "Time: the time of day the row was added"},
       {false, "Rules: the rules set, Basic or Standard"},
       {true, "Sector: the sector on the battle movement display, as typed"},
@@ -135,19 +132,7 @@ TEST_F(MovementHistoryTest, NumbersStandRightAndHeadersSayWhatTheyHold) {
       {false, "Orders: the movement orders"},
       {true,
        "Hex side: 0 upper left, then clockwise; none when no side is lit"},
-  };
-  ASSERT_EQ(std::size(columns), static_cast<std::size_t>(kHeader.size()));
-  for (int column = 0; column < kHeader.size(); ++column) {
-    const auto& c = columns[column];
-    SCOPED_TRACE(c.tooltip);
-    EXPECT_EQ(HeaderToolTip(history, column), c.tooltip);
-    const CellMargins margins = TextMarginsOfCell(history, 0, column);
-    ASSERT_GE(margins.left, 0);
-    const int near = c.numeric ? margins.right : margins.left;
-    const int far = c.numeric ? margins.left : margins.right;
-    EXPECT_LE(near, 8);
-    EXPECT_LT(near, far);
-  }
+  });
 }
 
 TEST_F(MovementHistoryTest, ARefusedRequestAddsNothing) {

@@ -191,4 +191,23 @@ QString HeaderToolTip(HistoryWindow* history, int column) {
   return text;
 }
 
+void ExpectColumnsLook(HistoryWindow* history, int row,
+                       const std::vector<ColumnLook>& looks) {
+  auto* table = history->findChild<QTableView*>(QStringLiteral("tblHistory"));
+  ASSERT_NE(table, nullptr);
+  ASSERT_EQ(looks.size(),
+            static_cast<std::size_t>(table->model()->columnCount()));
+  for (int column = 0; column < static_cast<int>(looks.size()); ++column) {
+    const ColumnLook& look = looks[static_cast<std::size_t>(column)];
+    SCOPED_TRACE(look.tooltip);
+    EXPECT_EQ(HeaderToolTip(history, column), look.tooltip);
+    const CellMargins margins = TextMarginsOfCell(history, row, column);
+    ASSERT_GE(margins.left, 0);
+    const int near = look.numeric ? margins.right : margins.left;
+    const int far = look.numeric ? margins.left : margins.right;
+    EXPECT_LE(near, 8);
+    EXPECT_LT(near, far);
+  }
+}
+
 }  // namespace vantor::testing

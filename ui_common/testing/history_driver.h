@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 #include "common/testing/test_only.h"
 
@@ -66,5 +67,16 @@ CellMargins TextMarginsOfCell(HistoryWindow* history, int row, int column);
 // Rests the mouse on the header of column in the shown history window; the
 // tooltip that shows (empty when none). The tooltip is hidden again.
 QString HeaderToolTip(HistoryWindow* history, int column);
+
+// How a program's history column should look: numbers stand right, texts
+// left, and the header's tooltip says what the column holds.
+struct ColumnLook {
+  bool numeric;
+  const char* tooltip;
+};
+// Checks every column of the shown history window, as drawn in row, against
+// looks, one per column in order.
+void ExpectColumnsLook(HistoryWindow* history, int row,
+                       const std::vector<ColumnLook>& looks);
 
 }  // namespace vantor::testing
