@@ -2,8 +2,9 @@
 
 #include <array>
 #include <cstdint>
-#include <fstream>
+#include <cstdio>
 #include <iterator>
+#include <memory>
 #include <system_error>
 
 namespace vantor {
@@ -44,6 +45,23 @@ std::string FromWindows1252(std::string_view bytes) {
     }
   }
   return out;
+}
+
+// The file opened for reading bytes; null when it cannot be opened. A C
+// stream, not an iostream: an iostream sets up the C++ locale machinery on
+// first use, which costs the programs' start more than the reading itself.
+// On Windows the name is passed as UTF-16, so any folder name works.
+struct CloseFile {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using File = std::unique_ptr<std::FILE, CloseFile>;
+
+File OpenForReading(const std::filesystem::path& path) {
+#ifdef _WIN32
+  return File(_wfopen(path.c_str(), L"rb"));
+#else
+  return File(std::fopen(path.c_str(), "rb"));
+#endif
 }
 
 std::string NormaliseLineEnds(std::string_view text) {
@@ -150,12 +168,11 @@ Result<std::string> ReadTextFile(const std::filesystem::path& directory,
         " MB long; a data file is never larger than " +
         std::to_string(kMaxDataFileBytes / kMegabyte) + " MB.");
   }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return Result<std::string>::Fail(shown + " cannot be opened.");
+  const File file = OpenForReading(path);
+  if (!file) return Result<std::string>::Fail(shown + " cannot be opened.");
   std::string bytes;
   bytes.resize(static_cast<std::size_t>(size));
-  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (in.bad() || static_cast<std::size_t>(in.gcount()) != bytes.size()) {
+  if (std::fread(bytes.data(), 1, bytes.size(), file.get()) != bytes.size()) {
     return Result<std::string>::Fail(shown + " cannot be read.");
   }
   if (bytes.find('\0') != std::string::npos) {

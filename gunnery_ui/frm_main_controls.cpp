@@ -81,13 +81,13 @@ QPushButton* BigButton(const char* name, const char* caption, QRect place,
 }  // namespace
 
 void FrmMain::CreateControls() {
-  ApplyFrameLook(this);
   CreateShipFrames();
   CreateRangeFrame();
   CreateFactorFrame();
   CreateButtons();
   CreateResultFrame();
   CreateBanner();
+  ApplyFrameLook(this);
   SetFocusOrder();
 }
 

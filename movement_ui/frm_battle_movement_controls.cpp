@@ -76,7 +76,6 @@ QLineEdit* ResultBox(QWidget* parent, const char* name, const QRect& placement,
 }  // namespace
 
 void FrmBattleMovement::CreateControls() {
-  ApplyFrameLook(this);
   CreateOptionFrames();
   CreateForcesFrame();
   CreateResultsFrame();
@@ -84,6 +83,7 @@ void FrmBattleMovement::CreateControls() {
                    QStringLiteral("cmdGet"), TwipsRect(5040, 3780, 3855, 510));
   cmdGet_->setFont(NamedFont(QStringLiteral("Verdana"), 14.25,
                              {.bold = true, .italic = true}));
+  ApplyFrameLook(this);
   SetFocusOrder();
 }
 

@@ -3,11 +3,12 @@
 #include <QApplication>
 #include <QDirIterator>
 #include <QFontDatabase>
-#include <QImageReader>
+#include <QImage>
 #include <QPixmap>
 #include <QStringList>
 #include <QtGlobal>
 
+#include "data/icons/vantor.xpm"
 #include "ui_common/display_session.h"
 #include "ui_common/fonts.h"
 #include "ui_common/message.h"
@@ -16,12 +17,10 @@
 namespace vantor {
 
 QIcon ProgramIcon() {
-  // Read as the PNG it is: a reader left to guess the format first asks
-  // every image plugin installed (loading each, and the libraries they
-  // need), which costs the start more than the icon itself.
-  QImageReader reader(QStringLiteral(":/vantor.png"), "png");
-  reader.setAutoDetectImageFormat(false);
-  return QIcon(QPixmap::fromImage(reader.read()));
+  // Built in as an XPM, which Qt reads itself: reading a PNG goes through
+  // the image reader, which first looks through every image plugin
+  // installed, and then libpng, costing the start more than the icon.
+  return QIcon(QPixmap::fromImage(QImage(vantor_xpm)));
 }
 
 void AddEmbeddedFonts() {

@@ -1,20 +1,26 @@
 #include "ui_common/controls.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QRadioButton>
+
+#include "ui_common/frame_look_style.h"
 
 namespace vantor {
 namespace {
 
-// A one-pixel border with the caption sitting on its top line; the caption
-// starts a little way in from the left edge.
-constexpr char kFrameStyle[] =
-    "QGroupBox { border: 1px solid palette(mid); margin-top: 6px; }"
-    "QGroupBox::title { subcontrol-origin: margin; left: 6px;"
-    " padding: 0px 2px; }"
-    "QRadioButton { spacing: 3px; }";
+// One style object for every window of the application, gone with it.
+QStyle* FrameLook() {
+  static QPointer<FrameLookStyle> style;
+  if (style.isNull()) {
+    style = new FrameLookStyle;
+    style->setParent(QCoreApplication::instance());
+  }
+  return style;
+}
 
 }  // namespace
 
@@ -23,7 +29,16 @@ QString ArrayName(const QString& name, int index) {
 }
 
 void ApplyFrameLook(QWidget* window) {
-  window->setStyleSheet(QString::fromLatin1(kFrameStyle));
+  // Set on the frames and option buttons themselves: a style set on a
+  // widget is not passed on to its children. (A style sheet would be, but
+  // it puts every widget of the window through the style sheet machinery,
+  // which costs the start more than the rest of the window does.)
+  for (auto* frame : window->findChildren<QGroupBox*>()) {
+    frame->setStyle(FrameLook());
+  }
+  for (auto* option : window->findChildren<QRadioButton*>()) {
+    option->setStyle(FrameLook());
+  }
 }
 
 QGroupBox* Frame(QWidget* parent, const QString& name, const QString& caption,

@@ -26,19 +26,25 @@ done
 [ -x /usr/bin/time ] || { echo "needs GNU time in /usr/bin/time" >&2; exit 2; }
 
 work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+# A desktop session's runtime folder (where Broadside keeps its lock) is in
+# memory (/run/user/<uid>, a tmpfs): so is this one, or the lock's flush to
+# disk would be timed as if it were part of starting.
+runtime_base="$work"
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then runtime_base="$(mktemp -d -p /dev/shm)"; fi
+trap 'rm -rf "$work" "$runtime_base"' EXIT
 
 # One run of $1: prints "milliseconds kilobytes".
 run_once() {
   local home="$work/home"
-  rm -rf "$home"
-  mkdir -p "$home"/{config,data,cache,runtime}
-  chmod 700 "$home/runtime"
+  local runtime="$runtime_base/runtime"
+  rm -rf "$home" "$runtime"
+  mkdir -p "$home"/{config,data,cache} "$runtime"
+  chmod 700 "$runtime"
   local start end
   start=$(date +%s%N)
   env -i PATH="$PATH" HOME="$home" USER="${USER:-bench}" LANG=C.UTF-8 \
     XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" \
-    XDG_CACHE_HOME="$home/cache" XDG_RUNTIME_DIR="$home/runtime" \
+    XDG_CACHE_HOME="$home/cache" XDG_RUNTIME_DIR="$runtime" \
     QT_QPA_PLATFORM=offscreen VANTOR_QUIT_WHEN_SHOWN=1 \
     /usr/bin/time -f %M -o "$work/rss" "$bin/$1" > /dev/null 2> "$work/err" ||
     { echo "$1 failed:" >&2; cat "$work/err" >&2; exit 1; }

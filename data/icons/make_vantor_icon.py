@@ -2,9 +2,11 @@
 """Draws the Vantor programs' icon: a warship's silhouette on a sea hex.
 
 Writes vantor.png (32 x 32, 16-colour palette, colour 0 transparent),
-vantor.svg (the same shapes, scalable) and vantor.ico (the Windows programs'
-icon: the same shapes drawn at 16, 32 and 48 pixels) beside this script. All
-come from the one list of shapes below, so they never drift apart. Standard library
+vantor.xpm (the same pixels as C source: the window icon the programs build
+in, which Qt reads without an image plugin or libpng), vantor.svg (the same
+shapes, scalable) and vantor.ico (the Windows programs' icon: the same shapes
+drawn at 16, 32 and 48 pixels) beside this script. All come from the one list
+of shapes below, so they never drift apart. Standard library
 only; run it again after changing a shape:
 
     python3 data/icons/make_vantor_icon.py
@@ -154,6 +156,23 @@ def png_bytes(pixels):
             + chunk(b"IEND", b""))
 
 
+def xpm_text():
+    """The 32-pixel icon as an XPM: a C array named vantor_xpm, one
+    character per palette index, index 0 transparent ("None")."""
+    pixels = render()
+    used = sorted({index for row in pixels for index in row})
+    code = {index: chr(ord("a") + index) for index in used}
+    lines = ["/* XPM */", "static const char* const vantor_xpm[] = {",
+             f'"{SIZE} {SIZE} {len(used)} 1",']
+    for index in used:
+        colour = "None" if index == 0 else "#%02X%02X%02X" % PALETTE[index]
+        lines.append(f'"{code[index]} c {colour}",')
+    lines += ['"' + "".join(code[i] for i in row) + '",' for row in pixels]
+    lines[-1] = lines[-1].rstrip(",")
+    lines.append("};")
+    return "\n".join(lines) + "\n"
+
+
 ICO_SIZES = (16, 32, 48)
 
 
@@ -212,6 +231,7 @@ def svg_text():
 def main():
     here = pathlib.Path(__file__).resolve().parent
     (here / "vantor.png").write_bytes(png_bytes(render()))
+    (here / "vantor.xpm").write_text(xpm_text(), encoding="ascii")
     (here / "vantor.svg").write_text(svg_text(), encoding="utf-8")
     (here / "vantor.ico").write_bytes(ico_bytes())
 

@@ -22,6 +22,7 @@
 #include "gunnery/load_card_data.h"
 #include "gunnery_ui/tests/frm_main_fixture.h"
 #include "gunnery_ui/up_down.h"
+#include "ui_common/application.h"
 #include "ui_common/testing/frame_look.h"
 #include "ui_common/testing/window_toolkit.h"
 #include "ui_common/twips.h"
@@ -209,10 +210,8 @@ TEST_F(LayoutTest, TheWindowCarriesTheProgramIcon) {
   const QIcon icon = window.windowIcon();
   ASSERT_FALSE(icon.isNull());
   EXPECT_TRUE(icon.availableSizes().contains(QSize(32, 32)));
-  const QImage image(":/vantor.png");
-  EXPECT_EQ(image.size(), QSize(32, 32));
-  EXPECT_LE(image.colorCount(), 16);
-  EXPECT_GT(image.colorCount(), 0);
+  EXPECT_EQ(icon.pixmap(32, 32).toImage(),
+            ProgramIcon().pixmap(32, 32).toImage());
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
 
 #include "ui_common/fonts.h"
 
@@ -23,10 +26,18 @@ TEST(ApplicationTest, ConfigureSetsNamesFontAndIcon) {
   EXPECT_EQ(QCoreApplication::applicationName(), suite);
 }
 
-TEST(ApplicationTest, TheIconIsA32PixelPicture) {
+// The built-in icon is the shipped PNG (the desktop file's and the
+// package's icon), pixel for pixel: both are written by the one icon script.
+TEST(ApplicationTest, TheIconIsTheShippedPicture) {
   const QIcon icon = ProgramIcon();
   ASSERT_FALSE(icon.isNull());
   EXPECT_EQ(icon.actualSize(QSize(32, 32)), QSize(32, 32));
+  const QImage shipped =
+      QImage(QStringLiteral(":/vantor.png")).convertToFormat(QImage::Format_ARGB32);
+  ASSERT_EQ(shipped.size(), QSize(32, 32));
+  const QImage built_in =
+      icon.pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32);
+  EXPECT_EQ(built_in, shipped);
 }
 
 }  // namespace

@@ -54,9 +54,9 @@ TEST(ControlsTest, AnOptionArrayIsOneGroupIndexedAsDesigned) {
 TEST(ControlsTest, TheCaptionSitsOnTheFramesTopBorderLine) {
   QWidget window;
   window.resize(200, 140);
-  ApplyFrameLook(&window);
   QGroupBox* frame = Frame(&window, QStringLiteral("Frame3"),
                            QStringLiteral("Target Range"), QRect(8, 8, 89, 125));
+  ApplyFrameLook(&window);
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 

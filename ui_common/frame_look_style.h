@@ -1,0 +1,33 @@
+// The one look of the windows' frames and option buttons (ApplyFrameLook in
+// ui_common/controls.h): a frame is a one-pixel line in the palette's mid
+// colour, its caption sits on the top line 6 pixels in from the left edge
+// with 2 pixels clear on each side, and an option's caption starts 3 pixels
+// after its button. Everything else is drawn by the application's own style.
+#pragma once
+
+#include <QProxyStyle>
+
+namespace vantor {
+
+class FrameLookStyle : public QProxyStyle {
+ public:
+  // The frame's top line runs this far below the frame's top edge, through
+  // the caption.
+  static constexpr int kTopLine = 6;
+  // The caption's gap starts this far in from the frame's left edge...
+  static constexpr int kCaptionLeft = 6;
+  // ...and leaves this much of the line clear on each side of the caption.
+  static constexpr int kCaptionPadding = 2;
+  static constexpr int kOptionSpacing = 3;
+
+  int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
+                  const QWidget* widget = nullptr) const override;
+  QRect subControlRect(ComplexControl control,
+                       const QStyleOptionComplex* option, SubControl part,
+                       const QWidget* widget = nullptr) const override;
+  void drawComplexControl(ComplexControl control,
+                          const QStyleOptionComplex* option, QPainter* painter,
+                          const QWidget* widget = nullptr) const override;
+};
+
+}  // namespace vantor
