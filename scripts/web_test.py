@@ -202,7 +202,8 @@ class Page:
         self.press_ctrl("h")
         text = self.wait_for("vantorLoader.module().vantorWidgetText('tblHistory')",
                              "the history window", 20)
-        return [line.split("\t") for line in text.split("\n")]
+        # Tab-separated: the header line, then a line per row.
+        return [line.split("\t") for line in text.splitlines()[1:]]
 
     def text(self, name):
         return self.module_call(f"vantorWidgetText({json.dumps(name)})")

@@ -10,17 +10,18 @@
 #include <emscripten/val.h>
 
 #include <QAbstractButton>
-#include <QAction>
 #include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QScreen>
-#include <QStringList>
 #include <QWidget>
 #include <cstdint>
 #include <vector>
+
+#include "ui_common/tab_separated_text.h"
 #endif
 
 namespace vantor {
@@ -82,22 +83,13 @@ emscripten::val WidgetRect(const std::string& name) {
 }
 
 // The text the widget shows: a box's, a label's or a button's, or a table's
-// rows, one line each with its cells separated by tabs; null when no such
-// widget shows.
+// header and rows as tab-separated text (ui_common/tab_separated_text.h);
+// null when no such widget shows.
 emscripten::val WidgetText(const std::string& name) {
   const QWidget* widget = VisibleWidget(name);
   QString text;
   if (const auto* view = qobject_cast<const QAbstractItemView*>(widget)) {
-    const QAbstractItemModel* model = view->model();
-    QStringList lines;
-    for (int row = 0; row < model->rowCount(); ++row) {
-      QStringList cells;
-      for (int column = 0; column < model->columnCount(); ++column) {
-        cells.append(model->index(row, column).data().toString());
-      }
-      lines.append(cells.join(u'\t'));
-    }
-    text = lines.join(u'\n');
+    text = TabSeparatedText(*view->model());
   } else if (const auto* box = qobject_cast<const QLineEdit*>(widget)) {
     text = box->text();
   } else if (const auto* label = qobject_cast<const QLabel*>(widget)) {

@@ -5,6 +5,18 @@
 #include <QStyleOptionGroupBox>
 
 namespace vantor {
+namespace {
+
+// The frame's top line runs this far below the frame's top edge, through
+// the caption.
+constexpr int kTopLine = 6;
+// The caption's gap starts this far in from the frame's left edge...
+constexpr int kCaptionLeft = 6;
+// ...and leaves this much of the line clear on each side of the caption.
+constexpr int kCaptionPadding = 2;
+constexpr int kOptionSpacing = 3;
+
+}  // namespace
 
 int FrameLookStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
                                 const QWidget* widget) const {

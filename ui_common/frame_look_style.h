@@ -11,15 +11,6 @@ namespace vantor {
 
 class FrameLookStyle : public QProxyStyle {
  public:
-  // The frame's top line runs this far below the frame's top edge, through
-  // the caption.
-  static constexpr int kTopLine = 6;
-  // The caption's gap starts this far in from the frame's left edge...
-  static constexpr int kCaptionLeft = 6;
-  // ...and leaves this much of the line clear on each side of the caption.
-  static constexpr int kCaptionPadding = 2;
-  static constexpr int kOptionSpacing = 3;
-
   int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
                   const QWidget* widget = nullptr) const override;
   QRect subControlRect(ComplexControl control,

@@ -99,16 +99,20 @@ QStringList HistoryStatusLines(QWidget* main_window) {
   });
 }
 
+bool ChooseEntry(QMenu* menu, const QString& entry) {
+  for (QAction* action : menu->actions()) {
+    if (action->text() == entry) {
+      action->trigger();
+      return true;
+    }
+  }
+  return false;
+}
+
 bool ChooseFromMenu(QWidget* main_window, const QString& entry) {
   QMenu* menu = OpenMenu(main_window);
   if (menu == nullptr) return false;
-  bool found = false;
-  for (QAction* action : menu->actions()) {
-    if (action->text() == entry) {
-      found = true;
-      action->trigger();
-    }
-  }
+  const bool found = ChooseEntry(menu, entry);
   menu->close();
   return found;
 }

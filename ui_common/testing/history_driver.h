@@ -11,6 +11,7 @@
 
 #include "common/testing/test_only.h"
 
+class QMenu;
 class QWidget;
 
 namespace vantor {
@@ -40,6 +41,9 @@ QStringList HistoryStatusLines(QWidget* main_window);
 // entries of the menu that opens (none when no menu opens). The menu is
 // closed again.
 QStringList RightClickMenuEntries(QWidget* main_window);
+
+// Chooses `entry` in an open menu; false when it has no such entry.
+bool ChooseEntry(QMenu* menu, const QString& entry);
 
 // Chooses `entry` from the right-click menu; false when no menu opens or
 // it has no such entry.

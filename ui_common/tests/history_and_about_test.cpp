@@ -42,13 +42,6 @@ void ClosePopups() {
   while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
 }
 
-// Chooses the menu entry `text` in `menu`.
-void Choose(QMenu* menu, const QString& text) {
-  for (QAction* action : menu->actions()) {
-    if (action->text() == text) action->trigger();
-  }
-}
-
 // Keeps the main window's hide from everything watching it (an event filter
 // installed later is asked first), so the history is not closed with it.
 class SwallowHide : public QObject {
@@ -131,7 +124,7 @@ TEST_F(HistoryAndAboutTest, TheMenusHistoryEntryOpensTheHistory) {
   ShowMain();
   QMenu* menu = RightClick(label_);
   ASSERT_NE(menu, nullptr);
-  Choose(menu, "History…");
+  ASSERT_TRUE(ChooseEntry(menu, "History…"));
   ASSERT_NE(Window(), nullptr);
   EXPECT_TRUE(Window()->isVisible());
 }
@@ -150,7 +143,7 @@ TEST_F(HistoryAndAboutTest, AboutTellsNameVersionLicenceAndDataFiles) {
   ShowMain();
   QMenu* menu = RightClick(label_);
   ASSERT_NE(menu, nullptr);
-  Choose(menu, "About…");
+  ASSERT_TRUE(ChooseEntry(menu, "About…"));
   auto* box = main_->findChild<QMessageBox*>(QStringLiteral("frmAbout"));
   ASSERT_NE(box, nullptr);
   EXPECT_TRUE(box->isVisible());
@@ -170,7 +163,8 @@ TEST_F(HistoryAndAboutTest, TheMenusAboutEntryOpensTheBoxWithoutWaiting) {
   ShowMain();
   QMenu* menu = RightClick(button_);
   ASSERT_NE(menu, nullptr);
-  Choose(menu, "About…");  // returns: the box does not block
+  // Returns: the box does not block.
+  ASSERT_TRUE(ChooseEntry(menu, "About…"));
   auto* box = main_->findChild<QMessageBox*>(QStringLiteral("frmAbout"));
   ASSERT_NE(box, nullptr);
   EXPECT_TRUE(box->isVisible());
