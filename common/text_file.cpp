@@ -48,9 +48,9 @@ std::string FromWindows1252(std::string_view bytes) {
 }
 
 // The file opened for reading bytes; null when it cannot be opened. A C
-// stream, not an iostream: an iostream sets up the C++ locale machinery on
-// first use, which costs the programs' start more than the reading itself.
-// On Windows the name is passed as UTF-16, so any folder name works.
+// stream reads bytes and nothing else: no locale is set up or consulted,
+// which keeps the read out of the programs' start-up time. On Windows the
+// name is passed as UTF-16, so any folder name works.
 struct CloseFile {
   void operator()(std::FILE* file) const { std::fclose(file); }
 };

@@ -25,13 +25,14 @@
 #include "common/random_source.h"
 #include "common/result.h"
 #include "gunnery/card_table.h"
+#include "gunnery/data_file_names.h"
 #include "gunnery/ship_type.h"
 
 namespace vantor {
 
-// The card file of each ship type, indexed by ShipType.
-inline constexpr std::array<const char*, kShipTypes> kCardFileNames = {
-    "BBData.txt", "CAData.txt", "CLData.txt", "LightData.txt"};
+// The card file of each ship type, indexed by ShipType: kCardFileNames,
+// listed in gunnery/CMakeLists.txt.
+static_assert(kCardFileNames.size() == kShipTypes);
 
 // Reads the four card files from directory (the program's own directory).
 // Fails if any file is missing or unreadable, before any card is read.

@@ -10,15 +10,13 @@
 #include <optional>
 #include <utility>
 
+#include "gunnery_ui/client_area.h"
 #include "gunnery_ui/up_down.h"
 #include "ui_common/controls.h"
-#include "ui_common/twips.h"
+#include "ui_common/program.h"
 
 namespace vantor {
 namespace {
-
-// The client area the window was designed with: 5685 x 3975 twips.
-const QSize kDesignedClient = TwipsRect(0, 0, 5685, 3975).size();
 
 const Message kFactorNotANumber{
     QStringLiteral("The gunnery factor must be a number."),
@@ -26,22 +24,22 @@ const Message kFactorNotANumber{
 
 }  // namespace
 
-FrmMain::FrmMain(CardTable cards, RandomSource& random,
-                 MessageSink show_message, const QStringList& data_files,
-                 TimeOfDayClock clock, HistorySaving saving, QWidget* parent)
+FrmMain::FrmMain(CardTable cards, WindowContext context, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint),
       cards_(std::move(cards)),
-      random_(random),
-      show_message_(std::move(show_message)),
-      placement_(kDesignedClient) {
+      context_(std::move(context)),
+      placement_(kClientArea) {
   setObjectName(QStringLiteral("frmMain"));
   setWindowTitle(QStringLiteral("Vantor Gunnery Cards"));
   CreateControls();
   ConnectHandlers();
-  CreateHistory(data_files, std::move(clock), std::move(saving));
+  CreateHistory(context_);
+  OpenWindow();
+}
 
+void FrmMain::OpenWindow() {
   placement_.Restore(*this);
   for (ShipType t = 0; t < kShipTypes; ++t) {
     ShuffleDeck(t, ShuffleCause::kOpening);
@@ -56,13 +54,10 @@ FrmMain::FrmMain(CardTable cards, RandomSource& random,
 void FrmMain::ConnectHandlers() {
   connect(txtGunPower_, &QLineEdit::textChanged, this,
           &FrmMain::ApplyEnablingRule);
-  // idToggled, not idClicked: selecting an option from code runs the rule
-  // too.
-  for (QButtonGroup* group : {optFiringShip_, optTargetShip_, optRange_}) {
-    connect(group, &QButtonGroup::idToggled, this, [this](int, bool checked) {
-      if (checked) ApplyEnablingRule();
-    });
-  }
+  ConnectOptionGroups({optFiringShip_, optTargetShip_, optRange_}, this,
+                      [this](QButtonGroup* group, int index) {
+                        OnOptionClicked(group, index);
+                      });
   connect(cmdDrawCard_, &QPushButton::clicked, this, &FrmMain::OnDrawCard);
   connect(cmdShuffle_, &QPushButton::clicked, this, &FrmMain::OnShuffle);
   // A player types the factor and hits Enter.
@@ -77,6 +72,9 @@ bool FrmMain::InputsComplete() const {
          optTargetShip_->checkedId() >= 0 && optRange_->checkedId() >= 0 &&
          factor != QLatin1String("0") && !factor.isEmpty();
 }
+
+// Any option selected may complete the inputs.
+void FrmMain::OnOptionClicked(QButtonGroup*, int) { ApplyEnablingRule(); }
 
 // Never disables DRAW: once the inputs were complete it stays enabled. A
 // deck waiting for its shuffle keeps DRAW off, so no input change can deal
@@ -93,9 +91,10 @@ void FrmMain::OnDrawCard() {
   if (f < 0 || g < 0 || r < 0 || reshuffle_pending_) return;
   const std::optional<DrawResult> result = decks_.DrawCard(
       cards_, static_cast<ShipType>(f), static_cast<ShipType>(g),
-      static_cast<RangeBand>(r), txtGunPower_->text().toStdString(), random_);
+      static_cast<RangeBand>(r), txtGunPower_->text().toStdString(),
+      context_.random);
   if (!result) {
-    show_message_(this, kFactorNotANumber);
+    context_.show_message(this, kFactorNotANumber);
     return;
   }
   // Written before the banner decides what shows, so a reshuffle card's
@@ -141,11 +140,11 @@ void FrmMain::changeEvent(QEvent* event) {
 
 void FrmMain::moveEvent(QMoveEvent* event) {
   QWidget::moveEvent(event);
-#ifdef Q_OS_WASM
   // A page ends with its tab, never by closing this window: the placement
   // is kept each time the player moves the window.
-  if (placement_.OuterSizeFitted() && !isMinimized()) placement_.Store(*this);
-#endif
+  if (InBrowserPage() && placement_.OuterSizeFitted() && !isMinimized()) {
+    placement_.Store(*this);
+  }
 }
 
 void FrmMain::closeEvent(QCloseEvent* event) {

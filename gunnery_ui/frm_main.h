@@ -10,8 +10,8 @@
 //
 // The window is built with the cards already loaded (see startup.h), and
 // owns them and the four decks, which it shuffles while it opens. It draws
-// its chance from the random source it is given (the program's, or a
-// scripted one in tests), which must outlive it. Every control carries its
+// its chance from the random source of its WindowContext (the program's, or
+// a scripted one in tests), which must outlive it. Every control carries its
 // name from the window's design, as its member and as objectName (arrays as
 // "optFiringShip_2", ...), which is how tests find them.
 //
@@ -23,10 +23,9 @@
 // its "Broadside History" window (Ctrl+H or the right-click menu, which also
 // offers "About…"), with one line per deck above the table telling how far
 // that deck has gone in this start (gunnery_ui/frm_main_history.cpp). Rows
-// are saved as `saving` says (ui_common/history_and_about.h).
+// are saved as `saving` says (ui_common/history.h).
 #pragma once
 
-#include <QStringList>
 #include <QWidget>
 #include <optional>
 
@@ -35,9 +34,9 @@
 #include "gunnery/decks.h"
 #include "gunnery/ship_type.h"
 #include "gunnery_ui/placement.h"
-#include "ui_common/history_and_about.h"
-#include "ui_common/history_model.h"
+#include "ui_common/history.h"
 #include "ui_common/message.h"
+#include "ui_common/window_context.h"
 
 class QButtonGroup;
 class QGroupBox;
@@ -50,21 +49,16 @@ namespace vantor {
 // The program's name, which also addresses the settings store.
 inline constexpr char kBroadside[] = "Broadside";
 
-class HistoryLog;
 class UpDown;
 
 class FrmMain : public QWidget {
   Q_OBJECT
 
  public:
-  // `data_files` are the card files the cards came from, for "About…";
-  // `clock` stamps the history's rows, which are saved as `saving` says
-  // (by default, not at all).
-  FrmMain(CardTable cards, RandomSource& random,
-          MessageSink show_message = ReportMessage,
-          const QStringList& data_files = {},
-          TimeOfDayClock clock = LocalTimeOfDay, HistorySaving saving = {},
-          QWidget* parent = nullptr);
+  // Builds the window and runs its opening: the stored placement, the
+  // four decks shuffled, DRAW and Shuffle disabled. The window is not
+  // shown.
+  FrmMain(CardTable cards, WindowContext context, QWidget* parent = nullptr);
 
   // Read-only: the order of the cards is not on screen (the game keeps it
   // hidden), yet is what a shuffle or a draw changes.
@@ -88,18 +82,19 @@ class FrmMain : public QWidget {
   void SetFocusOrder();
 
   void ConnectHandlers();
+  void OpenWindow();
 
   // One option is selected in each of the three groups and the factor text
   // is neither "0" nor "" (exact comparisons: "00" and " 0" count).
   bool InputsComplete() const;
+  void OnOptionClicked(QButtonGroup* group, int index);
   void ApplyEnablingRule();
   void OnDrawCard();
   void OnShuffle();
 
   // frm_main_history.cpp: the history window and what goes into it.
   enum class ShuffleCause { kOpening, kPressed, kAfter29Draws };
-  void CreateHistory(const QStringList& data_files, TimeOfDayClock clock,
-                     HistorySaving saving);
+  void CreateHistory(const WindowContext& context);
   // Shuffles deck t and logs it.
   void ShuffleDeck(ShipType t, ShuffleCause cause);
   void LogShuffle(ShipType t, ShuffleCause cause);
@@ -112,13 +107,12 @@ class FrmMain : public QWidget {
   void ShowReshufflePending(std::optional<ShipType> pending);
 
   const CardTable cards_;
-  RandomSource& random_;
-  MessageSink show_message_;
+  WindowContext context_;
   Decks decks_;
   // The deck that dealt a reshuffle card and waits for Shuffle; empty when
   // none does.
   std::optional<ShipType> reshuffle_pending_;
-  HistoryLog* history_ = nullptr;
+  HistoryController* history_ = nullptr;
   PlacementKeeper placement_;
 
   QGroupBox* Frame1_ = nullptr;

@@ -6,8 +6,7 @@
 #include <utility>
 
 #include "gunnery_ui/frm_main.h"
-#include "ui_common/history_and_about.h"
-#include "ui_common/history_log.h"
+#include "ui_common/history.h"
 
 namespace vantor {
 namespace {
@@ -46,17 +45,13 @@ QString DeckProgress(int dealt, int draws_left) {
 
 }  // namespace
 
-void FrmMain::CreateHistory(const QStringList& data_files, TimeOfDayClock clock,
-                            HistorySaving saving) {
+void FrmMain::CreateHistory(const WindowContext& context) {
   history_ =
-      AddHistoryAndAbout(this, QString::fromLatin1(kBroadside),
-                         HistoryColumnNames(kColumns),
-                         data_files, std::move(clock), std::move(saving));
-  history_->DescribeColumns(kColumns);
+      AddHistory(this, QString::fromLatin1(kBroadside), kColumns, context);
 }
 
 void FrmMain::ShuffleDeck(ShipType t, ShuffleCause cause) {
-  decks_.ShuffleDeck(t, random_);
+  decks_.ShuffleDeck(t, context_.random);
   LogShuffle(t, cause);
   ShowDeckLines();
 }

@@ -11,6 +11,7 @@
 
 #include "common/number_text.h"
 #include "common/round_half_even.h"
+#include "ui_common/program.h"
 
 namespace vantor {
 namespace {
@@ -179,11 +180,11 @@ void PlacementKeeper::Restore(QWidget& window) {
   opened_ = ReadPlacement(settings);
   const QRect stored = OuterRectOf(opened_);
   opened_outer_ = OpeningRect(stored, designed_client_);
-#ifdef Q_OS_WASM
-  if (const QScreen* page = QGuiApplication::primaryScreen()) {
+  // A page is the whole screen: the window opens wholly on it.
+  if (const QScreen* page = QGuiApplication::primaryScreen();
+      page != nullptr && InBrowserPage()) {
     opened_outer_ = WhollyInside(opened_outer_, page->availableGeometry());
   }
-#endif
   if (opened_outer_.topLeft() != stored.topLeft()) {
     opened_.left = static_cast<float>(opened_outer_.x() * kTwipsPerPixel);
     opened_.top = static_cast<float>(opened_outer_.y() * kTwipsPerPixel);

@@ -1,37 +1,14 @@
-// Broadside's start-up: the running-copy check, then load the cards and
-// build the gunnery window with them. Nothing is shown before the cards are
-// loaded.
+// Broadside as a program: its name, its card files, their loader and its
+// window. ui_common runs it (RunProgram, ui_common/program.h): one copy at
+// a time, the cards loaded before anything is shown.
 #pragma once
 
-#include <QString>
-#include <filesystem>
-#include <memory>
-
-#include "common/random_source.h"
+#include "gunnery/card_table.h"
 #include "gunnery_ui/frm_main.h"
-#include "ui_common/message.h"
+#include "ui_common/program.h"
 
 namespace vantor {
 
-// The per-user lock file that tells a running copy: in the runtime
-// directory, or the temporary directory when there is none; on Windows in
-// the user's temporary folder.
-QString RunningCopyLockPath();
-
-// Loads the cards from data_directory and builds frmMain with them,
-// unshown, its history saved as `saving` says; the window owns the cards.
-// When they cannot be loaded, reports the loader's error (a critical
-// message titled "Broadside") and returns null. The decks shuffle with
-// random, which must outlive the window.
-std::unique_ptr<FrmMain> OpenBroadside(
-    const std::filesystem::path& data_directory, RandomSource& random,
-    const MessageSink& show_message, HistorySaving saving = {});
-
-// The startup routine. Refuses to run beside a running copy ("Application
-// already running"; ends with status 0, loading nothing), opens frmMain with
-// the cards of the program's own directory (a failure ends with status 1,
-// no window ever shown), shows it and runs until it is closed. Returns the
-// exit status. Messages go to show_message.
-int RunBroadside(const MessageSink& show_message = ReportMessage);
+extern const ProgramDescription<CardTable, FrmMain> kBroadsideProgram;
 
 }  // namespace vantor

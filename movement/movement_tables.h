@@ -17,14 +17,17 @@
 #include <string_view>
 
 #include "common/result.h"
+#include "movement/data_file_names.h"
 
 namespace vantor {
 
 inline constexpr int kSectors = 17, kShipSizes = 2, kDieFaces = 10,
                      kTableLines = 340;
 
-inline constexpr char kOrdersFileName[] = "BMDOrdersData.txt";
-inline constexpr char kHexFileName[] = "BMDHexData.txt";
+// The orders file, then the hex side file: kTableFileNames, listed in
+// movement/CMakeLists.txt.
+inline constexpr const char* kOrdersFileName = kTableFileNames[0];
+inline constexpr const char* kHexFileName = kTableFileNames[1];
 
 // Where line L (1..340) of either data file lands in the tables.
 struct TableCell {

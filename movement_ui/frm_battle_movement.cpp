@@ -13,11 +13,11 @@
 #include "common/number_text.h"
 #include "movement/basic_rules.h"
 #include "movement/standard_rules.h"
-#include "movement_ui/font_to_fit.h"
+#include "movement_ui/client_area.h"
 #include "movement_ui/pic_hex.h"
 #include "movement_ui/sector_colour.h"
 #include "ui_common/controls.h"
-#include "ui_common/twips.h"
+#include "ui_common/font_to_fit.h"
 
 namespace vantor {
 namespace {
@@ -36,25 +36,20 @@ int TextWidth(const QLineEdit* box) {
 }  // namespace
 
 FrmBattleMovement::FrmBattleMovement(MovementTables tables,
-                                     RandomSource& random,
-                                     MessageSink show_message,
-                                     const QStringList& data_files,
-                                     TimeOfDayClock clock, HistorySaving saving,
-                                     QWidget* parent)
+                                     WindowContext context, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint |
                           Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       tables_(std::move(tables)),
-      random_(random),
-      show_message_(std::move(show_message)) {
+      context_(std::move(context)) {
   setObjectName(QStringLiteral("frmBattleMovement"));
   setWindowTitle(
       QStringLiteral("Vantor - Battle Movemnt Display Results Generator"));
-  setFixedSize(TwipsRect(0, 0, 9015, 4410).size());
+  setFixedSize(kClientArea);
   CreateControls();
   ConnectHandlers();
+  CreateHistory(context_);
   OpenWindow();
-  CreateHistory(data_files, std::move(clock), std::move(saving));
 }
 
 FrmBattleMovement::~FrmBattleMovement() = default;
@@ -71,14 +66,10 @@ void FrmBattleMovement::showEvent(QShowEvent* event) {
 }
 
 void FrmBattleMovement::ConnectHandlers() {
-  for (QButtonGroup* group : {optRules_, optShip_, optMission_}) {
-    // toggled rather than clicked: selecting an option from code must run
-    // the click handling too.
-    connect(group, &QButtonGroup::idToggled, this,
-            [this, group](int index, bool checked) {
-              if (checked) OnOptionClicked(group, index);
-            });
-  }
+  ConnectOptionGroups({optRules_, optShip_, optMission_}, this,
+                      [this](QButtonGroup* group, int index) {
+                        OnOptionClicked(group, index);
+                      });
   connect(txtSector_, &QLineEdit::textChanged, this,
           &FrmBattleMovement::OnSectorChanged);
   connect(cmdGet_, &QPushButton::clicked, this,
@@ -151,7 +142,7 @@ void FrmBattleMovement::OnGetResult() {
 
 void FrmBattleMovement::RunBasic() {
   BasicOutcome outcome =
-      RunBasicRules(state_, tables_, Text(txtSector_), random_);
+      RunBasicRules(state_, tables_, Text(txtSector_), context_.random);
   if (const auto* message = std::get_if<InputMessage>(&outcome)) {
     ShowInputMessage(*message);
     return;
@@ -170,7 +161,7 @@ void FrmBattleMovement::RunStandard() {
       .dist_zone = Text(txtDistZone_),
       .us_ships = Text(txtUSShips_),
   };
-  StandardOutcome outcome = RunStandardRules(state_, tables_, inputs, random_);
+  StandardOutcome outcome = RunStandardRules(state_, tables_, inputs, context_.random);
   if (const auto* message = std::get_if<InputMessage>(&outcome)) {
     ShowInputMessage(*message);
     return;
@@ -185,8 +176,8 @@ void FrmBattleMovement::RunStandard() {
 }
 
 void FrmBattleMovement::ShowInputMessage(const InputMessage& message) {
-  show_message_(this, {QString::fromStdString(message.text),
-                       QString::fromStdString(message.title)});
+  context_.show_message(this, {QString::fromStdString(message.text),
+                               QString::fromStdString(message.title)});
 }
 
 void FrmBattleMovement::ShowResult() {

@@ -7,28 +7,28 @@
 // The hexagon takes the colour of the typed sector.
 //
 // The window is built with the tables already loaded (see startup.h), and
-// owns them and MovementState. Every control carries its name from the
-// window's design, as its member and as objectName (arrays as "optRules_0",
-// "Label1_4", ...), which is how tests find them. The random source and the
-// message sink are the caller's; the random source must outlive the window.
+// owns them and MovementState. It rolls the die with the random source of
+// its WindowContext (the program's, or a scripted one in tests), which must
+// outlive it. Every control carries its name from the window's design, as
+// its member and as objectName (arrays as "optRules_0", "Label1_4", ...),
+// which is how tests find them.
 //
 // History: every result the window shows is a row of its "Helmplot History"
 // window (Ctrl+H or the right-click menu, which also offers "About…"), with
 // the inputs it came from (movement_ui/frm_battle_movement_history.cpp),
-// saved as `saving` says (ui_common/history_and_about.h).
+// saved as `saving` says (ui_common/history.h).
 #pragma once
 
 #include <QFont>
-#include <QStringList>
 #include <QWidget>
 #include <cstdint>
 
 #include "common/random_source.h"
 #include "movement/movement_state.h"
 #include "movement/movement_tables.h"
-#include "ui_common/history_and_about.h"
-#include "ui_common/history_model.h"
+#include "ui_common/history.h"
 #include "ui_common/message.h"
+#include "ui_common/window_context.h"
 
 class QButtonGroup;
 class QGroupBox;
@@ -40,7 +40,6 @@ namespace vantor {
 // The program's name.
 inline constexpr char kHelmplot[] = "Helmplot";
 
-class HistoryLog;
 class PicHex;
 
 class FrmBattleMovement : public QWidget {
@@ -49,14 +48,9 @@ class FrmBattleMovement : public QWidget {
  public:
   // Builds the window and runs its opening: Basic, Light and Bombardment
   // selected (with their click handling), results cleared, all hex sides
-  // black. The window is not shown. `data_files` are the table files the
-  // tables came from, for "About…"; `clock` stamps the history's rows,
-  // which are saved as `saving` says (by default, not at all).
-  FrmBattleMovement(MovementTables tables, RandomSource& random,
-                    MessageSink show_message = ReportMessage,
-                    const QStringList& data_files = {},
-                    TimeOfDayClock clock = LocalTimeOfDay,
-                    HistorySaving saving = {}, QWidget* parent = nullptr);
+  // black. The window is not shown.
+  FrmBattleMovement(MovementTables tables, WindowContext context,
+                    QWidget* parent = nullptr);
   ~FrmBattleMovement() override;
 
   // Read-only: the state the next result is rolled from, which the rules
@@ -75,6 +69,7 @@ class FrmBattleMovement : public QWidget {
   void CreateOptionFrames();
   void CreateForcesFrame();
   void CreateResultsFrame();
+  void CreateButtons();
   void SetFocusOrder();
 
   void ConnectHandlers();
@@ -97,17 +92,15 @@ class FrmBattleMovement : public QWidget {
   void HighlightHexSide(std::int16_t h);
 
   // frm_battle_movement_history.cpp.
-  void CreateHistory(const QStringList& data_files, TimeOfDayClock clock,
-                     HistorySaving saving);
+  void CreateHistory(const WindowContext& context);
   // Logs the result on screen with the rules set and inputs it came from.
   void LogShownResult();
 
   MovementTables tables_;
-  RandomSource& random_;
-  MessageSink show_message_;
+  WindowContext context_;
   MovementState state_;
   bool centred_ = false;
-  HistoryLog* history_ = nullptr;
+  HistoryController* history_ = nullptr;
 
   QGroupBox* Frame1_ = nullptr;
   QGroupBox* Frame2_ = nullptr;

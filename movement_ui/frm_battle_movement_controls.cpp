@@ -9,7 +9,6 @@
 #include <QRadioButton>
 #include <array>
 
-#include "movement_ui/font_to_fit.h"
 #include "movement_ui/frm_battle_movement.h"
 #include "movement_ui/pic_hex.h"
 #include "ui_common/bgr_colour.h"
@@ -24,40 +23,11 @@ namespace {
 constexpr quint32 kResultBackground = 0xC00000;
 constexpr quint32 kResultText = 0xFFFFFF;
 
-template <std::size_t N>
-QButtonGroup* Options(QGroupBox* frame, const char* name,
-                      const std::array<CaptionAndPlace, N>& options) {
-  return OptionGroup(frame, QLatin1String(name), options);
-}
-
-QLabel* Label(QWidget* parent, const char* name, const QString& caption,
-              const QRect& placement, Qt::Alignment alignment) {
-  QLabel* label =
-      Placed(new QLabel(caption, parent), QLatin1String(name), placement);
-  label->setAlignment(alignment | Qt::AlignVCenter);
-  const QFont font = FontToFit(label->font(), caption, placement.width());
-  if (font != label->font()) label->setFont(font);
-  return label;
-}
-
-// An entry box with its label to the left, right-aligned against it.
-QLineEdit* EntryBox(QWidget* parent, const char* name, const QRect& placement,
-                    QLabel* label) {
-  QLineEdit* box =
-      Placed(new QLineEdit(parent), QLatin1String(name), placement);
-  label->setBuddy(box);
-  QString accessible_name = label->text();
-  accessible_name.chop(1);  // the colon
-  box->setAccessibleName(accessible_name);
-  return box;
-}
-
 // The two result boxes: read-only white on dark blue, big and bold, centred.
 // They show results only, so they take no focus.
-QLineEdit* ResultBox(QWidget* parent, const char* name, const QRect& placement,
+QLineEdit* ResultBox(QWidget* parent, const char* name, const QRect& place,
                      const QFont& font, const QString& accessible_name) {
-  QLineEdit* box =
-      Placed(new QLineEdit(parent), QLatin1String(name), placement);
+  QLineEdit* box = Placed(new QLineEdit(parent), name, place);
   box->setReadOnly(true);
   box->setFocusPolicy(Qt::NoFocus);
   box->setAlignment(Qt::AlignCenter);
@@ -79,39 +49,38 @@ void FrmBattleMovement::CreateControls() {
   CreateOptionFrames();
   CreateForcesFrame();
   CreateResultsFrame();
-  cmdGet_ = Placed(new QPushButton(QStringLiteral("Get Result"), this),
-                   QStringLiteral("cmdGet"), TwipsRect(5040, 3780, 3855, 510));
-  cmdGet_->setFont(NamedFont(QStringLiteral("Verdana"), 14.25,
-                             {.bold = true, .italic = true}));
+  CreateButtons();
   ApplyFrameLook(this);
   SetFocusOrder();
 }
 
 void FrmBattleMovement::CreateOptionFrames() {
-  Frame1_ = Frame(this, QStringLiteral("Frame1"), QStringLiteral("Rules Set"),
+  Frame1_ = Frame(this, "Frame1", QStringLiteral("Rules Set"),
                   TwipsRect(120, 120, 1395, 975));
-  optRules_ = Options<2>(Frame1_, "optRules",
-                         {{{QStringLiteral("Basic"), TwipsRect(120, 240, 735, 315)},
-                           {QStringLiteral("Standard"), TwipsRect(120, 540, 975, 315)}}});
+  optRules_ = OptionGroup(
+      Frame1_, "optRules",
+      {{QStringLiteral("Basic"), TwipsRect(120, 240, 735, 315)},
+       {QStringLiteral("Standard"), TwipsRect(120, 540, 975, 315)}});
 
-  Frame4_ = Frame(this, QStringLiteral("Frame4"), QStringLiteral("Ship Size"),
+  Frame4_ = Frame(this, "Frame4", QStringLiteral("Ship Size"),
                   TwipsRect(1620, 120, 1395, 975));
-  optShip_ = Options<2>(Frame4_, "optShip",
-                        {{{QStringLiteral("Light"), TwipsRect(120, 240, 915, 315)},
-                          {QStringLiteral("Heavy"), TwipsRect(120, 540, 915, 315)}}});
+  optShip_ = OptionGroup(
+      Frame4_, "optShip",
+      {{QStringLiteral("Light"), TwipsRect(120, 240, 915, 315)},
+       {QStringLiteral("Heavy"), TwipsRect(120, 540, 915, 315)}});
 
-  Frame5_ = Frame(this, QStringLiteral("Frame5"), QStringLiteral("Japanese Mission"),
+  Frame5_ = Frame(this, "Frame5", QStringLiteral("Japanese Mission"),
                   TwipsRect(3120, 120, 1755, 975));
-  optMission_ =
-      Options<2>(Frame5_, "optMission",
-                 {{{QStringLiteral("Bombardment"), TwipsRect(180, 240, 1455, 315)},
-                   {QStringLiteral("Attack Trnspts"), TwipsRect(180, 540, 1455, 315)}}});
+  optMission_ = OptionGroup(
+      Frame5_, "optMission",
+      {{QStringLiteral("Bombardment"), TwipsRect(180, 240, 1455, 315)},
+       {QStringLiteral("Attack Trnspts"), TwipsRect(180, 540, 1455, 315)}});
 }
 
 // The six entry boxes, one below the other, each with its label to the
 // left; every label ends at 2835 twips, just before the boxes' left edge.
 void FrmBattleMovement::CreateForcesFrame() {
-  Frame3_ = Frame(this, QStringLiteral("Frame3"), QStringLiteral("Forces Information"),
+  Frame3_ = Frame(this, "Frame3", QStringLiteral("Forces Information"),
                   TwipsRect(120, 1260, 4755, 3015));
   const struct {
     QLineEdit* FrmBattleMovement::*box;
@@ -136,18 +105,21 @@ void FrmBattleMovement::CreateForcesFrame() {
   };
   constexpr int kLabelsEnd = 2835;
   for (const auto& entry : entries) {
-    QLabel* label = Label(
-        Frame3_, entry.label, QString::fromLatin1(entry.caption),
-        TwipsRect(entry.label_left, entry.top + 60,
-                  kLabelsEnd - entry.label_left, 195),
-        Qt::AlignRight);
-    this->*entry.box = EntryBox(Frame3_, entry.name,
-                                TwipsRect(2940, entry.top, 1575, 315), label);
+    const QString caption = QString::fromLatin1(entry.caption);
+    // A screen reader names the box by its label, without the colon.
+    QLineEdit* box = EntryBox(Frame3_, entry.name,
+                              TwipsRect(2940, entry.top, 1575, 315),
+                              caption.chopped(1));
+    LabelFor(box, entry.label, caption,
+             TwipsRect(entry.label_left, entry.top + 60,
+                       kLabelsEnd - entry.label_left, 195),
+             Qt::AlignRight);
+    this->*entry.box = box;
   }
 }
 
 void FrmBattleMovement::CreateResultsFrame() {
-  Frame2_ = Frame(this, QStringLiteral("Frame2"), QStringLiteral("Results"),
+  Frame2_ = Frame(this, "Frame2", QStringLiteral("Results"),
                   TwipsRect(4980, 120, 3915, 3555));
   const Qt::Alignment left = Qt::AlignLeft;
   Label(Frame2_, "Label1_4", QStringLiteral("Die Roll Result:"),
@@ -160,7 +132,7 @@ void FrmBattleMovement::CreateResultsFrame() {
                           QStringLiteral("Die Roll Result"));
   Label(Frame2_, "Label1_3", QStringLiteral("Hex Side Facing Info:"),
         TwipsRect(1980, 360, 1575, 195), left);
-  picHex_ = Placed(new PicHex(Frame2_), QStringLiteral("picHex"),
+  picHex_ = Placed(new PicHex(Frame2_), "picHex",
                    TwipsRect(1980, 600, 1695, 1620));
   picHex_->setAccessibleName(QStringLiteral("Hex Side Facing Info"));
   Label(Frame2_, "Label1_5", QStringLiteral("Movement Orders:"),
@@ -171,23 +143,20 @@ void FrmBattleMovement::CreateResultsFrame() {
   orders_font_ = txtOrders_->font();
 }
 
+void FrmBattleMovement::CreateButtons() {
+  cmdGet_ = Placed(new QPushButton(QStringLiteral("Get Result"), this),
+                   "cmdGet", TwipsRect(5040, 3780, 3855, 510));
+  cmdGet_->setFont(NamedFont(QStringLiteral("Verdana"), 14.25,
+                             {.bold = true, .italic = true}));
+}
+
+// The options, then the six entry boxes top to bottom, then Get Result.
 void FrmBattleMovement::SetFocusOrder() {
-  const std::array<QWidget*, 13> order = {optRules_->button(0),
-                                          optRules_->button(1),
-                                          optShip_->button(0),
-                                          optShip_->button(1),
-                                          optMission_->button(0),
-                                          optMission_->button(1),
-                                          txtSector_,
-                                          txtZone_,
-                                          txtJapShips_,
-                                          txtDistRef_,
-                                          txtDistZone_,
-                                          txtUSShips_,
-                                          cmdGet_};
-  for (std::size_t i = 1; i < order.size(); ++i) {
-    setTabOrder(order[i - 1], order[i]);
-  }
+  vantor::SetFocusOrder(OptionButtons(optRules_) + OptionButtons(optShip_) +
+                        OptionButtons(optMission_) +
+                        QList<QWidget*>{txtSector_, txtZone_, txtJapShips_,
+                                        txtDistRef_, txtDistZone_, txtUSShips_,
+                                        cmdGet_});
 }
 
 }  // namespace vantor

@@ -7,8 +7,7 @@
 
 #include "movement_ui/frm_battle_movement.h"
 #include "movement_ui/pic_hex.h"
-#include "ui_common/history_and_about.h"
-#include "ui_common/history_log.h"
+#include "ui_common/history.h"
 
 namespace vantor {
 namespace {
@@ -66,14 +65,9 @@ QString LitSideText(int side) {
 
 }  // namespace
 
-void FrmBattleMovement::CreateHistory(const QStringList& data_files,
-                                      TimeOfDayClock clock,
-                                      HistorySaving saving) {
+void FrmBattleMovement::CreateHistory(const WindowContext& context) {
   history_ =
-      AddHistoryAndAbout(this, QString::fromLatin1(kHelmplot),
-                         HistoryColumnNames(kColumns),
-                         data_files, std::move(clock), std::move(saving));
-  history_->DescribeColumns(kColumns);
+      AddHistory(this, QString::fromLatin1(kHelmplot), kColumns, context);
 }
 
 void FrmBattleMovement::LogShownResult() {

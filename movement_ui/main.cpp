@@ -1,10 +1,7 @@
 // Helmplot: rolls the battle movement display results of the Vantor naval
-// wargame. Reads its tables from its own directory.
+// wargame.
 #include "movement_ui/startup.h"
-#include "ui_common/application.h"
 
 int main(int argc, char* argv[]) {
-  return vantor::RunApplication(argc, argv,
-                                QString::fromLatin1(vantor::kHelmplot),
-                                [] { return vantor::RunHelmplot(); });
+  return vantor::RunProgram(argc, argv, vantor::kHelmplotProgram);
 }

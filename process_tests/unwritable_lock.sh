@@ -3,15 +3,16 @@
 # directory, and a temporary directory the user may not write to), Broadside
 # runs unguarded rather than refusing to start: started from a folder that
 # lacks a card file, it gets as far as loading the cards, and says so.
-# Usage: unwritable_lock.sh EXECUTABLE
+# Usage: unwritable_lock.sh EXECUTABLE DATA_FILE
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 executable="$1"
+missing="$2"
 program="$(basename "$executable")"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 chmod 755 "$work"
 make_program_dir "$executable" "$work/program"
-rm "$work/program/CAData.txt"
+rm "$work/program/$missing"
 mkdir -p "$work/home/.config" "$work/closed"
 [ "$(id -u)" -ne 0 ] || chown -R 65534:65534 "$work/home"
 chmod 555 "$work/closed"
@@ -29,7 +30,7 @@ env -u XDG_RUNTIME_DIR HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" \
 }
 ! grep -q "Application already running" "$work/stderr" ||
   fail "with no place for its lock file, $program claimed a copy was running"
-grep -qF "$work/program/CAData.txt" "$work/stderr" || {
+grep -qF "$work/program/$missing" "$work/stderr" || {
   cat "$work/stderr" >&2
   fail "$program did not get as far as loading the cards"
 }

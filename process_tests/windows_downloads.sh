@@ -12,10 +12,11 @@
 #   - setup.exe /S installs both under Program Files with Start-menu entries
 #     and an entry in Windows' installed programs; the installed programs
 #     start; Uninstall.exe /S removes everything but the settings.
-# Run by scripts/windows.sh.
-# Usage: windows_downloads.sh ZIP SETUP_EXE
+# Run by scripts/windows.sh, with the build's programs.txt (written by CMake:
+# "<program> <width> <height> <data files...>").
+# Usage: windows_downloads.sh ZIP SETUP_EXE PROGRAMS_TXT
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
-zip_file="$1" setup_file="$2"
+zip_file="$1" setup_file="$2" programs_file="$3"
 for tool in xdotool xclip unzip Xvfb x86_64-w64-mingw32-objdump; do
   command -v "$tool" > /dev/null || fail "$tool is needed"
 done
@@ -37,7 +38,10 @@ registry() { { "$wine" reg query "$@" 2> /dev/null || true; } | tr -d '\r'; }
 
 # --- What the zip holds -----------------------------------------------------
 folder="$(basename "$zip_file" .zip)"
-expected_files="BBData.txt BMDHexData.txt BMDOrdersData.txt Broadside.exe CAData.txt CLData.txt Helmplot.exe LICENSE.txt LightData.txt README.txt"
+expected_files="LICENSE.txt README.txt"
+while read -r program _ _ data_files; do
+  expected_files="$expected_files $program.exe $data_files"
+done < "$programs_file"
 listed="$(unzip -Z1 "$zip_file" | grep -v '/$' | sort | tr '\n' ' ' | sed 's/ $//')"
 [ "$listed" = "$(for f in $expected_files; do echo "$folder/$f"; done | sort | tr '\n' ' ' | sed 's/ $//')" ] ||
   fail "the zip holds: $listed"

@@ -3,6 +3,10 @@
 # built for WebAssembly (their .js, .wasm and .data), Qt's loader and the
 # pages in web/: see scripts/web.sh, which calls it.
 #
+# The programs, their windows' sizes and their data files come from
+# programs.txt, which CMake writes beside BIN_DIR (vantor_program in
+# CMakeLists.txt): "<program> <width> <height> <data files...>".
+#
 # Usage: scripts/web_site.sh BIN_DIR QTLOADER_JS OUT_DIR
 set -euo pipefail
 
@@ -10,15 +14,22 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 bin="$1"
 qtloader="$2"
 out="$3"
+programs="$bin/../programs.txt"
+[ -f "$programs" ] || { echo "no $programs: configure the build first" >&2; exit 1; }
 
 rm -rf "$out"
 mkdir -p "$out"
-for program in Broadside Helmplot; do
+while read -r program _; do
   cp "$bin/$program.js" "$bin/$program.wasm" "$bin/$program.data" "$out/"
-done
+done < "$programs"
 cp "$qtloader" "$out/"
 web="$root/web"
-cp "$web/index.html" "$web/page.js" "$web/page.css" "$web/manifest.webmanifest" "$out/"
+# A page with the shared head (web/head.html) in place of its @HEAD@ line.
+with_head() {
+  sed -e "/<!-- @HEAD@/{r $web/head.html" -e 'd;}' "$1"
+}
+with_head "$web/index.html" > "$out/index.html"
+cp "$web/page.js" "$web/page.css" "$web/manifest.webmanifest" "$out/"
 cp "$root/data/icons/vantor.svg" "$out/"
 for size in 192 512; do
   rsvg-convert -w "$size" -h "$size" "$root/data/icons/vantor.svg" -o "$out/vantor-$size.png"
@@ -37,14 +48,11 @@ cp "$root/LICENSE" "$out/LICENSE.txt"
 # A page per program. In a browser Qt shows a program's window full-screen,
 # its controls at the window's top left: the page scales the screen so that
 # the controls' area, in pixels, fills it before Qt starts.
-page() {
-  sed -e "s|@PROGRAM@|$1|g" -e "s|@WIDTH@|$2|g" -e "s|@HEIGHT@|$3|g" -e "s|@FILES@|$4|g" \
-    "$web/program.html" > "$out/$1.html"
-}
-# Broadside's controls fill 5685 x 3975 twips.
-page Broadside 379 265 "BBData.txt CAData.txt CLData.txt LightData.txt"
-# Helmplot's fill 9015 x 4410 twips.
-page Helmplot 601 294 "BMDOrdersData.txt BMDHexData.txt"
+while read -r program width height files; do
+  with_head "$web/program.html" |
+    sed -e "s|@PROGRAM@|$program|g" -e "s|@WIDTH@|$width|g" -e "s|@HEIGHT@|$height|g" \
+      -e "s|@FILES@|$files|g" > "$out/$program.html"
+done < "$programs"
 
 # The service worker keeps every file; its version is a hash over them all,
 # so each build replaces the cache of the one before.
@@ -60,8 +68,11 @@ page Helmplot 601 294 "BMDOrdersData.txt BMDHexData.txt"
 )
 
 echo "$out is ready to serve:"
-(cd "$out" && for file in Broadside.wasm Helmplot.wasm Broadside.js Helmplot.js Broadside.data Helmplot.data; do
-  printf '  %-16s %8s bytes, %8s gzipped\n' "$file" "$(stat -c %s "$file")" "$(gzip -9c "$file" | wc -c)"
-done)
+for kind in wasm js data; do
+  while read -r program _; do
+    file="$program.$kind"
+    printf '  %-16s %8s bytes, %8s gzipped\n' "$file" "$(stat -c %s "$out/$file")" "$(gzip -9c "$out/$file" | wc -c)"
+  done < "$programs"
+done
 echo "  all files       $(du -sb "$out" | cut -f1) bytes"
 

@@ -89,7 +89,8 @@ setup_file="$(ls "$out"/vantor-table-aids-*-windows-x64-setup.exe)"
 step "downloads made: $(basename "$zip_file") ($(du -k "$zip_file" | cut -f1) KB), $(basename "$setup_file") ($(du -k "$setup_file" | cut -f1) KB)"
 
 status=0
-bash "$root/process_tests/windows_downloads.sh" "$zip_file" "$setup_file" || status=$?
+bash "$root/process_tests/windows_downloads.sh" "$zip_file" "$setup_file" "$build/programs.txt" ||
+  status=$?
 [ "$status" -eq 0 ] || failures=$((failures + 1))
 step "the downloads' own test $([ "$status" -eq 0 ] && echo passed || echo FAILED)"
 

@@ -3,11 +3,13 @@
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QRadioButton>
 
-#include "ui_common/frame_look_style.h"
+#include "ui_common/font_to_fit.h"
+#include "ui_common/internal/frame_look_style.h"
 
 namespace vantor {
 namespace {
@@ -29,10 +31,9 @@ QString ArrayName(const QString& name, int index) {
 }
 
 void ApplyFrameLook(QWidget* window) {
-  // Set on the frames and option buttons themselves: a style set on a
-  // widget is not passed on to its children. (A style sheet would be, but
-  // it puts every widget of the window through the style sheet machinery,
-  // which costs the start more than the rest of the window does.)
+  // Set on the frames and option buttons themselves, the only controls
+  // it draws: a style set on a widget is not passed on to its children,
+  // and every other control keeps the application's style untouched.
   for (auto* frame : window->findChildren<QGroupBox*>()) {
     frame->setStyle(FrameLook());
   }
@@ -41,13 +42,14 @@ void ApplyFrameLook(QWidget* window) {
   }
 }
 
-QGroupBox* Frame(QWidget* parent, const QString& name, const QString& caption,
+QGroupBox* Frame(QWidget* parent, const char* name, const QString& caption,
                  const QRect& place) {
   return Placed(new QGroupBox(caption, parent), name, place);
 }
 
-QButtonGroup* OptionGroup(QGroupBox* frame, const QString& name,
+QButtonGroup* OptionGroup(QGroupBox* frame, const char* array_name,
                           std::span<const CaptionAndPlace> options) {
+  const QString name = QString::fromLatin1(array_name);
   auto* group = new QButtonGroup(frame);
   group->setObjectName(name);
   int index = 0;
@@ -58,6 +60,61 @@ QButtonGroup* OptionGroup(QGroupBox* frame, const QString& name,
     ++index;
   }
   return group;
+}
+
+QButtonGroup* OptionGroup(QGroupBox* frame, const char* name,
+                          std::initializer_list<CaptionAndPlace> options) {
+  return OptionGroup(frame, name,
+                     std::span<const CaptionAndPlace>(options.begin(),
+                                                      options.size()));
+}
+
+QList<QWidget*> OptionButtons(const QButtonGroup* group) {
+  QList<QWidget*> buttons;
+  for (int id = 0; QAbstractButton* button = group->button(id); ++id) {
+    buttons.append(button);
+  }
+  return buttons;
+}
+
+void ConnectOptionGroups(
+    std::initializer_list<QButtonGroup*> groups, QObject* receiver,
+    const std::function<void(QButtonGroup* group, int index)>& on_selected) {
+  for (QButtonGroup* group : groups) {
+    QObject::connect(group, &QButtonGroup::idToggled, receiver,
+                     [group, on_selected](int index, bool checked) {
+                       if (checked) on_selected(group, index);
+                     });
+  }
+}
+
+QLineEdit* EntryBox(QWidget* parent, const char* name, const QRect& place,
+                    const QString& accessible_name) {
+  auto* box = Placed(new QLineEdit(parent), name, place);
+  box->setAccessibleName(accessible_name);
+  return box;
+}
+
+QLabel* Label(QWidget* parent, const char* name, const QString& caption,
+              const QRect& place, Qt::Alignment alignment) {
+  auto* label = Placed(new QLabel(caption, parent), name, place);
+  label->setAlignment(alignment | Qt::AlignVCenter);
+  const QFont font = FontToFit(label->font(), caption, place.width());
+  if (font != label->font()) label->setFont(font);
+  return label;
+}
+
+QLabel* LabelFor(QLineEdit* box, const char* name, const QString& caption,
+                 const QRect& place, Qt::Alignment alignment) {
+  QLabel* label = Label(box->parentWidget(), name, caption, place, alignment);
+  label->setBuddy(box);
+  return label;
+}
+
+void SetFocusOrder(const QList<QWidget*>& order) {
+  for (qsizetype i = 1; i < order.size(); ++i) {
+    QWidget::setTabOrder(order[i - 1], order[i]);
+  }
 }
 
 void ShowWholeTextAsToolTip(QLineEdit* box) {

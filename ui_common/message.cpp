@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+#include "ui_common/program.h"
+
 namespace vantor {
 
 QMessageBox* ShowMessageBox(QWidget* parent, const Message& message) {
@@ -17,16 +19,14 @@ QMessageBox* ShowMessageBox(QWidget* parent, const Message& message) {
                               message.title, message.text, QMessageBox::Ok,
                               parent);
   box->setAttribute(Qt::WA_DeleteOnClose);
-#ifdef Q_OS_WASM
   // A browser page has no window manager to give the window the keyboard
   // back when the box closes, and a tap never does: without this, nothing
   // typed would reach the window again.
-  if (parent != nullptr) {
+  if (parent != nullptr && InBrowserPage()) {
     QWidget* window = parent->window();
     QObject::connect(box, &QDialog::finished, window,
                      [window] { window->activateWindow(); });
   }
-#endif
   box->open();
   return box;
 }

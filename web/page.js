@@ -8,9 +8,6 @@
   const program = body.dataset.program;
   const windowWidth = Number(body.dataset.windowWidth);
   const windowHeight = Number(body.dataset.windowHeight);
-  // Qt's settings store in the browser keeps a key per file under this
-  // prefix (organisation, program, group "OwnDataFiles").
-  const ownDataPrefix = "qt-v0-Vantor-" + program + "-OwnDataFiles/";
 
   for (const link of document.querySelectorAll("#bar a.program")) {
     if (link.getAttribute("href") === program + ".html") link.classList.add("current");
@@ -57,19 +54,13 @@
   qtLoader.loadEmscriptenModule(program);
 
   // The player's own data files: kept by the program once its loader has
-  // accepted them; the page only offers the way back.
-  function ownDataKeys() {
-    const keys = [];
-    for (let i = 0; i < localStorage.length; ++i) {
-      const key = localStorage.key(i);
-      if (key.startsWith(ownDataPrefix)) keys.push(key);
-    }
-    return keys;
-  }
+  // accepted them. The program says which set serves as it starts; the page
+  // only offers the way back.
   const shipped = document.getElementById("shipped-data");
-  const ownInUse = ownDataKeys().length > 0;
-  shipped.hidden = !ownInUse;
-  status.textContent = ownInUse ? "Your own data files" : "Shipped sample data";
+  window.vantorShowDataFiles = function (ownInUse) {
+    shipped.hidden = !ownInUse;
+    status.textContent = ownInUse ? "Your own data files" : "Shipped sample data";
+  };
 
   const input = document.getElementById("own-data-files");
   input.addEventListener("change", async function () {
@@ -89,7 +80,9 @@
     }
   });
   shipped.addEventListener("click", function () {
-    for (const key of ownDataKeys()) localStorage.removeItem(key);
+    const module = qtLoader.module();
+    if (!module) return;
+    module.vantorForgetOwnDataFiles();
     location.reload();
   });
 

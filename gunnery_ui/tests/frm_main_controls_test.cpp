@@ -1,5 +1,5 @@
 // The window as designed: every control's name, container, kind, caption,
-// placement, font and colours; the focus order; accessible names; the icon;
+// placement, font and colours; the focus order and accessible names;
 // and that no caption is clipped with the fonts Linux has.
 #include <gtest/gtest.h>
 
@@ -22,15 +22,13 @@
 #include "gunnery/load_card_data.h"
 #include "gunnery_ui/tests/frm_main_fixture.h"
 #include "gunnery_ui/up_down.h"
-#include "ui_common/application.h"
-#include "ui_common/testing/frame_look.h"
 #include "ui_common/testing/window_toolkit.h"
 #include "ui_common/twips.h"
 
 namespace vantor::testing {
 namespace {
 
-using LayoutTest = FrmMainTest;
+using FrmMainControlsTest = FrmMainFixture;
 
 struct Placed {
   const char* name;
@@ -79,11 +77,11 @@ const Placed kControls[] = {
      795},
 };
 
-TEST_F(LayoutTest, EveryControlSitsWhereTheWindowWasDesigned) {
+TEST_F(FrmMainControlsTest, EveryControlSitsWhereTheWindowWasDesigned) {
   Open();
   for (const Placed& c : kControls) {
     SCOPED_TRACE(c.name);
-    QWidget* widget = Find<QWidget>(QString::fromLatin1(c.name));
+    QWidget* widget = Find<QWidget>(c.name);
     ASSERT_NE(widget, nullptr);
     EXPECT_STREQ(widget->metaObject()->className(), c.kind);
     ASSERT_NE(widget->parentWidget(), nullptr);
@@ -95,7 +93,7 @@ TEST_F(LayoutTest, EveryControlSitsWhereTheWindowWasDesigned) {
   }
 }
 
-TEST_F(LayoutTest, FontsAndColoursAsDesigned) {
+TEST_F(FrmMainControlsTest, FontsAndColoursAsDesigned) {
   Open();
   for (const char* name : {"cmdDrawCard", "cmdShuffle"}) {
     SCOPED_TRACE(name);
@@ -123,10 +121,10 @@ TEST_F(LayoutTest, FontsAndColoursAsDesigned) {
 }
 
 // With the fonts at hand, every caption fits inside its control.
-TEST_F(LayoutTest, NoCaptionIsClipped) {
+TEST_F(FrmMainControlsTest, NoCaptionIsClipped) {
   Open();
   for (const Placed& c : kControls) {
-    QWidget* widget = Find<QWidget>(QString::fromLatin1(c.name));
+    QWidget* widget = Find<QWidget>(c.name);
     if (qobject_cast<QLineEdit*>(widget) != nullptr || c.caption == nullptr) {
       continue;  // no caption of its own
     }
@@ -136,7 +134,7 @@ TEST_F(LayoutTest, NoCaptionIsClipped) {
 
 // The special texts of the card files that come with the program (copied
 // beside the executables) fit the special damage box without scrolling.
-TEST_F(LayoutTest, TheShippedSpecialTextsFitTheirBox) {
+TEST_F(FrmMainControlsTest, TheShippedSpecialTextsFitTheirBox) {
   ScriptedRandomSource no_chance({});
   const Result<CardTable> shipped = LoadCardData(
       QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString(),
@@ -164,16 +162,7 @@ TEST_F(LayoutTest, TheShippedSpecialTextsFitTheirBox) {
   }
 }
 
-TEST_F(LayoutTest, EveryFrameHasItsCaptionOnItsTopBorderLine) {
-  FrmMain& window = Open();
-  const QList<QGroupBox*> frames = window.findChildren<QGroupBox*>();
-  EXPECT_EQ(frames.size(), 5);
-  for (QGroupBox* frame : frames) {
-    EXPECT_TRUE(CaptionOnTopBorderLine(*frame));
-  }
-}
-
-TEST_F(LayoutTest, FocusOrderFollowsTheDesign) {
+TEST_F(FrmMainControlsTest, FocusOrderFollowsTheDesign) {
   Open();
   const char* const order[] = {
       "cmdDrawCard",     "optFiringShip_0", "optFiringShip_1",
@@ -190,7 +179,7 @@ TEST_F(LayoutTest, FocusOrderFollowsTheDesign) {
   EXPECT_NE(Find<QWidget>("udGunPower")->focusPolicy() & Qt::TabFocus, 0);
 }
 
-TEST_F(LayoutTest, EveryTextBoxTellsAScreenReaderItsName) {
+TEST_F(FrmMainControlsTest, EveryTextBoxTellsAScreenReaderItsName) {
   Open();
   const struct {
     const char* box;
@@ -203,15 +192,6 @@ TEST_F(LayoutTest, EveryTextBoxTellsAScreenReaderItsName) {
   }
   EXPECT_EQ(Find<QLabel>("lblHitBoxes")->buddy(), Box("txtHullBoxes"));
   EXPECT_EQ(Find<QLabel>("lblSpecial")->buddy(), Box("txtSpecial"));
-}
-
-TEST_F(LayoutTest, TheWindowCarriesTheProgramIcon) {
-  FrmMain& window = Open();
-  const QIcon icon = window.windowIcon();
-  ASSERT_FALSE(icon.isNull());
-  EXPECT_TRUE(icon.availableSizes().contains(QSize(32, 32)));
-  EXPECT_EQ(icon.pixmap(32, 32).toImage(),
-            ProgramIcon().pixmap(32, 32).toImage());
 }
 
 }  // namespace

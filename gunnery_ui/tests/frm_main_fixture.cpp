@@ -1,61 +1,38 @@
 #include "gunnery_ui/tests/frm_main_fixture.h"
 
 #include <QApplication>
-#include <QSettings>
 #include <QTest>
 
 #include "gunnery/load_card_data.h"
-#include "ui_common/program_directory.h"
+#include "ui_common/program.h"
 
 namespace vantor::testing {
 
-void FrmMainTest::SetUp() { QSettings().clear(); }
-
-void FrmMainTest::TearDown() {
-  window_.reset();
-  QSettings().clear();
-}
-
-FrmMain& FrmMainTest::Open(const std::vector<std::vector<int>>& shuffles) {
+FrmMain& FrmMainFixture::Open(const std::vector<std::vector<int>>& shuffles) {
   std::vector<std::vector<int>> decks = shuffles;
   decks.resize(std::max<std::size_t>(decks.size(), kShipTypes));
   window_.reset();
   random_.emplace(ScriptedDecks(decks));
-  window_ = std::make_unique<FrmMain>(
-      TestCardTable(), *random_, messages_.Sink(),
-      DataFilePaths(kCardDirectory, kCardFileNames),
-      [] { return kHistoryTime; }, saving_);
-  window_->show();
-  EXPECT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
-  return *window_;
+  history_time_ = kHistoryTime;
+  return Shown(std::make_unique<FrmMain>(
+      TestCardTable(),
+      Context(*random_, DataFilePaths(kCardDirectory, kCardFileNames))));
 }
 
-void FrmMainTest::Close() { window_->close(); }
+void FrmMainFixture::Close() { window_->close(); }
 
-QRadioButton* FrmMainTest::Option(const char* group, int index) {
-  return Find<QRadioButton>(QString::fromLatin1(group) + QLatin1Char('_') +
-                            QString::number(index));
-}
-
-bool FrmMainTest::Visible(const char* name) {
-  QWidget* widget = Find<QWidget>(QString::fromLatin1(name));
+bool FrmMainFixture::Visible(const char* name) {
+  QWidget* widget = Find<QWidget>(name);
   return widget != nullptr && widget->isVisible();
 }
 
-void FrmMainTest::Click(QRadioButton* option) { ClickOption(option); }
-
-void FrmMainTest::Click(QPushButton* button) {
-  ASSERT_NE(button, nullptr);
-  QTest::mouseClick(button, Qt::LeftButton);
-}
-
-void FrmMainTest::Select(ShipType firing, ShipType target, RangeBand range) {
+void FrmMainFixture::Select(ShipType firing, ShipType target, RangeBand range) {
   Click(Option("optFiringShip", firing));
   Click(Option("optTargetShip", target));
   Click(Option("optRange", range));
 }
 
-void FrmMainTest::TypeFactor(const QString& text) {
+void FrmMainFixture::TypeFactor(const QString& text) {
   QLineEdit* box = Box("txtGunPower");
   ASSERT_NE(box, nullptr);
   box->selectAll();
@@ -66,14 +43,14 @@ void FrmMainTest::TypeFactor(const QString& text) {
   }
 }
 
-void FrmMainTest::Draw(ShipType firing, ShipType target, RangeBand range,
+void FrmMainFixture::Draw(ShipType firing, ShipType target, RangeBand range,
                       const QString& factor) {
   Select(firing, target, range);
   TypeFactor(factor);
   Click(Button("cmdDrawCard"));
 }
 
-QToolButton* FrmMainTest::Arrow(const char* name) {
+QToolButton* FrmMainFixture::Arrow(const char* name) {
   for (auto* arrow : Find<QWidget>("udGunPower")->findChildren<QToolButton*>()) {
     if (ScreenReaderName(arrow) == QLatin1String(name)) return arrow;
   }

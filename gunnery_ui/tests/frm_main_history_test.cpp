@@ -13,7 +13,7 @@
 #include <iterator>
 
 #include "gunnery_ui/tests/frm_main_fixture.h"
-#include "ui_common/history_window.h"
+#include "ui_common/history/history_window.h"
 #include "ui_common/testing/history_driver.h"
 
 namespace vantor::testing {
@@ -46,13 +46,13 @@ QString DeckLine(ShipType deck, const char* progress) {
 }
 const char kFresh[] = "0 dealt, reshuffles by itself after 29 more draws";
 
-class GunneryHistoryTest : public FrmMainTest {
+class FrmMainHistoryTest : public FrmMainFixture {
  protected:
   QList<QStringList> Rows() { return HistoryRows(&Window()); }
   QStringList StatusLines() { return HistoryStatusLines(&Window()); }
 };
 
-TEST_F(GunneryHistoryTest, OpeningShufflesEveryDeckInTurn) {
+TEST_F(FrmMainHistoryTest, OpeningShufflesEveryDeckInTurn) {
   Open();
   EXPECT_EQ(HistoryHeader(&Window()), kHeader);
   EXPECT_EQ(Rows(), OpeningRows());
@@ -61,7 +61,7 @@ TEST_F(GunneryHistoryTest, OpeningShufflesEveryDeckInTurn) {
   EXPECT_EQ(StatusLines(), fresh);
 }
 
-TEST_F(GunneryHistoryTest, DrawsAndShufflesAreLoggedAsShown) {
+TEST_F(FrmMainHistoryTest, DrawsAndShufflesAreLoggedAsShown) {
   // BB deals 5, then the reshuffle card; CA deals 7; after Shuffle, BB
   // deals 22.
   Open({{5, kReshuffleCard, 9}, {7}, {}, {}, {22}});
@@ -112,7 +112,7 @@ TEST_F(GunneryHistoryTest, DrawsAndShufflesAreLoggedAsShown) {
   EXPECT_EQ(CopiedWithKeys(&Window()), QList<QStringList>{kHeader} + expected);
 }
 
-TEST_F(GunneryHistoryTest, NumbersStandRightAndHeadersSayWhatTheyHold) {
+TEST_F(FrmMainHistoryTest, NumbersStandRightAndHeadersSayWhatTheyHold) {
   Open({{5}});
   Draw(kBB, kCA, 1, "16");
   HistoryWindow* history = PressControlH(&Window());
@@ -136,7 +136,7 @@ TEST_F(GunneryHistoryTest, NumbersStandRightAndHeadersSayWhatTheyHold) {
   });
 }
 
-TEST_F(GunneryHistoryTest, TheTwentyNinthDrawLogsTheDecksOwnShuffle) {
+TEST_F(FrmMainHistoryTest, TheTwentyNinthDrawLogsTheDecksOwnShuffle) {
   Open({std::vector<int>(kCardsPerDeck, 2), {}, {}, {}, {30}});
   Select(kBB, kCL, 2);
   TypeFactor("6");
@@ -174,7 +174,7 @@ TEST_F(GunneryHistoryTest, TheTwentyNinthDrawLogsTheDecksOwnShuffle) {
   EXPECT_EQ(rows[4 + 30][6], "30");
 }
 
-TEST_F(GunneryHistoryTest, ARefusedFactorAddsNothing) {
+TEST_F(FrmMainHistoryTest, ARefusedInputAddsNothing) {
   Open({{4}});
   Draw(kCL, kCA, 1, "12x");
   ASSERT_EQ(messages_.Messages().size(), 1u);
@@ -182,7 +182,7 @@ TEST_F(GunneryHistoryTest, ARefusedFactorAddsNothing) {
   EXPECT_EQ(StatusLines().value(kCL), DeckLine(kCL, kFresh));
 }
 
-TEST_F(GunneryHistoryTest, ControlHOpensTheOpenHistoryWhileThePlayerDraws) {
+TEST_F(FrmMainHistoryTest, ControlHOpensTheOpenHistoryWhileThePlayerDraws) {
   Open({{3, 4}});
   HistoryWindow* history = PressControlH(&Window());
   ASSERT_NE(history, nullptr);
@@ -207,7 +207,7 @@ TEST_F(GunneryHistoryTest, ControlHOpensTheOpenHistoryWhileThePlayerDraws) {
   EXPECT_FALSE(history->isVisible());
 }
 
-TEST_F(GunneryHistoryTest, TheRightClickMenuOffersHistoryAndAbout) {
+TEST_F(FrmMainHistoryTest, TheRightClickMenuOffersHistoryAndAbout) {
   Open();
   EXPECT_EQ(RightClickMenuEntries(&Window()),
             QStringList({"History…", "About…"}));

@@ -14,7 +14,7 @@
 namespace vantor::testing {
 namespace {
 
-class ScreenshotTest : public FrmMainTest {
+class ScreenshotTest : public FrmMainFixture {
  protected:
   QImage Grab(const char* name) {
     const QImage image = Window().grab().toImage();

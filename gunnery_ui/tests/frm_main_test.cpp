@@ -11,11 +11,13 @@
 
 #include "gunnery_ui/tests/frm_main_fixture.h"
 #include "gunnery_ui/up_down.h"
-#include "ui_common/history_window.h"
+#include "ui_common/history/history_window.h"
 #include "ui_common/testing/history_driver.h"
 
 namespace vantor::testing {
 namespace {
+
+using FrmMainTest = FrmMainFixture;
 
 
 const char* const kGroups[] = {"optFiringShip", "optTargetShip", "optRange"};
@@ -225,15 +227,15 @@ void PrintTo(const InputChange& change, std::ostream* out) {
   *out << change.name;
 }
 
-class ReshufflePendingTest : public FrmMainTest,
+class ReshufflePendingTest : public FrmMainFixture,
                              public ::testing::WithParamInterface<InputChange> {
  public:
   // The fixture's helpers, for the changes in the table below.
-  using FrmMainTest::Arrow;
-  using FrmMainTest::Box;
-  using FrmMainTest::Click;
-  using FrmMainTest::Option;
-  using FrmMainTest::TypeFactor;
+  using FrmMainFixture::Arrow;
+  using FrmMainFixture::Box;
+  using FrmMainFixture::Click;
+  using FrmMainFixture::Option;
+  using FrmMainFixture::TypeFactor;
 };
 
 const InputChange kInputChanges[] = {

@@ -62,7 +62,7 @@ std::string Show(const Stored& values) {
   return text;
 }
 
-using PlacementTest = FrmMainTest;
+using PlacementTest = FrmMainFixture;
 
 TEST_F(PlacementTest, FirstRunOpensAtTheDefaultsAndStoresThem) {
   FrmMain& window = Open();

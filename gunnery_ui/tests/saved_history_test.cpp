@@ -10,8 +10,8 @@
 #include <QUrl>
 
 #include "gunnery_ui/tests/frm_main_fixture.h"
-#include "ui_common/history_and_about.h"
-#include "ui_common/history_window.h"
+#include "ui_common/history.h"
+#include "ui_common/history/history_window.h"
 #include "ui_common/testing/history_driver.h"
 
 namespace vantor::testing {
@@ -19,10 +19,10 @@ namespace {
 
 const QDate kDay(2026, 12, 13);
 
-class SavedHistoryTest : public FrmMainTest {
+class SavedHistoryTest : public FrmMainFixture {
  protected:
   void SetUp() override {
-    FrmMainTest::SetUp();
+    FrmMainFixture::SetUp();
     ASSERT_TRUE(root_.isValid());
     saving_.folder = root_.filePath("Broadside");
     saving_.today = [] { return kDay; };

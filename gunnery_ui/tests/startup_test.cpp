@@ -1,8 +1,7 @@
-// Starting Broadside: in-process, the window with the cards of a directory,
-// or the report of a load failure with no window; and as a player starts
-// it, in real processes: a second copy is refused, a copy that was killed
-// does not block the next start, and a failed load ends with status 1 and
-// the loader's message.
+// Broadside as a program: its description opens the window with the cards
+// of a folder; and as a player starts it, in real processes: a second copy
+// is refused, a copy that was killed does not block the next start, and a
+// failed load ends with status 1 and the loader's message.
 //
 // Each process test gives the program a home, runtime and config directory
 // of its own (on Windows, where the lock lives in the temporary folder, that
@@ -26,6 +25,7 @@
 
 #include "gunnery/load_card_data.h"
 #include "gunnery_ui/tests/test_cards.h"
+#include "ui_common/program.h"
 #include "ui_common/testing/history_driver.h"
 #include "ui_common/testing/message_recorder.h"
 
@@ -38,67 +38,21 @@ std::filesystem::path PathOf(const QString& directory) {
   return QFile::encodeName(directory).toStdString();
 }
 
-bool AnyWindowVisible() {
-  for (QWidget* widget : QApplication::topLevelWidgets()) {
-    if (widget->isVisible()) return true;
-  }
-  return false;
-}
-
-TEST(OpenBroadsideTest, OpensWithTheCardsOfItsDirectory) {
+TEST(BroadsideProgramTest, OpensWithTheDataFilesOfItsFolder) {
   QTemporaryDir directory;
   ASSERT_TRUE(directory.isValid());
   WriteTestCardFiles(directory.path());
   // One shuffle per deck, BB first.
   ScriptedRandomSource random = ScriptedDecks({{7}, {}, {}, {}});
   MessageRecorder messages;
-  auto window = OpenBroadside(PathOf(directory.path()), random, messages.Sink());
+  const std::unique_ptr<FrmMain> window = OpenProgramWindow(
+      kBroadsideProgram, PathOf(directory.path()),
+      {.random = random, .show_message = messages.Sink()});
   ASSERT_NE(window, nullptr);
-  EXPECT_FALSE(window->isVisible());
   EXPECT_TRUE(messages.Messages().empty());
   // The window shuffled its own decks with the source it was given.
   EXPECT_EQ(window->CurrentDecks().CardAt(1, kBB), 7);
-
-  // "About…" names the four card files it loaded, by their full paths in
-  // the platform's own form.
-  window->show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-  const QStringList about = AboutBoxText(window.get()).split(u'\n');
-  for (const char* file : kCardFileNames) {
-    EXPECT_TRUE(about.contains(
-        QDir::toNativeSeparators(QDir(directory.path()).filePath(file))))
-        << file;
-  }
-}
-
-TEST(OpenBroadsideTest, LoadFailureIsReportedAndNoWindowShown) {
-  const struct {
-    const char* name;
-    std::vector<ShipType> types;  // the card files written
-    const char* file_named;
-  } cases[] = {
-      {"no files", {}, "BBData.txt"},
-      {"no CA file", {kBB, kCL, kDD}, "CAData.txt"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    QTemporaryDir directory;
-    ASSERT_TRUE(directory.isValid());
-    WriteTestCardFiles(directory.path(), c.types);
-    ScriptedRandomSource random({});
-    MessageRecorder messages;
-    auto window =
-        OpenBroadside(PathOf(directory.path()), random, messages.Sink());
-    EXPECT_EQ(window, nullptr);
-    EXPECT_FALSE(AnyWindowVisible());
-    ASSERT_EQ(messages.Messages().size(), 1u);
-    const Message& shown = messages.Messages().front();
-    EXPECT_EQ(shown.icon, Message::Icon::kCritical);
-    EXPECT_EQ(shown.title, "Broadside");
-    EXPECT_TRUE(shown.text.contains(QDir::toNativeSeparators(
-        QDir(directory.path()).filePath(QLatin1String(c.file_named)))))
-        << shown.text.toStdString();
-  }
+  ExpectAboutNamesDataFiles(window.get(), directory.path(), kCardFileNames);
 }
 
 // What the program writes after each line to standard error: Windows' C

@@ -14,7 +14,7 @@
 namespace vantor::testing {
 namespace {
 
-using UpDownTest = FrmMainTest;
+using UpDownTest = FrmMainFixture;
 
 TEST_F(UpDownTest, WritesNothingWhenTheWindowOpens) {
   Open();

@@ -1,5 +1,5 @@
 // frmBattleMovement as designed: caption, border, size, controls, fonts,
-// colours, focus order, icon and accessible names; and every text shows
+// colours, focus order and accessible names; and every text shows
 // whole.
 
 #include <QFontInfo>
@@ -13,16 +13,15 @@
 #include <QTest>
 
 #include "movement_ui/tests/frm_battle_movement_fixture.h"
-#include "ui_common/testing/frame_look.h"
 #include "ui_common/testing/window_toolkit.h"
 #include "ui_common/twips.h"
 
 namespace vantor::testing {
 namespace {
 
-using BattleMovementLayoutTest = FrmBattleMovementTest;
+using FrmBattleMovementControlsTest = FrmBattleMovementFixture;
 
-TEST_F(BattleMovementLayoutTest, WindowAsDesigned) {
+TEST_F(FrmBattleMovementControlsTest, WindowAsDesigned) {
   EXPECT_EQ(window_->objectName(), "frmBattleMovement");
   EXPECT_EQ(window_->windowTitle(),
             "Vantor - Battle Movemnt Display Results Generator");
@@ -32,22 +31,13 @@ TEST_F(BattleMovementLayoutTest, WindowAsDesigned) {
   EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
   EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
   EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
-  EXPECT_TRUE(window_->windowIcon().availableSizes().contains(QSize(32, 32)));
   const QPoint screen_centre =
       QGuiApplication::primaryScreen()->availableGeometry().center();
   EXPECT_LE(
       (window_->frameGeometry().center() - screen_centre).manhattanLength(), 1);
 }
 
-TEST_F(BattleMovementLayoutTest, EveryFrameHasItsCaptionOnItsTopBorderLine) {
-  const QList<QGroupBox*> frames = window_->findChildren<QGroupBox*>();
-  EXPECT_EQ(frames.size(), 5);
-  for (QGroupBox* frame : frames) {
-    EXPECT_TRUE(CaptionOnTopBorderLine(*frame));
-  }
-}
-
-TEST_F(BattleMovementLayoutTest, ControlsAsDesigned) {
+TEST_F(FrmBattleMovementControlsTest, EveryControlSitsWhereTheWindowWasDesigned) {
   const struct {
     const char* name;
     const char* container;
@@ -110,7 +100,7 @@ TEST_F(BattleMovementLayoutTest, ControlsAsDesigned) {
   };
   for (const auto& c : controls) {
     SCOPED_TRACE(c.name);
-    QWidget* control = Control<QWidget>(c.name);
+    QWidget* control = Find<QWidget>(c.name);
     ASSERT_NE(control, nullptr);
     EXPECT_EQ(control->parentWidget()->objectName(), c.container);
     EXPECT_STREQ(control->metaObject()->className(), c.kind);
@@ -122,18 +112,18 @@ TEST_F(BattleMovementLayoutTest, ControlsAsDesigned) {
   }
 }
 
-TEST_F(BattleMovementLayoutTest, LabelsAlignedAsDesigned) {
-  for (QLabel* label : Control<QGroupBox>("Frame3")->findChildren<QLabel*>()) {
+TEST_F(FrmBattleMovementControlsTest, LabelsAlignedAsDesigned) {
+  for (QLabel* label : Find<QGroupBox>("Frame3")->findChildren<QLabel*>()) {
     SCOPED_TRACE(label->objectName().toStdString());
     EXPECT_TRUE(label->alignment() & Qt::AlignRight);
   }
-  for (QLabel* label : Control<QGroupBox>("Frame2")->findChildren<QLabel*>()) {
+  for (QLabel* label : Find<QGroupBox>("Frame2")->findChildren<QLabel*>()) {
     SCOPED_TRACE(label->objectName().toStdString());
     EXPECT_TRUE(label->alignment() & Qt::AlignLeft);
   }
 }
 
-TEST_F(BattleMovementLayoutTest, ResultBoxesAsDesigned) {
+TEST_F(FrmBattleMovementControlsTest, ResultBoxesAsDesigned) {
   const struct {
     const char* name;
     int point_size;
@@ -154,14 +144,14 @@ TEST_F(BattleMovementLayoutTest, ResultBoxesAsDesigned) {
     EXPECT_TRUE(b.faces.contains(QFontInfo(box->font()).family()))
         << QFontInfo(box->font()).family().toStdString();
   }
-  const QFont button = Control<QPushButton>("cmdGet")->font();
+  const QFont button = Find<QPushButton>("cmdGet")->font();
   EXPECT_EQ(button.pointSizeF(), 14.25);
   EXPECT_TRUE(button.bold());
   EXPECT_TRUE(button.italic());
   EXPECT_EQ(button.families().value(0), "Verdana");
 }
 
-TEST_F(BattleMovementLayoutTest, FocusRunsThroughTheInputsInOrder) {
+TEST_F(FrmBattleMovementControlsTest, FocusOrderFollowsTheDesign) {
   SelectStandard();
   // Tab stops at the selected option of each group only (arrow keys move
   // within it), so the chain is walked through every control taking focus.
@@ -169,13 +159,13 @@ TEST_F(BattleMovementLayoutTest, FocusRunsThroughTheInputsInOrder) {
       "optRules_0",   "optRules_1", "optShip_0", "optShip_1",   "optMission_0",
       "optMission_1", "txtSector",  "txtZone",   "txtJapShips", "txtDistRef",
       "txtDistZone",  "txtUSShips", "cmdGet"};
-  EXPECT_EQ(FocusOrderFrom(Option("optRules_0")), expected);
+  EXPECT_EQ(FocusOrderFrom(Option("optRules", 0)), expected);
   for (const char* name : {"txtDieRoll", "txtOrders", "picHex"}) {
-    EXPECT_EQ(Control<QWidget>(name)->focusPolicy(), Qt::NoFocus) << name;
+    EXPECT_EQ(Find<QWidget>(name)->focusPolicy(), Qt::NoFocus) << name;
   }
 }
 
-TEST_F(BattleMovementLayoutTest, ControlsHaveAccessibleNames) {
+TEST_F(FrmBattleMovementControlsTest, EveryTextBoxTellsAScreenReaderItsName) {
   const struct {
     const char* box;
     const char* label;
@@ -190,7 +180,7 @@ TEST_F(BattleMovementLayoutTest, ControlsHaveAccessibleNames) {
   };
   for (const auto& e : entries) {
     SCOPED_TRACE(e.box);
-    EXPECT_EQ(Control<QLabel>(e.label)->buddy(), Box(e.box));
+    EXPECT_EQ(Find<QLabel>(e.label)->buddy(), Box(e.box));
     EXPECT_EQ(ScreenReaderName(Box(e.box)), e.name);
   }
   EXPECT_EQ(ScreenReaderName(Box("txtDieRoll")), "Die Roll Result");
@@ -198,7 +188,7 @@ TEST_F(BattleMovementLayoutTest, ControlsHaveAccessibleNames) {
   EXPECT_EQ(ScreenReaderName(Hex()), "Hex Side Facing Info");
 }
 
-TEST_F(BattleMovementLayoutTest, CaptionsFitTheirControls) {
+TEST_F(FrmBattleMovementControlsTest, NoCaptionIsClipped) {
   QList<QWidget*> captioned;
   for (QLabel* label : window_->findChildren<QLabel*>()) captioned.append(label);
   for (QRadioButton* option : window_->findChildren<QRadioButton*>()) {
@@ -207,7 +197,7 @@ TEST_F(BattleMovementLayoutTest, CaptionsFitTheirControls) {
   for (QGroupBox* frame : window_->findChildren<QGroupBox*>()) {
     captioned.append(frame);
   }
-  captioned.append(Control<QPushButton>("cmdGet"));
+  captioned.append(Find<QPushButton>("cmdGet"));
   EXPECT_GE(captioned.size(), 9 + 6 + 5 + 1);
   for (QWidget* control : captioned) EXPECT_TRUE(CaptionFits(*control));
 }
@@ -243,7 +233,7 @@ std::pair<int, int> ShownAndWholeText(QLineEdit* box) {
   return {shown, LitPixels(canvas, canvas.rect())};
 }
 
-TEST_F(BattleMovementLayoutTest, ResultsShowWhole) {
+TEST_F(FrmBattleMovementControlsTest, ResultsShowWhole) {
   struct Case {
     const char* sector;
     bool heavy;
@@ -253,7 +243,7 @@ TEST_F(BattleMovementLayoutTest, ResultsShowWhole) {
   for (const Case& c :
        {Case{"3", false, 10, "10L3"}, Case{"17", true, 10, kLongOrders}}) {
     SCOPED_TRACE(c.orders);
-    if (c.heavy) ClickOption("optShip_1");
+    if (c.heavy) Click(Option("optShip", 1));
     Box("txtSector")->setText(c.sector);
     SetDice({c.roll});
     ClickGetResult();
@@ -270,7 +260,7 @@ TEST_F(BattleMovementLayoutTest, ResultsShowWhole) {
   }
   // Short orders keep the designed size.
   Hex()->HighlightHexSide(0);
-  ClickOption("optShip_0");
+  Click(Option("optShip", 0));
   SetDice({4});
   Box("txtSector")->setText("5");
   ClickGetResult();

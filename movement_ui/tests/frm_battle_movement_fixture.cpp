@@ -34,17 +34,21 @@ QPoint MiddleOfSide(int side) {
   return (line.p1() + line.p2()) / 2;
 }
 
-void FrmBattleMovementTest::SetUp() {
-  Result<MovementTables> tables = MadeUpTables();
-  ASSERT_TRUE(tables) << tables.error();
-  window_ = std::make_unique<FrmBattleMovement>(
-      std::move(tables).value(), random_, messages_.Sink(), QStringList(),
-      [] { return kHistoryTime; });
-  window_->show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+void FrmBattleMovementFixture::SetUp() {
+  WindowFixture::SetUp();
+  Open();
 }
 
-void FrmBattleMovementTest::SetDice(const std::vector<int>& faces) {
+FrmBattleMovement& FrmBattleMovementFixture::Open() {
+  window_.reset();
+  Result<MovementTables> tables = MadeUpTables();
+  EXPECT_TRUE(tables) << tables.error();
+  history_time_ = kHistoryTime;
+  return Shown(std::make_unique<FrmBattleMovement>(std::move(tables).value(),
+                                                  Context(random_)));
+}
+
+void FrmBattleMovementFixture::SetDice(const std::vector<int>& faces) {
   std::vector<float> uniforms;
   for (int face : faces) {
     uniforms.push_back(ScriptedRandomSource::UniformForFace(face, kDieFaces));
@@ -52,15 +56,7 @@ void FrmBattleMovementTest::SetDice(const std::vector<int>& faces) {
   random_ = ScriptedRandomSource(std::move(uniforms));
 }
 
-void FrmBattleMovementTest::ClickOption(const char* name) {
-  testing::ClickOption(Option(name));
-}
-
-void FrmBattleMovementTest::ClickGetResult() {
-  QTest::mouseClick(Control<QPushButton>("cmdGet"), Qt::LeftButton);
-}
-
-void FrmBattleMovementTest::EnterStandard(const StandardTexts& texts) {
+void FrmBattleMovementFixture::EnterStandard(const StandardTexts& texts) {
   SelectStandard();
   const std::pair<const char*, const char*> boxes[] = {
       {"txtSector", texts.sector},      {"txtZone", texts.zone},

@@ -1,5 +1,6 @@
 // A results window on small made-up tables, with a scripted die and the
-// message boxes recorded instead of shown.
+// message boxes recorded instead of shown, for tests that use it as a
+// player would (ui_common/testing/window_fixture.h).
 //
 // The tables: the orders entry of die roll r, ship size s and sector n reads
 // "<r>L<n>" for Light and "<r>H<n>" for Heavy ("4L5"); its hex side is
@@ -11,17 +12,13 @@
 
 #include <gtest/gtest.h>
 
-#include <QLineEdit>
-#include <QRadioButton>
 #include <QTime>
-#include <memory>
 #include <vector>
 
 #include "common/testing/scripted_random_source.h"
 #include "movement_ui/frm_battle_movement.h"
 #include "movement_ui/pic_hex.h"
-#include "ui_common/testing/message_recorder.h"
-#include "ui_common/testing/window_toolkit.h"
+#include "ui_common/testing/window_fixture.h"
 
 namespace vantor::testing {
 
@@ -37,26 +34,21 @@ Result<MovementTables> MadeUpTables();
 // The pixel in the middle of a hex side's line, in picHex.
 QPoint MiddleOfSide(int side);
 
-class FrmBattleMovementTest : public ::testing::Test {
+class FrmBattleMovementFixture : public WindowFixture<FrmBattleMovement> {
  protected:
+  // Opens the window for every test.
   void SetUp() override;
+
+  // Opens (and shows) the window on the made-up tables.
+  FrmBattleMovement& Open();
 
   // The next die rolls, in order; a roll beyond them fails the test.
   void SetDice(const std::vector<int>& faces);
 
-  template <class W>
-  W* Control(const char* name) const {
-    return FindControl<W>(*window_, QLatin1String(name));
-  }
-  QLineEdit* Box(const char* name) const { return Control<QLineEdit>(name); }
-  QRadioButton* Option(const char* name) const {
-    return Control<QRadioButton>(name);
-  }
-  PicHex* Hex() const { return Control<PicHex>("picHex"); }
+  PicHex* Hex() const { return Find<PicHex>("picHex"); }
 
-  void ClickOption(const char* name);
-  void ClickGetResult();
-  void SelectStandard() { ClickOption("optRules_1"); }
+  void ClickGetResult() { Click(Button("cmdGet")); }
+  void SelectStandard() { Click(Option("optRules", 1)); }
 
   // Types the six Standard texts into their boxes (selects Standard first).
   struct StandardTexts {
@@ -70,8 +62,6 @@ class FrmBattleMovementTest : public ::testing::Test {
   void EnterStandard(const StandardTexts& texts);
 
   ScriptedRandomSource random_{{}};
-  MessageRecorder messages_;
-  std::unique_ptr<FrmBattleMovement> window_;
 };
 
 }  // namespace vantor::testing

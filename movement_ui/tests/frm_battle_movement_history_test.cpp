@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "movement_ui/tests/frm_battle_movement_fixture.h"
-#include "ui_common/history_window.h"
+#include "ui_common/history/history_window.h"
 #include "ui_common/testing/history_driver.h"
 
 namespace vantor::testing {
@@ -19,23 +19,24 @@ const QStringList kHeader{"Time",    "Rules",       "Sector",       "Zone",
                           "Mission", "Ship size",   "Die roll",     "Orders",
                           "Hex side"};
 
-class MovementHistoryTest : public FrmBattleMovementTest {
+class FrmBattleMovementHistoryTest : public FrmBattleMovementFixture {
  protected:
   QList<QStringList> Rows() const { return HistoryRows(window_.get()); }
 
   void EnterBasic(const char* sector) {
-    ClickOption("optRules_0");
+    Click(Option("optRules", 0));
     Box("txtSector")->clear();
     QTest::keyClicks(Box("txtSector"), QString::fromLatin1(sector));
   }
 };
 
-TEST_F(MovementHistoryTest, EachShownResultIsARowWithItsInputs) {
+TEST_F(FrmBattleMovementHistoryTest, EachShownResultIsARowWithItsInputs) {
   const struct {
     const char* what;
     bool standard;
     StandardTexts texts;
-    const char* click;  // an option clicked first, if any
+    const char* click;  // an option array whose second option is clicked
+                        // first, if any
     std::vector<int> dice;
     QStringList row;  // after the time
   } steps[] = {
@@ -49,7 +50,7 @@ TEST_F(MovementHistoryTest, EachShownResultIsARowWithItsInputs) {
       {"Standard 'Ah', Heavy from the formation",
        true,
        {"5", "2", "9", "12", "10", "2"},
-       "optMission_1",
+       "optMission",
        {3, 7},
        {"Standard", "5", "2", "9", "12", "10", "2", "Attack Trnspts", "Heavy",
         "7", "Ah", "3"}},
@@ -78,7 +79,7 @@ TEST_F(MovementHistoryTest, EachShownResultIsARowWithItsInputs) {
   QList<QStringList> expected;
   for (const auto& step : steps) {
     SCOPED_TRACE(step.what);
-    if (step.click != nullptr) ClickOption(step.click);
+    if (step.click != nullptr) Click(Option(step.click, 1));
     if (step.standard) {
       EnterStandard(step.texts);
     } else {
@@ -101,7 +102,7 @@ TEST_F(MovementHistoryTest, EachShownResultIsARowWithItsInputs) {
             QList<QStringList>{kHeader} + expected);
 }
 
-TEST_F(MovementHistoryTest, NumbersStandRightAndHeadersSayWhatTheyHold) {
+TEST_F(FrmBattleMovementHistoryTest, NumbersStandRightAndHeadersSayWhatTheyHold) {
   EnterStandard({"5", "2", "9", "12", "10", "2"});
   SetDice({3, 7});
   ClickGetResult();
@@ -135,7 +136,7 @@ TEST_F(MovementHistoryTest, NumbersStandRightAndHeadersSayWhatTheyHold) {
   });
 }
 
-TEST_F(MovementHistoryTest, ARefusedRequestAddsNothing) {
+TEST_F(FrmBattleMovementHistoryTest, ARefusedInputAddsNothing) {
   EnterBasic("");
   SetDice({});
   ClickGetResult();
@@ -145,7 +146,7 @@ TEST_F(MovementHistoryTest, ARefusedRequestAddsNothing) {
   EXPECT_EQ(Rows().size(), 0);
 }
 
-TEST_F(MovementHistoryTest, ControlHAndTheRightClickMenuOpenTheHistory) {
+TEST_F(FrmBattleMovementHistoryTest, ControlHAndTheRightClickMenuOpenTheHistory) {
   HistoryWindow* history = PressControlH(window_.get());
   ASSERT_NE(history, nullptr);
   EXPECT_EQ(history->windowTitle(), "Helmplot History");

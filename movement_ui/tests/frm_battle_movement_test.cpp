@@ -24,7 +24,7 @@ void ExpectLitSide(PicHex* hex, int lit) {
   }
 }
 
-class BattleMovementWindowTest : public FrmBattleMovementTest {
+class FrmBattleMovementTest : public FrmBattleMovementFixture {
  protected:
   // The five Standard fields open for input on the system's window
   // background, or closed on its button face, as set and as drawn.
@@ -42,10 +42,10 @@ class BattleMovementWindowTest : public FrmBattleMovementTest {
   }
 };
 
-TEST_F(BattleMovementWindowTest, OpensWithBasicLightBombardmentAndNoResult) {
-  EXPECT_TRUE(Option("optRules_0")->isChecked());
-  EXPECT_TRUE(Option("optShip_0")->isChecked());
-  EXPECT_TRUE(Option("optMission_0")->isChecked());
+TEST_F(FrmBattleMovementTest, OpensWithBasicLightBombardmentAndNoResult) {
+  EXPECT_TRUE(Option("optRules", 0)->isChecked());
+  EXPECT_TRUE(Option("optShip", 0)->isChecked());
+  EXPECT_TRUE(Option("optMission", 0)->isChecked());
   EXPECT_EQ(window_->State(), MovementState{});
   ExpectStandardFields(false);
   EXPECT_TRUE(Box("txtSector")->isEnabled());
@@ -57,31 +57,31 @@ TEST_F(BattleMovementWindowTest, OpensWithBasicLightBombardmentAndNoResult) {
   EXPECT_EQ(Hex()->accessibleDescription(), "No hex side lit");
 }
 
-TEST_F(BattleMovementWindowTest, StandardOpensTheFieldsAndBasicGreysThemAgain) {
+TEST_F(FrmBattleMovementTest, StandardOpensTheFieldsAndBasicGreysThemAgain) {
   SelectStandard();
   ExpectStandardFields(true);
   for (const char* name : kStandardFields) {
     QTest::keyClicks(Box(name), QString::fromLatin1(name).mid(3));
   }
-  ClickOption("optRules_0");
+  Click(Option("optRules", 0));
   ExpectStandardFields(false);
   for (const char* name : kStandardFields) {
     EXPECT_EQ(Box(name)->text(), QString::fromLatin1(name).mid(3)) << name;
   }
 }
 
-TEST_F(BattleMovementWindowTest, ShipAndMissionClicksSetTheState) {
-  ClickOption("optShip_1");
-  ClickOption("optMission_1");
+TEST_F(FrmBattleMovementTest, ShipAndMissionClicksSetTheState) {
+  Click(Option("optShip", 1));
+  Click(Option("optMission", 1));
   EXPECT_EQ(window_->State().ShipSize, 1);
   EXPECT_EQ(window_->State().Mission, 1);
-  ClickOption("optShip_0");
-  ClickOption("optMission_0");
+  Click(Option("optShip", 0));
+  Click(Option("optMission", 0));
   EXPECT_EQ(window_->State().ShipSize, 0);
   EXPECT_EQ(window_->State().Mission, 0);
 }
 
-TEST_F(BattleMovementWindowTest, TypedSectorColoursTheHexagon) {
+TEST_F(FrmBattleMovementTest, TypedSectorColoursTheHexagon) {
   const QColor green(0, 128, 0), light_blue(192, 192, 255);
   QLineEdit* sector = Box("txtSector");
   QTest::keyClicks(sector, "1");
@@ -96,7 +96,7 @@ TEST_F(BattleMovementWindowTest, TypedSectorColoursTheHexagon) {
   EXPECT_EQ(Hex()->Background(), green) << "18 has no colour";
 }
 
-TEST_F(BattleMovementWindowTest, SectorSetByCodeColoursAsARealNumber) {
+TEST_F(FrmBattleMovementTest, SectorSetByCodeColoursAsARealNumber) {
   const QColor yellow(255, 255, 0), orange(255, 128, 0);
   const struct {
     const char* text;
@@ -113,9 +113,9 @@ TEST_F(BattleMovementWindowTest, SectorSetByCodeColoursAsARealNumber) {
   }
 }
 
-TEST_F(BattleMovementWindowTest, BasicResultShowsRollOrdersAndSide) {
-  ClickOption("optShip_1");
-  ClickOption("optShip_0");
+TEST_F(FrmBattleMovementTest, BasicResultShowsRollOrdersAndSide) {
+  Click(Option("optShip", 1));
+  Click(Option("optShip", 0));
   QTest::keyClicks(Box("txtSector"), "5");
   SetDice({1, 4});  // a Basic roll of 1 is rolled again
   ClickGetResult();
@@ -128,8 +128,8 @@ TEST_F(BattleMovementWindowTest, BasicResultShowsRollOrdersAndSide) {
   EXPECT_EQ(random_.Remaining(), 0u);
 }
 
-TEST_F(BattleMovementWindowTest, EnterInAnEntryBoxPressesGetResult) {
-  ClickOption("optShip_1");
+TEST_F(FrmBattleMovementTest, EnterInAnEntryBoxPressesGetResult) {
+  Click(Option("optShip", 1));
   QLineEdit* sector = Box("txtSector");
   QTest::keyClicks(sector, "9");
   SetDice({10});
@@ -144,7 +144,7 @@ TEST_F(BattleMovementWindowTest, EnterInAnEntryBoxPressesGetResult) {
   EXPECT_EQ(Box("txtOrders")->text(), "3H2");
 }
 
-TEST_F(BattleMovementWindowTest, StandardAhResultSelectsHeavy) {
+TEST_F(FrmBattleMovementTest, StandardAhResultSelectsHeavy) {
   // Threshold 1 + 3 + 2 + 2 = 8; the roll of 3 lies within it, so the orders
   // are "Ah" and a new roll of 7 picks the side from zone 2.
   EnterStandard({"5", "2", "9", "12", "10", "2"});
@@ -152,43 +152,43 @@ TEST_F(BattleMovementWindowTest, StandardAhResultSelectsHeavy) {
   ClickGetResult();
 
   EXPECT_TRUE(messages_.Messages().empty());
-  EXPECT_TRUE(Option("optShip_1")->isChecked());
+  EXPECT_TRUE(Option("optShip", 1)->isChecked());
   EXPECT_EQ(window_->State().ShipSize, 1);
   EXPECT_EQ(Box("txtDieRoll")->text(), "7");
   EXPECT_EQ(Box("txtOrders")->text(), "Ah");
   ExpectLitSide(Hex(), 3);
 }
 
-TEST_F(BattleMovementWindowTest, StandardLookupSelectsLightFromTheFormation) {
-  ClickOption("optShip_1");
+TEST_F(FrmBattleMovementTest, StandardLookupSelectsLightFromTheFormation) {
+  Click(Option("optShip", 1));
   EnterStandard({"2", "1", "2", "5", "5", "1"});
   SetDice({6});
   ClickGetResult();
 
-  EXPECT_TRUE(Option("optShip_0")->isChecked());
+  EXPECT_TRUE(Option("optShip", 0)->isChecked());
   EXPECT_EQ(window_->State().ShipSize, 0);
   EXPECT_EQ(Box("txtDieRoll")->text(), "6");
   EXPECT_EQ(Box("txtOrders")->text(), "6L2");
   ExpectLitSide(Hex(), 2);
 
   // The size chosen stays chosen for a later Basic request.
-  ClickOption("optRules_0");
+  Click(Option("optRules", 0));
   SetDice({5});
   ClickGetResult();
   EXPECT_EQ(Box("txtOrders")->text(), "5L2");
 }
 
-TEST_F(BattleMovementWindowTest, StandardHalfSectorShowsThePreviousResult) {
+TEST_F(FrmBattleMovementTest, StandardHalfSectorShowsThePreviousResult) {
   EnterStandard({"4.5", "2", "9", "12", "10", "2"});
   SetDice({});
   ClickGetResult();
   EXPECT_EQ(Box("txtDieRoll")->text(), "0");
   EXPECT_EQ(Box("txtOrders")->text(), "");
   ExpectLitSide(Hex(), 0);
-  EXPECT_TRUE(Option("optShip_1")->isChecked());
+  EXPECT_TRUE(Option("optShip", 1)->isChecked());
 }
 
-TEST_F(BattleMovementWindowTest,
+TEST_F(FrmBattleMovementTest,
        InputMistakesShowTheirMessageAndKeepTheResult) {
   QTest::keyClicks(Box("txtSector"), "5");
   SetDice({4});
@@ -217,7 +217,7 @@ TEST_F(BattleMovementWindowTest,
     if (c.standard_rules) {
       EnterStandard(c.texts);
     } else {
-      ClickOption("optRules_0");
+      Click(Option("optRules", 0));
       Box("txtSector")->setText(QString::fromLatin1(c.texts.sector));
     }
     SetDice({});
@@ -230,11 +230,11 @@ TEST_F(BattleMovementWindowTest,
     EXPECT_EQ(Box("txtDieRoll")->text(), "4");
     EXPECT_EQ(Box("txtOrders")->text(), "4L5");
     EXPECT_EQ(Hex()->HighlightedSide(), 3);
-    EXPECT_TRUE(Option("optShip_0")->isChecked());
+    EXPECT_TRUE(Option("optShip", 0)->isChecked());
   }
 }
 
-TEST_F(BattleMovementWindowTest, SidesOutsideTheHexagonLightNone) {
+TEST_F(FrmBattleMovementTest, SidesOutsideTheHexagonLightNone) {
   for (const std::int16_t side : {2, 6, 5, -1, 0, 7, 4, -32768}) {
     SCOPED_TRACE(side);
     Hex()->HighlightHexSide(side);

@@ -49,7 +49,7 @@ bool IsLitYellow(const QColor& colour) {
 // The sector typed ("" for none: the grey of the start) and the scaling.
 using LitSideCase = std::tuple<const char*, int>;
 
-class LitSideTest : public FrmBattleMovementTest,
+class LitSideTest : public FrmBattleMovementFixture,
                     public ::testing::WithParamInterface<LitSideCase> {
  protected:
   int Ratio() const { return std::get<1>(GetParam()); }

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QImage>
@@ -15,7 +16,7 @@
 #include <QTest>
 #include <QToolTip>
 
-#include "ui_common/history_window.h"
+#include "ui_common/history/history_window.h"
 
 namespace vantor::testing {
 namespace {
@@ -211,6 +212,18 @@ void ExpectColumnsLook(HistoryWindow* history, int row,
     const int far = look.numeric ? margins.left : margins.right;
     EXPECT_LE(near, 8);
     EXPECT_LT(near, far);
+  }
+}
+
+void ExpectAboutNamesDataFiles(QWidget* main_window, const QString& folder,
+                               std::span<const char* const> files) {
+  main_window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(main_window));
+  const QStringList about = AboutBoxText(main_window).split(u'\n');
+  for (const char* file : files) {
+    EXPECT_TRUE(about.contains(QDir::toNativeSeparators(
+        QDir(folder).absoluteFilePath(QString::fromLatin1(file)))))
+        << file;
   }
 }
 

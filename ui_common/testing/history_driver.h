@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <span>
 #include <vector>
 
 #include "common/testing/test_only.h"
@@ -52,6 +53,11 @@ bool ChooseFromMenu(QWidget* main_window, const QString& entry);
 // Chooses "About…" from the right-click menu; the text of the box that
 // opens (empty when none does). The box is closed again.
 QString AboutBoxText(QWidget* main_window);
+
+// Shows main_window and checks that its "About…" names each of `files` in
+// `folder` by its full path, in the platform's own form.
+void ExpectAboutNamesDataFiles(QWidget* main_window, const QString& folder,
+                               std::span<const char* const> files);
 
 // Ctrl+H in the main window, then Ctrl+A, Ctrl+C in the history window's
 // table; the clipboard as lines of tab-separated cells, the header line

@@ -9,7 +9,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include "ui_common/application.h"
+#include "ui_common/internal/application.h"
 #include "ui_common/testing/headless_platform.h"
 
 int main(int argc, char* argv[]) {

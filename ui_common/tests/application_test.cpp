@@ -1,5 +1,5 @@
 // The set-up both programs start with: names, base font, icon.
-#include "ui_common/application.h"
+#include "ui_common/internal/application.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Whether a program would ask Qt for a display that is not there, from its
 // arguments and an environment given here (never the test's own).
-#include "ui_common/display_session.h"
+#include "ui_common/internal/display_session.h"
 
 #include <gtest/gtest.h>
 

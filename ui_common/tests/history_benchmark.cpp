@@ -10,10 +10,10 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "ui_common/history_and_about.h"
-#include "ui_common/history_log.h"
-#include "ui_common/history_window.h"
-#include "ui_common/tab_separated_text.h"
+#include "common/testing/scripted_random_source.h"
+#include "ui_common/history.h"
+#include "ui_common/history/history_window.h"
+#include "ui_common/internal/tab_separated_text.h"
 #include "ui_common/testing/headless_platform.h"
 
 namespace vantor {
@@ -21,9 +21,18 @@ namespace {
 
 constexpr int kEntries = 10000;
 
-const QStringList kColumns{"Event", "Firing",     "Target",
-                           "Range", "Factor",     "Card",
-                           "Row",   "Hull boxes", "Special damage"};
+const HistoryColumn kColumns[] = {
+    {"Event", ""},       {"Firing", ""},         {"Target", ""},
+    {"Range", ""},       {"Factor", "", true},   {"Card", "", true},
+    {"Row", "", true},   {"Hull boxes", "", true}, {"Special damage", ""}};
+
+// The context the rows are recorded in: the clock fixed, saved as asked.
+WindowContext Context(HistorySaving saving = {}) {
+  static testing::ScriptedRandomSource random({});
+  return {.random = random,
+          .clock = [] { return QTime(20, 0, 0); },
+          .saving = std::move(saving)};
+}
 
 QStringList Draw(int i) {
   return {QStringLiteral("Draw"),
@@ -45,9 +54,8 @@ struct Evening {
     main.show();
     HistorySaving saving;
     if (saved) saving.folder = folder.path();
-    history = AddHistoryAndAbout(
-        &main, QStringLiteral("Broadside"), kColumns, {},
-        [] { return QTime(20, 0, 0); }, saving);
+    history = AddHistory(&main, QStringLiteral("Broadside"), kColumns,
+                         Context(saving));
     history->ShowWindow();
     window = main.findChild<HistoryWindow*>();
     for (int i = 0; i < kEntries; ++i) history->Append(Draw(i));
@@ -55,7 +63,7 @@ struct Evening {
   }
   QTemporaryDir folder;
   QWidget main;
-  HistoryLog* history = nullptr;
+  HistoryController* history = nullptr;
   HistoryWindow* window = nullptr;
 };
 
@@ -108,9 +116,8 @@ void FirstOpeningAfter10000(benchmark::State& state) {
     state.PauseTiming();
     main = std::make_unique<QWidget>();  // the last one goes, untimed
     main->show();
-    HistoryLog* history = AddHistoryAndAbout(
-        main.get(), QStringLiteral("Broadside"), kColumns, {},
-        [] { return QTime(20, 0, 0); });
+    HistoryController* history = AddHistory(
+        main.get(), QStringLiteral("Broadside"), kColumns, Context());
     for (int i = 0; i < kEntries; ++i) history->Append(Draw(i));
     state.ResumeTiming();
     history->ShowWindow();

@@ -9,7 +9,11 @@
 
 namespace vantor::testing {
 
-const QStringList HistoryTest::kColumns{"Event", "Card", "Hull boxes"};
+const HistoryColumn HistoryTest::kColumns[3] = {
+    {"Event", "what happened"},
+    {"Card", "the card dealt", true},
+    {"Hull boxes", "the hull boxes hit", true},
+};
 
 void HistoryTest::SetUp() {
   main_ = std::make_unique<QWidget>();
@@ -22,10 +26,11 @@ void HistoryTest::SetUp() {
   layout->addWidget(text_box_);
   layout->addWidget(button_);
   main_->resize(300, 200);
-  history_ = AddHistoryAndAbout(
+  history_ = AddHistory(
       main_.get(), QStringLiteral("Broadside"), kColumns,
-      {QStringLiteral("/games/set A/BBData.txt")},
-      [] { return QTime(19, 30, 0); });
+      WindowContext{.random = random_,
+                    .data_files = {QStringLiteral("/games/set A/BBData.txt")},
+                    .clock = [] { return QTime(19, 30, 0); }});
 }
 
 void HistoryTest::TearDown() {

@@ -13,9 +13,9 @@
 #include <QWidget>
 #include <memory>
 
-#include "ui_common/history_and_about.h"
-#include "ui_common/history_log.h"
-#include "ui_common/history_window.h"
+#include "common/testing/scripted_random_source.h"
+#include "ui_common/history.h"
+#include "ui_common/history/history_window.h"
 
 namespace vantor::testing {
 
@@ -39,13 +39,16 @@ class HistoryTest : public ::testing::Test {
   static QString Clipboard();
   static void SetClipboard(const QString& text);
 
-  static const QStringList kColumns;
+  // After "Time"; the numbers stand right-aligned.
+  static const HistoryColumn kColumns[3];
 
+  // The context a window is built with; its history draws no chance.
+  ScriptedRandomSource random_{{}};
   std::unique_ptr<QWidget> main_;
   QLabel* label_ = nullptr;
   QLineEdit* text_box_ = nullptr;
   QPushButton* button_ = nullptr;
-  HistoryLog* history_ = nullptr;
+  HistoryController* history_ = nullptr;
 };
 
 }  // namespace vantor::testing

@@ -1,6 +1,6 @@
 // The history model: its columns, appends stamped by the clock it is given,
 // and a model that Qt's own checker accepts.
-#include "ui_common/history_model.h"
+#include "ui_common/history/history_model.h"
 
 #include <gtest/gtest.h>
 

@@ -11,19 +11,21 @@
 #include <QTableView>
 #include <QTest>
 
-#include "ui_common/history_log.h"
-#include "ui_common/history_window.h"
+#include "ui_common/history.h"
+#include "ui_common/history/history_window.h"
 
 namespace vantor {
 namespace {
 
 TEST(HistoryScreenshotTest, EveryTextFits) {
   QWidget main;
-  auto* log =
-      new HistoryLog(QStringLiteral("Broadside History"),
-                     {"Event", "Firing", "Target", "Range", "Factor", "Card",
-                      "Row", "Hull boxes", "Special damage"},
-                     &main, [] { return QTime(21, 7, 45); });
+  const HistoryColumn columns[] = {
+      {"Event", ""}, {"Firing", ""}, {"Target", ""},
+      {"Range", ""}, {"Factor", ""}, {"Card", ""},
+      {"Row", ""},   {"Hull boxes", ""}, {"Special damage", ""}};
+  auto* log = new HistoryController(QStringLiteral("Broadside History"),
+                                    columns, &main,
+                                    [] { return QTime(21, 7, 45); });
   log->SetStatusLines(
       {"Battleship (BB): 7 dealt, reshuffles by itself after 22 more draws",
        "Heavy Cruiser (CA): 2 dealt, reshuffles by itself after 27 more draws",

@@ -1,7 +1,7 @@
 // The history window used with the keyboard and the mouse: select and copy,
 // Copy All, Esc, Tab, the newest row in view, the status lines, numbers
 // standing right and the headers' tooltips.
-#include "ui_common/history_window.h"
+#include "ui_common/history/history_window.h"
 
 #include <gtest/gtest.h>
 
@@ -196,13 +196,6 @@ TEST_F(HistoryWindowTest, ColumnsWidenToFitNewTexts) {
 }
 
 TEST_F(HistoryWindowTest, NumbersStandRightAndEachHeaderSaysWhatItHolds) {
-  const HistoryColumn described[] = {
-      {"Event", "what happened"},
-      {"Card", "the card dealt", true},
-      {"Hull boxes", "the hull boxes hit", true},
-      {"Not a column", "left out", true},
-  };
-  history_->DescribeColumns(described);
   AppendDraws(3);
   ShowHistory();
   const struct {
@@ -229,15 +222,6 @@ TEST_F(HistoryWindowTest, NumbersStandRightAndEachHeaderSaysWhatItHolds) {
       EXPECT_LT(near, far) << "row " << row;
     }
   }
-}
-
-TEST_F(HistoryWindowTest, ColumnsNotDescribedKeepTextLeftAndNoTooltip) {
-  AppendDraws(1);
-  ShowHistory();
-  EXPECT_EQ(HeaderToolTip(Window(), 2), "");
-  const CellMargins margins = TextMarginsOfCell(Window(), 0, 2);
-  EXPECT_LE(margins.left, 8);
-  EXPECT_LT(margins.left, margins.right);
 }
 
 TEST_F(HistoryWindowTest, UsesTheProgramsBaseFont) {

@@ -2,7 +2,7 @@
 // program's loader before anything is stored, refused with the loader's
 // message leaving everything as it was, written out at the next start, and
 // forgotten on request.
-#include "ui_common/own_data_files.h"
+#include "ui_common/browser/own_data_files.h"
 
 #include <gtest/gtest.h>
 
@@ -10,17 +10,17 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "ui_common/data_directory.h"
-#include "ui_common/program_directory.h"
 #include "ui_common/testing/message_recorder.h"
 
 namespace vantor {
 namespace {
 
+constexpr const char* kNames[] = {"One.txt", "Two.txt"};
+
 // A stand-in loader: every file must start with "ok"; the message names the
 // file by its full path, as the real loaders do.
 std::optional<std::string> CheckOk(const std::filesystem::path& folder) {
-  for (const char* name : {"One.txt", "Two.txt"}) {
+  for (const char* name : kNames) {
     QFile file(QString::fromStdString((folder / name).string()));
     if (!file.open(QIODevice::ReadOnly) || !file.readAll().startsWith("ok")) {
       return (folder / name).string() + ": line 1: expected ok";
@@ -54,11 +54,7 @@ class OwnDataFilesTest : public ::testing::Test {
   }
 
   QTemporaryDir dir_;
-  OwnDataFiles own_{"Prog",
-                    {"One.txt", "Two.txt"},
-                    Path("shipped"),
-                    Path("own"),
-                    CheckOk};
+  OwnDataFiles own_{"Prog", kNames, Path("shipped"), Path("own"), CheckOk};
   testing::MessageRecorder messages_;
 };
 
@@ -137,12 +133,6 @@ TEST_F(OwnDataFilesTest, ForgettingBringsBackTheShippedFiles) {
   EXPECT_FALSE(own_.InUse());
   EXPECT_EQ(own_.Restore(), Path("shipped"));
   EXPECT_FALSE(std::filesystem::exists(Path("own")));
-}
-
-// On a computer the data files are those beside the program, whatever the
-// store holds.
-TEST(DataDirectoryTest, OnAComputerIsTheProgramDirectory) {
-  EXPECT_EQ(DataDirectory("Prog", {"One.txt"}, CheckOk), ProgramDirectory());
 }
 
 }  // namespace

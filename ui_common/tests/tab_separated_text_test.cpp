@@ -1,12 +1,12 @@
 // The copied text: header line, rows oldest first or the picked rows in
 // model order, and cells that cannot break their line or their columns.
-#include "ui_common/tab_separated_text.h"
+#include "ui_common/internal/tab_separated_text.h"
 
 #include <gtest/gtest.h>
 
 #include <QStringList>
 
-#include "ui_common/history_model.h"
+#include "ui_common/history/history_model.h"
 
 namespace vantor {
 namespace {

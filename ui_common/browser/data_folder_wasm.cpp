@@ -1,0 +1,40 @@
+// In a browser the program's own folder holds the shipped samples, which
+// come with the page each time it opens: the player's own files, kept in
+// the browser's storage, are written out into a folder of their own and
+// loaded from there, and the page is told which set serves.
+#include <emscripten/val.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "ui_common/browser/own_data_files.h"
+#include "ui_common/internal/data_folder.h"
+
+namespace vantor {
+namespace {
+
+std::unique_ptr<OwnDataFiles>& PageOwn() {
+  static std::unique_ptr<OwnDataFiles> own;
+  return own;
+}
+
+}  // namespace
+
+OwnDataFiles* PageOwnDataFiles() { return PageOwn().get(); }
+
+std::filesystem::path DataFolder(const QString& program, DataFileNames names,
+                                 DataCheck check) {
+  std::unique_ptr<OwnDataFiles>& own = PageOwn();
+  own = std::make_unique<OwnDataFiles>(program, names, ProgramDirectory(),
+                                       std::filesystem::path("/own-data"),
+                                       std::move(check));
+  std::filesystem::path folder = own->Restore();
+  // The page's bar says which files serve and offers the way back to the
+  // shipped ones (web/page.js).
+  const emscripten::val shown = emscripten::val::global("vantorShowDataFiles");
+  if (shown.typeOf().as<std::string>() == "function") shown(own->InUse());
+  return folder;
+}
+
+}  // namespace vantor

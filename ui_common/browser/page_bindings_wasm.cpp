@@ -1,0 +1,154 @@
+// The program's side of its page (web/page.js): the History button, the
+// player's own data files, and what a player sees for the page's browser
+// test.
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QScreen>
+#include <QWidget>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "ui_common/browser/own_data_files.h"
+#include "ui_common/internal/tab_separated_text.h"
+#include "ui_common/message.h"
+
+namespace vantor {
+namespace {
+
+// The page's files: an array of {name: string, bytes: Uint8Array}. True when
+// they are stored and serve from the next start (the page then reloads).
+bool UseOwnDataFilesFromPage(const emscripten::val& files) {
+  OwnDataFiles* own = PageOwnDataFiles();
+  if (own == nullptr) return false;
+  std::vector<DataFile> picked;
+  const int count = files["length"].as<int>();
+  for (int i = 0; i < count; ++i) {
+    const emscripten::val file = files[i];
+    const std::vector<std::uint8_t> bytes =
+        emscripten::convertJSArrayToNumberVector<std::uint8_t>(file["bytes"]);
+    picked.push_back(
+        {QString::fromStdString(file["name"].as<std::string>()),
+         QByteArray(reinterpret_cast<const char*>(bytes.data()),
+                    static_cast<qsizetype>(bytes.size()))});
+  }
+  return own->Use(picked, ReportMessage);
+}
+
+// What a player sees, for the page's browser test: a canvas has no text a
+// test could read, and its controls no place a test could find.
+
+// The visible widget named `name` (its objectName), or null.
+QWidget* VisibleWidget(const std::string& name) {
+  const QString wanted = QString::fromStdString(name);
+  for (QWidget* widget : QApplication::allWidgets()) {
+    if (widget->objectName() == wanted && widget->isVisible()) return widget;
+  }
+  return nullptr;
+}
+
+// {x, y, width, height} of the widget in the screen's own units from its
+// top left (times the page's scale factor gives CSS pixels on the canvas);
+// null when no such widget shows.
+emscripten::val WidgetRect(const std::string& name) {
+  const QWidget* widget = VisibleWidget(name);
+  if (widget == nullptr) return emscripten::val::null();
+  const QPoint origin = widget->screen()->geometry().topLeft();
+  const QPoint top_left = widget->mapToGlobal(QPoint(0, 0)) - origin;
+  emscripten::val rect = emscripten::val::object();
+  rect.set("x", top_left.x());
+  rect.set("y", top_left.y());
+  rect.set("width", widget->width());
+  rect.set("height", widget->height());
+  return rect;
+}
+
+// The text the widget shows: a box's, a label's or a button's, or a table's
+// header and rows as tab-separated text (ui_common/internal/tab_separated_text.h);
+// null when no such widget shows.
+emscripten::val WidgetText(const std::string& name) {
+  const QWidget* widget = VisibleWidget(name);
+  QString text;
+  if (const auto* view = qobject_cast<const QAbstractItemView*>(widget)) {
+    text = TabSeparatedText(*view->model());
+  } else if (const auto* box = qobject_cast<const QLineEdit*>(widget)) {
+    text = box->text();
+  } else if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+    text = label->text();
+  } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+    text = button->text();
+  } else {
+    return emscripten::val::null();
+  }
+  return emscripten::val(text.toStdString());
+}
+
+// The message boxes showing: [{title, text}, ...].
+emscripten::val MessageBoxes() {
+  emscripten::val boxes = emscripten::val::array();
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    const auto* box = qobject_cast<const QMessageBox*>(widget);
+    if (box == nullptr || !box->isVisible()) continue;
+    emscripten::val shown = emscripten::val::object();
+    shown.set("title", box->windowTitle().toStdString());
+    shown.set("text", box->text().toStdString());
+    boxes.call<void>("push", shown);
+  }
+  return boxes;
+}
+
+// A tablet has no Ctrl+H and no right-click, and a browser shows every
+// window full-screen without a title bar to close it by: the page's History
+// button opens the history the way Ctrl+H does, or closes it again. Returns
+// whether the history shows now.
+bool ToggleHistory() {
+  if (QWidget* history = VisibleWidget("frmHistory")) {
+    history->close();
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      if (widget->isVisible()) {
+        widget->activateWindow();
+        break;
+      }
+    }
+    return false;
+  }
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    for (QAction* action : widget->actions()) {
+      if (action->objectName() == QLatin1String("mnuHistory")) {
+        action->trigger();
+        return VisibleWidget("frmHistory") != nullptr;
+      }
+    }
+  }
+  return false;
+}
+
+// Forgets the player's own files: the shipped ones serve from the next start
+// (the page then reloads).
+void ForgetOwnDataFiles() {
+  if (OwnDataFiles* own = PageOwnDataFiles()) own->Forget();
+}
+
+}  // namespace
+
+// The page's calls into the program (web/page.js), and those the browser
+// test reads the window with (scripts/web_test.py), which are in every
+// page a player gets, so the test drives exactly what players download.
+EMSCRIPTEN_BINDINGS(vantor_page) {
+  emscripten::function("vantorToggleHistory", &ToggleHistory);
+  emscripten::function("vantorUseOwnDataFiles", &UseOwnDataFilesFromPage);
+  emscripten::function("vantorForgetOwnDataFiles", &ForgetOwnDataFiles);
+  emscripten::function("vantorWidgetRect", &WidgetRect);
+  emscripten::function("vantorWidgetText", &WidgetText);
+  emscripten::function("vantorMessageBoxes", &MessageBoxes);
+}
+
+}  // namespace vantor

@@ -1,0 +1,8 @@
+// On a computer what the program writes is on disk already.
+#include "ui_common/browser/storage_sync.h"
+
+namespace vantor {
+
+void KeepWrittenFilesInBrowser() {}
+
+}  // namespace vantor

@@ -1,0 +1,9 @@
+#include "ui_common/clocks.h"
+
+namespace vantor {
+
+QTime LocalTimeOfDay() { return QTime::currentTime(); }
+
+QDate LocalToday() { return QDate::currentDate(); }
+
+}  // namespace vantor

@@ -1,0 +1,122 @@
+#include "ui_common/history.h"
+
+#include <QDesktopServices>
+#include <QWidget>
+#include <memory>
+#include <utility>
+
+#include "ui_common/history/day_file.h"
+#include "ui_common/history/history_menu.h"
+#include "ui_common/history/history_model.h"
+#include "ui_common/history/history_window.h"
+#include "ui_common/message.h"
+
+namespace vantor {
+namespace {
+
+QStringList ColumnNames(std::span<const HistoryColumn> columns) {
+  QStringList names;
+  for (const HistoryColumn& column : columns) names.append(column.name);
+  return names;
+}
+
+}  // namespace
+
+HistoryController::HistoryController(const QString& title,
+                                     std::span<const HistoryColumn> columns,
+                                     QWidget* main_window,
+                                     TimeOfDayClock clock)
+    : QObject(main_window),
+      title_(title),
+      main_window_(main_window),
+      columns_(columns.begin(), columns.end()),
+      model_(new HistoryModel(ColumnNames(columns), std::move(clock), this)) {}
+
+// The window shows the model held here: it goes first.
+HistoryController::~HistoryController() { delete window_; }
+
+void HistoryController::Append(const QStringList& cells) {
+  model_->Append(cells);
+}
+
+void HistoryController::AppendSaved(const QStringList& row) {
+  model_->AppendSaved(row);
+}
+
+void HistoryController::SetStatusLines(const QStringList& lines) {
+  status_lines_ = lines;
+  ShowStatus();
+}
+
+void HistoryController::AddNote(const QString& note) {
+  notes_.append(note);
+  ShowStatus();
+}
+
+void HistoryController::ShowStatus() {
+  // A note names a file by its full path: it wraps rather than widen the
+  // window past the screen.
+  if (window_) window_->ShowStatus(status_lines_ + notes_, !notes_.isEmpty());
+}
+
+void HistoryController::ShowWindow() {
+  if (!window_) {
+    window_ = new HistoryWindow(title_, *model_, main_window_);
+    window_->DescribeColumns(columns_);
+    ShowStatus();
+  }
+  window_->ShowAndRaise();
+}
+
+void HistoryController::CloseWindow() {
+  if (window_) window_->close();
+}
+
+HistorySaving::HistorySaving() = default;
+HistorySaving::HistorySaving(const HistorySaving&) = default;
+HistorySaving::HistorySaving(HistorySaving&&) noexcept = default;
+HistorySaving& HistorySaving::operator=(const HistorySaving&) = default;
+HistorySaving& HistorySaving::operator=(HistorySaving&&) noexcept = default;
+HistorySaving::~HistorySaving() = default;
+
+HistorySaving ProgramHistorySaving() {
+  HistorySaving saving;
+  saving.folder = ProgramHistoryFolder();
+  saving.open_folder = [](const QUrl& url) {
+    return QDesktopServices::openUrl(url);
+  };
+  return saving;
+}
+
+QString StartedAgainText() { return QStringLiteral("— started again —"); }
+
+HistoryController* AddHistory(QWidget* main_window, const QString& program,
+                              std::span<const HistoryColumn> columns,
+                              const WindowContext& context) {
+  auto* history = new HistoryController(program + QStringLiteral(" History"),
+                                        columns, main_window, context.clock);
+  AboutInfo about{program, context.data_files};
+  const HistorySaving& saving = context.saving;
+  if (saving.folder.isEmpty()) {
+    new HistoryMenu(main_window, history, std::move(about));
+    return history;
+  }
+
+  // The controller is the main window's child and outlives the file, which
+  // belongs to the menu made after it.
+  auto file = std::make_unique<DayFile>(
+      saving.folder, saving.today, history->Model().Columns(),
+      [history, program](const QString& text) {
+        WriteMessageToStandardError({text, program});
+        history->AddNote(text);
+      });
+  for (const QStringList& row : file->EarlierRows()) history->AppendSaved(row);
+  about.history_file = file->Path();
+  const bool started_earlier = file->HadEarlierLines();
+  auto* menu = new HistoryMenu(main_window, history, std::move(about));
+  menu->SaveTo(std::move(file), saving);
+  if (started_earlier) history->Append({StartedAgainText()});
+  return history;
+}
+
+}  // namespace vantor

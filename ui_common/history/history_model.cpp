@@ -1,0 +1,70 @@
+#include "ui_common/history/history_model.h"
+
+#include <utility>
+
+namespace vantor {
+
+QString TimeOfDayText(QTime time) {
+  // Built from numbers rather than a locale's time format: the text must
+  // read the same on every desktop and paste the same into a spreadsheet.
+  const QChar zero(u'0');
+  return QStringLiteral("%1:%2:%3")
+      .arg(time.hour(), 2, 10, zero)
+      .arg(time.minute(), 2, 10, zero)
+      .arg(time.second(), 2, 10, zero);
+}
+
+HistoryModel::HistoryModel(const QStringList& columns, TimeOfDayClock clock,
+                           QObject* parent)
+    : QAbstractTableModel(parent),
+      columns_(QStringList{QStringLiteral("Time")} + columns),
+      clock_(std::move(clock)) {}
+
+void HistoryModel::Append(const QStringList& cells) {
+  QStringList row;
+  row.reserve(columns_.size());
+  row.append(TimeOfDayText(clock_()));
+  row.append(cells.mid(0, columns_.size() - 1));
+  AppendSaved(row);
+}
+
+void HistoryModel::AppendSaved(const QStringList& stamped) {
+  QStringList row = stamped.mid(0, columns_.size());
+  while (row.size() < columns_.size()) row.append(QString());
+
+  const int at = static_cast<int>(rows_.size());
+  beginInsertRows(QModelIndex(), at, at);
+  rows_.push_back(std::move(row));
+  endInsertRows();
+}
+
+const QStringList& HistoryModel::Row(int row) const {
+  return rows_.at(static_cast<std::size_t>(row));
+}
+
+int HistoryModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+}
+
+int HistoryModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(columns_.size());
+}
+
+QVariant HistoryModel::data(const QModelIndex& index, int role) const {
+  if (!checkIndex(index, CheckIndexOption::IndexIsValid) ||
+      (role != Qt::DisplayRole && role != Qt::ToolTipRole)) {
+    return {};
+  }
+  return Row(index.row()).at(index.column());
+}
+
+QVariant HistoryModel::headerData(int section, Qt::Orientation orientation,
+                                  int role) const {
+  if (orientation == Qt::Horizontal && role == Qt::DisplayRole &&
+      section >= 0 && section < columns_.size()) {
+    return columns_.at(section);
+  }
+  return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+}  // namespace vantor

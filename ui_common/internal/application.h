@@ -1,0 +1,38 @@
+// Setting up either program's QApplication: its names, base font and icon;
+// and starting a program, which first makes sure a window can be shown.
+#pragma once
+
+#include <QIcon>
+#include <QString>
+#include <functional>
+
+class QApplication;
+
+namespace vantor {
+
+// The program icon both windows carry (a 32 x 32 picture).
+QIcon ProgramIcon();
+
+// Adds the fonts built into the program (under ":/vantor/fonts"), if any:
+// a browser offers a program none of the computer's fonts, so the web build
+// carries the Liberation faces the windows ask for.
+void AddEmbeddedFonts();
+
+// Organisation "Vantor" and the application name (which address the
+// settings store, so call this before the first QSettings), the embedded
+// fonts, the 8-point
+// Arial-metric base font and the program icon.
+void ConfigureApplication(QApplication& app, const QString& name);
+
+// The exit status of a program started where no window can be shown.
+inline constexpr int kNoDisplayStatus = 1;
+
+// Either program's main: when no display can be found (display_session.h),
+// writes NoDisplayText to standard error and returns kNoDisplayStatus
+// without asking Qt for a display; otherwise makes the QApplication, sets
+// it up with ConfigureApplication(name) and returns what `run` returns
+// (ending early when asked to, ui_common/internal/quit_when_shown.h).
+int RunApplication(int argc, char* argv[], const QString& name,
+                   const std::function<int()>& run);
+
+}  // namespace vantor

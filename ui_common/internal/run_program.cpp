@@ -1,0 +1,67 @@
+#include <QApplication>
+#include <QGuiApplication>
+#include <QLockFile>
+#include <utility>
+
+#include "ui_common/internal/application.h"
+#include "ui_common/internal/data_folder.h"
+#include "ui_common/internal/running_copy.h"
+#include "ui_common/program.h"
+
+namespace vantor {
+namespace {
+
+const Message kAlreadyRunning{QStringLiteral("Application already running"),
+                              QStringLiteral("Multiple Instance Error")};
+
+}  // namespace
+
+bool InBrowserPage() {
+  return QGuiApplication::platformName() == QLatin1String("wasm");
+}
+
+void ReportLoadFailure(const char* program, const std::string& error,
+                       const MessageSink& show_message) {
+  show_message(nullptr, {QString::fromStdString(error),
+                         QString::fromLatin1(program),
+                         Message::Icon::kCritical});
+}
+
+int RunProgramInApplication(const ProgramRun& program,
+                            const MessageSink& show_message) {
+  const QString name = QString::fromLatin1(program.name);
+  QLockFile running_copy(RunningCopyLockPath(name));
+  if (program.one_copy_at_a_time) {
+    // Only a live copy holds the lock: a lock left by a copy that crashed
+    // names a process that is gone, and QLockFile takes it over. Age alone
+    // never makes a lock stale, however long the first copy runs.
+    running_copy.setStaleLockTime(0);
+    if (!running_copy.tryLock(0) &&
+        running_copy.error() == QLockFile::LockFailedError) {
+      show_message(nullptr, kAlreadyRunning);
+      return ExitAfterMessages(0);
+    }
+    // A lock file that cannot be written (no such directory, no
+    // permission) tells no running copy, so this one runs unguarded.
+  }
+
+  const std::filesystem::path folder =
+      DataFolder(name, program.data_files, program.check);
+  // On the heap, tables and all: in a browser exec() leaves this frame for
+  // good and the program lives on in the page's event handlers, so nothing
+  // the window uses may depend on this frame's memory.
+  const std::unique_ptr<QWidget> window = program.open(
+      folder, WindowContext{.random = ProgramRandomSource(),
+                            .show_message = show_message,
+                            .saving = ProgramHistorySaving()});
+  if (!window) return ExitAfterMessages(1);
+  window->show();
+  return QApplication::exec();
+}
+
+int RunProgram(int argc, char* argv[], const ProgramRun& program) {
+  return RunApplication(argc, argv, QString::fromLatin1(program.name),
+                        [&program] { return RunProgramInApplication(program); });
+}
+
+}  // namespace vantor
