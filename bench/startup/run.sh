@@ -10,13 +10,14 @@
 #
 # Each program runs headless (QT_QPA_PLATFORM=offscreen) with
 # VANTOR_QUIT_WHEN_SHOWN set, so it quits right after its first window is
-# shown (ui_common/internal/quit_when_shown.h); the time is the whole run, start to
-# exit. Every run gets a fresh, empty HOME and XDG folders under a temporary
-# folder, so the player's own settings, history and lock are never touched
-# and no run starts from what another left. Needs /usr/bin/time (GNU).
+# shown (ui_common/internal/quit_when_shown.h); the time is the whole run,
+# start to exit. Every run gets a fresh, empty HOME and XDG folders under a
+# temporary folder, so the player's own settings, history and lock are never
+# touched and no run starts from what another left. Needs /usr/bin/time
+# (GNU).
 set -euo pipefail
 
-[ "$#" -ge 1 ] || { sed -n '2,16p' "$0" >&2; exit 2; }
+[ "$#" -ge 1 ] || { sed -n '2,17p' "$0" >&2; exit 2; }
 bin="$(cd "$1" && pwd)/bin"
 runs="${2:-15}"
 programs=(Broadside Helmplot startup_minimal_window)
