@@ -2,8 +2,8 @@
 
 #include <QButtonGroup>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -89,10 +89,10 @@ void FrmMain::OnDrawCard() {
   const int g = optTargetShip_->checkedId();
   const int r = optRange_->checkedId();
   if (f < 0 || g < 0 || r < 0 || reshuffle_pending_) return;
-  const std::optional<DrawResult> result = decks_.DrawCard(
-      cards_, static_cast<ShipType>(f), static_cast<ShipType>(g),
-      static_cast<RangeBand>(r), txtGunPower_->text().toStdString(),
-      context_.random);
+  const std::optional<DrawResult> result =
+      decks_.DrawCard(cards_, static_cast<ShipType>(f),
+                      static_cast<ShipType>(g), static_cast<RangeBand>(r),
+                      txtGunPower_->text().toStdString(), context_.random);
   if (!result) {
     context_.show_message(this, kFactorNotANumber);
     return;

@@ -50,8 +50,8 @@ std::array<CaptionAndPlace, N> OptionColumn(
 
 QPushButton* BigButton(QWidget* parent, const char* name, const char* caption,
                        const QRect& place) {
-  auto* button =
-      Placed(new QPushButton(QString::fromLatin1(caption), parent), name, place);
+  auto* button = Placed(new QPushButton(QString::fromLatin1(caption), parent),
+                        name, place);
   button->setFont(NamedFont(QStringLiteral("MS Sans Serif"), 18, {.bold = true}));
   return button;
 }
@@ -74,14 +74,14 @@ void FrmMain::CreateControls() {
 void FrmMain::CreateShipFrames() {
   Frame1_ = Frame(this, "Frame1", QStringLiteral("Firing Ship Type"),
                   TwipsRect(120, 120, 1875, 1875));
-  optFiringShip_ = OptionGroup(
-      Frame1_, "optFiringShip",
-      OptionColumn(kShipCaptions, kShipOptionTops, 120, 1695, 315));
+  optFiringShip_ =
+      OptionGroup(Frame1_, "optFiringShip",
+                  OptionColumn(kShipCaptions, kShipOptionTops, 120, 1695, 315));
   Frame2_ = Frame(this, "Frame2", QStringLiteral("Target Ship Type"),
                   TwipsRect(2160, 120, 1875, 1875));
-  optTargetShip_ = OptionGroup(
-      Frame2_, "optTargetShip",
-      OptionColumn(kShipCaptions, kShipOptionTops, 120, 1695, 315));
+  optTargetShip_ =
+      OptionGroup(Frame2_, "optTargetShip",
+                  OptionColumn(kShipCaptions, kShipOptionTops, 120, 1695, 315));
 }
 
 void FrmMain::CreateRangeFrame() {
@@ -95,11 +95,11 @@ void FrmMain::CreateRangeFrame() {
 void FrmMain::CreateFactorFrame() {
   Frame4_ = Frame(this, "Frame4", QStringLiteral("Gunnery Factor"),
                   TwipsRect(120, 2160, 1575, 795));
-  txtGunPower_ = EntryBox(Frame4_, "txtGunPower", TwipsRect(120, 300, 1065, 285),
-                          QStringLiteral("Gunnery Factor"));
-  udGunPower_ =
-      Placed(new UpDown(txtGunPower_, 0, 60, Frame4_), "udGunPower",
-             TwipsRect(1200, 300, 225, 285));
+  txtGunPower_ =
+      EntryBox(Frame4_, "txtGunPower", TwipsRect(120, 300, 1065, 285),
+               QStringLiteral("Gunnery Factor"));
+  udGunPower_ = Placed(new UpDown(txtGunPower_, 0, 60, Frame4_), "udGunPower",
+                       TwipsRect(1200, 300, 225, 285));
   udGunPower_->setAccessibleName(QStringLiteral("Gunnery Factor"));
 }
 
@@ -113,19 +113,19 @@ void FrmMain::CreateButtons() {
 void FrmMain::CreateResultFrame() {
   Frame5_ = Frame(this, "Frame5", QStringLiteral("Result"),
                   TwipsRect(120, 3120, 5415, 735));
-  txtHullBoxes_ = EntryBox(Frame5_, "txtHullBoxes",
-                           TwipsRect(780, 240, 795, 315),
-                           QStringLiteral("Hit Boxes"));
+  txtHullBoxes_ =
+      EntryBox(Frame5_, "txtHullBoxes", TwipsRect(780, 240, 795, 315),
+               QStringLiteral("Hit Boxes"));
   // 720 twips (48 pixels) wide, what "Hit Boxes" needs in 8-point
   // Liberation Sans, from 30 twips in: it ends two pixels before its box.
-  lblHitBoxes_ = LabelFor(txtHullBoxes_, "lblHitBoxes",
-                          QStringLiteral("Hit Boxes"),
-                          TwipsRect(30, 300, 720, 255), Qt::AlignRight);
+  lblHitBoxes_ =
+      LabelFor(txtHullBoxes_, "lblHitBoxes", QStringLiteral("Hit Boxes"),
+               TwipsRect(30, 300, 720, 255), Qt::AlignRight);
   txtSpecial_ = EntryBox(Frame5_, "txtSpecial", TwipsRect(3300, 240, 1995, 315),
                          QStringLiteral("Special Damage"));
-  lblSpecial_ = LabelFor(txtSpecial_, "lblSpecial",
-                         QStringLiteral("Special Damage"),
-                         TwipsRect(2040, 300, 1215, 195), Qt::AlignRight);
+  lblSpecial_ =
+      LabelFor(txtSpecial_, "lblSpecial", QStringLiteral("Special Damage"),
+               TwipsRect(2040, 300, 1215, 195), Qt::AlignRight);
   // Players load their own cards, whose special texts can be far longer
   // than the box.
   ShowWholeTextAsToolTip(txtHullBoxes_);
@@ -133,9 +133,8 @@ void FrmMain::CreateResultFrame() {
 }
 
 void FrmMain::CreateBanner() {
-  lblReshuffle_ =
-      Placed(new QLabel(QStringLiteral("R e s h u f f l e"), this),
-             "lblReshuffle", TwipsRect(120, 3060, 5415, 795));
+  lblReshuffle_ = Placed(new QLabel(QStringLiteral("R e s h u f f l e"), this),
+                         "lblReshuffle", TwipsRect(120, 3060, 5415, 795));
   lblReshuffle_->setAlignment(Qt::AlignCenter);
   // A single plain line around the banner.
   lblReshuffle_->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -152,11 +151,11 @@ void FrmMain::CreateBanner() {
 
 // DRAW first, then the options, the factor, Shuffle and the two result boxes.
 void FrmMain::SetFocusOrder() {
-  vantor::SetFocusOrder(QList<QWidget*>{cmdDrawCard_} +
-                        OptionButtons(optFiringShip_) +
-                        OptionButtons(optTargetShip_) + OptionButtons(optRange_) +
-                        QList<QWidget*>{txtGunPower_, udGunPower_, cmdShuffle_,
-                                        txtHullBoxes_, txtSpecial_});
+  vantor::SetFocusOrder(
+      QList<QWidget*>{cmdDrawCard_} + OptionButtons(optFiringShip_) +
+      OptionButtons(optTargetShip_) + OptionButtons(optRange_) +
+      QList<QWidget*>{txtGunPower_, udGunPower_, cmdShuffle_, txtHullBoxes_,
+                      txtSpecial_});
 }
 
 }  // namespace vantor

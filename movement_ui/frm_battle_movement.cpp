@@ -161,7 +161,8 @@ void FrmBattleMovement::RunStandard() {
       .dist_zone = Text(txtDistZone_),
       .us_ships = Text(txtUSShips_),
   };
-  StandardOutcome outcome = RunStandardRules(state_, tables_, inputs, context_.random);
+  StandardOutcome outcome =
+      RunStandardRules(state_, tables_, inputs, context_.random);
   if (const auto* message = std::get_if<InputMessage>(&outcome)) {
     ShowInputMessage(*message);
     return;

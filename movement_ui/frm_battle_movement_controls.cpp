@@ -64,10 +64,10 @@ void FrmBattleMovement::CreateOptionFrames() {
 
   Frame4_ = Frame(this, "Frame4", QStringLiteral("Ship Size"),
                   TwipsRect(1620, 120, 1395, 975));
-  optShip_ = OptionGroup(
-      Frame4_, "optShip",
-      {{QStringLiteral("Light"), TwipsRect(120, 240, 915, 315)},
-       {QStringLiteral("Heavy"), TwipsRect(120, 540, 915, 315)}});
+  optShip_ =
+      OptionGroup(Frame4_, "optShip",
+                  {{QStringLiteral("Light"), TwipsRect(120, 240, 915, 315)},
+                   {QStringLiteral("Heavy"), TwipsRect(120, 540, 915, 315)}});
 
   Frame5_ = Frame(this, "Frame5", QStringLiteral("Japanese Mission"),
                   TwipsRect(3120, 120, 1755, 975));
@@ -107,9 +107,9 @@ void FrmBattleMovement::CreateForcesFrame() {
   for (const auto& entry : entries) {
     const QString caption = QString::fromLatin1(entry.caption);
     // A screen reader names the box by its label, without the colon.
-    QLineEdit* box = EntryBox(Frame3_, entry.name,
-                              TwipsRect(2940, entry.top, 1575, 315),
-                              caption.chopped(1));
+    QLineEdit* box =
+        EntryBox(Frame3_, entry.name, TwipsRect(2940, entry.top, 1575, 315),
+                 caption.chopped(1));
     LabelFor(box, entry.label, caption,
              TwipsRect(entry.label_left, entry.top + 60,
                        kLabelsEnd - entry.label_left, 195),
@@ -132,8 +132,8 @@ void FrmBattleMovement::CreateResultsFrame() {
                           QStringLiteral("Die Roll Result"));
   Label(Frame2_, "Label1_3", QStringLiteral("Hex Side Facing Info:"),
         TwipsRect(1980, 360, 1575, 195), left);
-  picHex_ = Placed(new PicHex(Frame2_), "picHex",
-                   TwipsRect(1980, 600, 1695, 1620));
+  picHex_ =
+      Placed(new PicHex(Frame2_), "picHex", TwipsRect(1980, 600, 1695, 1620));
   picHex_->setAccessibleName(QStringLiteral("Hex Side Facing Info"));
   Label(Frame2_, "Label1_5", QStringLiteral("Movement Orders:"),
         TwipsRect(180, 2280, 1335, 195), left);

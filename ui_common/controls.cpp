@@ -64,9 +64,9 @@ QButtonGroup* OptionGroup(QGroupBox* frame, const char* array_name,
 
 QButtonGroup* OptionGroup(QGroupBox* frame, const char* name,
                           std::initializer_list<CaptionAndPlace> options) {
-  return OptionGroup(frame, name,
-                     std::span<const CaptionAndPlace>(options.begin(),
-                                                      options.size()));
+  return OptionGroup(
+      frame, name,
+      std::span<const CaptionAndPlace>(options.begin(), options.size()));
 }
 
 QList<QWidget*> OptionButtons(const QButtonGroup* group) {

@@ -42,9 +42,10 @@ QString ArrayName(const QString& name, int index);
 
 // The look of the frames in window: the caption on the frame's top border
 // line, so that controls placed in twips from a frame's top edge clear it,
-// and option captions close to their buttons (ui_common/internal/frame_look_style.h).
-// Call it once on each window, after its controls are made: it holds for
-// every frame and option button in the window then.
+// and option captions close to their buttons
+// (ui_common/internal/frame_look_style.h). Call it once on each window, after
+// its controls are made: it holds for every frame and option button in the
+// window then.
 void ApplyFrameLook(QWidget* window);
 
 // A frame (group box) with its caption.

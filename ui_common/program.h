@@ -116,14 +116,14 @@ ProgramRun Runnable(const ProgramDescription<Tables, Window>& program) {
       program.name,
       program.data_files,
       program.one_copy_at_a_time,
-      [load = program.load](const std::filesystem::path& folder)
-          -> std::optional<std::string> {
+      [load = program.load](
+          const std::filesystem::path& folder) -> std::optional<std::string> {
         const Result<Tables> tables = load(folder, ProgramRandomSource());
         if (tables) return std::nullopt;
         return tables.error();
       },
-      [program](const std::filesystem::path& folder, WindowContext context)
-          -> std::unique_ptr<QWidget> {
+      [program](const std::filesystem::path& folder,
+                WindowContext context) -> std::unique_ptr<QWidget> {
         return OpenProgramWindow(program, folder, std::move(context));
       },
   };

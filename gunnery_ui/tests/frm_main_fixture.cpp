@@ -44,7 +44,7 @@ void FrmMainFixture::TypeFactor(const QString& text) {
 }
 
 void FrmMainFixture::Draw(ShipType firing, ShipType target, RangeBand range,
-                      const QString& factor) {
+                          const QString& factor) {
   Select(firing, target, range);
   TypeFactor(factor);
   Click(Button("cmdDrawCard"));

@@ -19,7 +19,6 @@ namespace {
 
 using FrmMainTest = FrmMainFixture;
 
-
 const char* const kGroups[] = {"optFiringShip", "optTargetShip", "optRange"};
 
 TEST_F(FrmMainTest, OpensWithNothingSelectedAndAllDecksShuffled) {

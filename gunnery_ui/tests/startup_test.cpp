@@ -45,9 +45,9 @@ TEST(BroadsideProgramTest, OpensWithTheDataFilesOfItsFolder) {
   // One shuffle per deck, BB first.
   ScriptedRandomSource random = ScriptedDecks({{7}, {}, {}, {}});
   MessageRecorder messages;
-  const std::unique_ptr<FrmMain> window = OpenProgramWindow(
-      kBroadsideProgram, PathOf(directory.path()),
-      {.random = random, .show_message = messages.Sink()});
+  const std::unique_ptr<FrmMain> window =
+      OpenProgramWindow(kBroadsideProgram, PathOf(directory.path()),
+                        {.random = random, .show_message = messages.Sink()});
   ASSERT_NE(window, nullptr);
   EXPECT_TRUE(messages.Messages().empty());
   // The window shuffled its own decks with the source it was given.

@@ -37,7 +37,8 @@ TEST_F(FrmBattleMovementControlsTest, WindowAsDesigned) {
       (window_->frameGeometry().center() - screen_centre).manhattanLength(), 1);
 }
 
-TEST_F(FrmBattleMovementControlsTest, EveryControlSitsWhereTheWindowWasDesigned) {
+TEST_F(FrmBattleMovementControlsTest,
+       EveryControlSitsWhereTheWindowWasDesigned) {
   const struct {
     const char* name;
     const char* container;

@@ -45,7 +45,7 @@ FrmBattleMovement& FrmBattleMovementFixture::Open() {
   EXPECT_TRUE(tables) << tables.error();
   history_time_ = kHistoryTime;
   return Shown(std::make_unique<FrmBattleMovement>(std::move(tables).value(),
-                                                  Context(random_)));
+                                                   Context(random_)));
 }
 
 void FrmBattleMovementFixture::SetDice(const std::vector<int>& faces) {

@@ -102,7 +102,8 @@ TEST_F(FrmBattleMovementHistoryTest, EachShownResultIsARowWithItsInputs) {
             QList<QStringList>{kHeader} + expected);
 }
 
-TEST_F(FrmBattleMovementHistoryTest, NumbersStandRightAndHeadersSayWhatTheyHold) {
+TEST_F(FrmBattleMovementHistoryTest,
+       NumbersStandRightAndHeadersSayWhatTheyHold) {
   EnterStandard({"5", "2", "9", "12", "10", "2"});
   SetDice({3, 7});
   ClickGetResult();
@@ -146,7 +147,8 @@ TEST_F(FrmBattleMovementHistoryTest, ARefusedInputAddsNothing) {
   EXPECT_EQ(Rows().size(), 0);
 }
 
-TEST_F(FrmBattleMovementHistoryTest, ControlHAndTheRightClickMenuOpenTheHistory) {
+TEST_F(FrmBattleMovementHistoryTest,
+       ControlHAndTheRightClickMenuOpenTheHistory) {
   HistoryWindow* history = PressControlH(window_.get());
   ASSERT_NE(history, nullptr);
   EXPECT_EQ(history->windowTitle(), "Helmplot History");

@@ -188,8 +188,7 @@ TEST_F(FrmBattleMovementTest, StandardHalfSectorShowsThePreviousResult) {
   EXPECT_TRUE(Option("optShip", 1)->isChecked());
 }
 
-TEST_F(FrmBattleMovementTest,
-       InputMistakesShowTheirMessageAndKeepTheResult) {
+TEST_F(FrmBattleMovementTest, InputMistakesShowTheirMessageAndKeepTheResult) {
   QTest::keyClicks(Box("txtSector"), "5");
   SetDice({4});
   ClickGetResult();

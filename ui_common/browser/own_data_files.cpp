@@ -110,8 +110,9 @@ bool OwnDataFiles::Use(const std::vector<DataFile>& picked,
   settings.remove(kGroup);
   settings.beginGroup(kGroup);
   for (qsizetype i = 0; i < names_.size(); ++i) {
-    settings.setValue(names_[i], QString::fromLatin1(
-                                     files[static_cast<std::size_t>(i)].toBase64()));
+    settings.setValue(
+        names_[i],
+        QString::fromLatin1(files[static_cast<std::size_t>(i)].toBase64()));
   }
   settings.endGroup();
   settings.sync();

@@ -35,10 +35,9 @@ bool UseOwnDataFilesFromPage(const emscripten::val& files) {
     const emscripten::val file = files[i];
     const std::vector<std::uint8_t> bytes =
         emscripten::convertJSArrayToNumberVector<std::uint8_t>(file["bytes"]);
-    picked.push_back(
-        {QString::fromStdString(file["name"].as<std::string>()),
-         QByteArray(reinterpret_cast<const char*>(bytes.data()),
-                    static_cast<qsizetype>(bytes.size()))});
+    picked.push_back({QString::fromStdString(file["name"].as<std::string>()),
+                      QByteArray(reinterpret_cast<const char*>(bytes.data()),
+                                 static_cast<qsizetype>(bytes.size()))});
   }
   return own->Use(picked, ReportMessage);
 }
@@ -72,8 +71,8 @@ emscripten::val WidgetRect(const std::string& name) {
 }
 
 // The text the widget shows: a box's, a label's or a button's, or a table's
-// header and rows as tab-separated text (ui_common/internal/tab_separated_text.h);
-// null when no such widget shows.
+// header and rows as tab-separated text
+// (ui_common/internal/tab_separated_text.h); null when no such widget shows.
 emscripten::val WidgetText(const std::string& name) {
   const QWidget* widget = VisibleWidget(name);
   QString text;
@@ -83,7 +82,8 @@ emscripten::val WidgetText(const std::string& name) {
     text = box->text();
   } else if (const auto* label = qobject_cast<const QLabel*>(widget)) {
     text = label->text();
-  } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+  } else if (const auto* button =
+                 qobject_cast<const QAbstractButton*>(widget)) {
     text = button->text();
   } else {
     return emscripten::val::null();

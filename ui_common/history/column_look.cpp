@@ -22,8 +22,7 @@ QVariant HistoryColumnLook::data(const QModelIndex& index, int role) const {
   return QIdentityProxyModel::data(index, role);
 }
 
-QVariant HistoryColumnLook::headerData(int section,
-                                       Qt::Orientation orientation,
+QVariant HistoryColumnLook::headerData(int section, Qt::Orientation orientation,
                                        int role) const {
   if (orientation == Qt::Horizontal && role == Qt::ToolTipRole) {
     const QString tooltip = tooltips_.value(section);

@@ -10,8 +10,8 @@
 #include <utility>
 
 #include "common/history_text.h"
-#include "ui_common/history/day_file_io.h"
 #include "ui_common/browser/storage_sync.h"
+#include "ui_common/history/day_file_io.h"
 #include "ui_common/internal/tab_separated_text.h"
 
 namespace vantor {
@@ -44,7 +44,7 @@ QString ProgramHistoryFolder() {
 }
 
 DayFile::DayFile(QString folder, DayClock today, QStringList columns,
-                         Report report)
+                 Report report)
     : folder_(std::move(folder)),
       today_(std::move(today)),
       columns_(std::move(columns)),
@@ -59,9 +59,7 @@ QString DayFile::PathOf(QDate day) const {
       HistoryFileName(day.year(), day.month(), day.day())));
 }
 
-QString DayFile::Path() const {
-  return QDir::toNativeSeparators(PathOf(day_));
-}
+QString DayFile::Path() const { return QDir::toNativeSeparators(PathOf(day_)); }
 
 void DayFile::Open(QDate day, bool read_earlier) {
   day_ = day;
@@ -172,8 +170,8 @@ bool DayFile::WriteWhole(const QByteArray& bytes) {
   }
   // A short write means the disk filled up part way through the line.
   const int error = written < 0 ? errno : ENOSPC;
-  StopSaving(
-      QStringLiteral("Cannot write %1: %2.").arg(Path(), SystemErrorText(error)));
+  StopSaving(QStringLiteral("Cannot write %1: %2.")
+                 .arg(Path(), SystemErrorText(error)));
   return false;
 }
 

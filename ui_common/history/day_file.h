@@ -39,8 +39,7 @@ class DayFile {
   // Opens today's file in `folder` (making the folder if need be) for
   // `columns` ("Time" first), reading the rows it already holds, and
   // writes the column names when the file is new.
-  DayFile(QString folder, DayClock today, QStringList columns,
-              Report report);
+  DayFile(QString folder, DayClock today, QStringList columns, Report report);
   ~DayFile();
   DayFile(const DayFile&) = delete;
   DayFile& operator=(const DayFile&) = delete;

@@ -17,12 +17,11 @@ int OpenForAppending(const QString& path, QString* error) {
   // end. Read access lets AppendWhole lock the file. Another copy may open
   // the file too.
   const QString native = QDir::toNativeSeparators(path);
-  HANDLE handle = CreateFileW(reinterpret_cast<const wchar_t*>(native.utf16()),
-                              GENERIC_READ | FILE_APPEND_DATA,
-                              FILE_SHARE_READ | FILE_SHARE_WRITE |
-                                  FILE_SHARE_DELETE,
-                              nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL,
-                              nullptr);
+  HANDLE handle =
+      CreateFileW(reinterpret_cast<const wchar_t*>(native.utf16()),
+                  GENERIC_READ | FILE_APPEND_DATA,
+                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                  nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (handle == INVALID_HANDLE_VALUE) {
     *error = qt_error_string(static_cast<int>(GetLastError()));
     // Windows ends its texts with a full stop; the report adds its own.

@@ -24,8 +24,7 @@ QStringList ColumnNames(std::span<const HistoryColumn> columns) {
 
 HistoryController::HistoryController(const QString& title,
                                      std::span<const HistoryColumn> columns,
-                                     QWidget* main_window,
-                                     TimeOfDayClock clock)
+                                     QWidget* main_window, TimeOfDayClock clock)
     : QObject(main_window),
       title_(title),
       main_window_(main_window),

@@ -16,14 +16,13 @@
 namespace vantor {
 
 HistoryMenu::HistoryMenu(QWidget* main_window, HistoryController* history,
-                                 AboutInfo about)
+                         AboutInfo about)
     : QObject(main_window),
       main_window_(main_window),
       history_(history),
       about_(std::move(about)) {
   // One action serves the menu and the key, so the menu shows "Ctrl+H".
-  QAction* open_history =
-      AddAction(QStringLiteral("History…"), "mnuHistory");
+  QAction* open_history = AddAction(QStringLiteral("History…"), "mnuHistory");
   open_history->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
   open_history->setShortcutContext(Qt::WindowShortcut);
   connect(open_history, &QAction::triggered, history_,
@@ -59,8 +58,7 @@ void HistoryMenu::PopUpMenu(const QPoint& at) {
   menu_->popup(main_window_->mapToGlobal(at));
 }
 
-void HistoryMenu::SaveTo(std::unique_ptr<DayFile> file,
-                             HistorySaving saving) {
+void HistoryMenu::SaveTo(std::unique_ptr<DayFile> file, HistorySaving saving) {
   file_ = std::move(file);
   saving_ = std::move(saving);
   // Rows are written the moment they are added, before play goes on.

@@ -6,8 +6,8 @@
 // Optional status lines stand above the table (Broadside: one line per
 // deck). Ctrl+A selects every row, Ctrl+C copies the selected rows, "Copy
 // All" copies every row; copied text is tab-separated with the column names
-// first (ui_common/internal/tab_separated_text.h). Esc closes the window; its rows
-// stay and it opens again with ShowAndRaise().
+// first (ui_common/internal/tab_separated_text.h). Esc closes the window; its
+// rows stay and it opens again with ShowAndRaise().
 //
 // The window only shows the rows: they are recorded, from the program's
 // first event, by the HistoryController (ui_common/history.h) that builds this

@@ -22,9 +22,9 @@ bool InBrowserPage() {
 
 void ReportLoadFailure(const char* program, const std::string& error,
                        const MessageSink& show_message) {
-  show_message(nullptr, {QString::fromStdString(error),
-                         QString::fromLatin1(program),
-                         Message::Icon::kCritical});
+  show_message(nullptr,
+               {QString::fromStdString(error), QString::fromLatin1(program),
+                Message::Icon::kCritical});
 }
 
 int RunProgramInApplication(const ProgramRun& program,
@@ -50,18 +50,19 @@ int RunProgramInApplication(const ProgramRun& program,
   // On the heap, tables and all: in a browser exec() leaves this frame for
   // good and the program lives on in the page's event handlers, so nothing
   // the window uses may depend on this frame's memory.
-  const std::unique_ptr<QWidget> window = program.open(
-      folder, WindowContext{.random = ProgramRandomSource(),
-                            .show_message = show_message,
-                            .saving = ProgramHistorySaving()});
+  const std::unique_ptr<QWidget> window =
+      program.open(folder, WindowContext{.random = ProgramRandomSource(),
+                                         .show_message = show_message,
+                                         .saving = ProgramHistorySaving()});
   if (!window) return ExitAfterMessages(1);
   window->show();
   return QApplication::exec();
 }
 
 int RunProgram(int argc, char* argv[], const ProgramRun& program) {
-  return RunApplication(argc, argv, QString::fromLatin1(program.name),
-                        [&program] { return RunProgramInApplication(program); });
+  return RunApplication(
+      argc, argv, QString::fromLatin1(program.name),
+      [&program] { return RunProgramInApplication(program); });
 }
 
 }  // namespace vantor

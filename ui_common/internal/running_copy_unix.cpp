@@ -12,9 +12,9 @@ QString RunningCopyLockPath(const QString& program) {
   if (directory.isEmpty()) {
     // The temporary directory is shared by all users: name the user.
     directory = QDir::tempPath();
-    name = QStringLiteral("%1-%2.lock")
-               .arg(program,
-                    qEnvironmentVariable("USER", QStringLiteral("user")));
+    name =
+        QStringLiteral("%1-%2.lock")
+            .arg(program, qEnvironmentVariable("USER", QStringLiteral("user")));
   }
   return QDir(directory).filePath(name);
 }

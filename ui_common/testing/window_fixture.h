@@ -6,8 +6,6 @@
 // click a button. Every test starts and ends with an empty settings store.
 #pragma once
 
-#include "common/testing/test_only.h"
-
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
@@ -21,6 +19,7 @@
 #include <memory>
 
 #include "common/random_source.h"
+#include "common/testing/test_only.h"
 #include "ui_common/controls.h"
 #include "ui_common/testing/message_recorder.h"
 #include "ui_common/testing/window_toolkit.h"

@@ -31,8 +31,8 @@ TEST(ControlsTest, PlacedNamesAndPlacesAControl) {
 
 TEST(ControlsTest, AnOptionArrayIsOneGroupIndexedAsDesigned) {
   QWidget window;
-  QGroupBox* frame = Frame(&window, "Frame1",
-                           QStringLiteral("Rules Set"), QRect(8, 8, 93, 65));
+  QGroupBox* frame = Frame(&window, "Frame1", QStringLiteral("Rules Set"),
+                           QRect(8, 8, 93, 65));
   const std::array<CaptionAndPlace, 2> options = {{
       {QStringLiteral("Basic"), QRect(8, 16, 49, 21)},
       {QStringLiteral("Standard"), QRect(8, 36, 65, 21)},
@@ -60,10 +60,10 @@ TEST(ControlsTest, OptionGroupsTellTheSelectedOptionWhoeverSelectsIt) {
   QWidget window;
   QGroupBox* frame = Frame(&window, "Frame1", QStringLiteral("Rules Set"),
                            QRect(8, 8, 93, 65));
-  QButtonGroup* group = OptionGroup(
-      frame, "optRules",
-      {{QStringLiteral("Basic"), QRect(8, 16, 49, 21)},
-       {QStringLiteral("Standard"), QRect(8, 36, 65, 21)}});
+  QButtonGroup* group =
+      OptionGroup(frame, "optRules",
+                  {{QStringLiteral("Basic"), QRect(8, 16, 49, 21)},
+                   {QStringLiteral("Standard"), QRect(8, 36, 65, 21)}});
   std::vector<std::pair<QButtonGroup*, int>> heard;
   ConnectOptionGroups({group}, &window, [&](QButtonGroup* from, int index) {
     heard.emplace_back(from, index);
@@ -83,10 +83,11 @@ TEST(ControlsTest, ALabelShrinksOnlyACaptionTooWideForIt) {
   QLineEdit* box = EntryBox(&window, "txtSector", QRect(100, 8, 80, 21),
                             QStringLiteral("Sector"));
   EXPECT_EQ(box->accessibleName(), "Sector");
-  const QString caption = QStringLiteral("Sector # on Battle Movement Display:");
+  const QString caption =
+      QStringLiteral("Sector # on Battle Movement Display:");
   const int needed = QFontMetrics(window.font()).horizontalAdvance(caption);
-  QLabel* fits = LabelFor(box, "Label1", caption, QRect(0, 8, needed, 13),
-                          Qt::AlignRight);
+  QLabel* fits =
+      LabelFor(box, "Label1", caption, QRect(0, 8, needed, 13), Qt::AlignRight);
   QLabel* narrow = LabelFor(box, "Label2", caption,
                             QRect(0, 30, needed * 3 / 4, 13), Qt::AlignRight);
   EXPECT_EQ(fits->buddy(), box);
@@ -100,8 +101,8 @@ TEST(ControlsTest, ALabelShrinksOnlyACaptionTooWideForIt) {
 TEST(ControlsTest, TheCaptionSitsOnTheFramesTopBorderLine) {
   QWidget window;
   window.resize(200, 140);
-  QGroupBox* frame = Frame(&window, "Frame3",
-                           QStringLiteral("Target Range"), QRect(8, 8, 89, 125));
+  QGroupBox* frame = Frame(&window, "Frame3", QStringLiteral("Target Range"),
+                           QRect(8, 8, 89, 125));
   ApplyFrameLook(&window);
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -113,8 +114,8 @@ TEST(ControlsTest, TheCaptionSitsOnTheFramesTopBorderLine) {
 TEST(ControlsTest, WithoutTheLookTheCaptionIsNotOnTheLine) {
   QWidget window;
   window.resize(200, 140);
-  QGroupBox* frame = Frame(&window, "Frame3",
-                           QStringLiteral("Target Range"), QRect(8, 8, 89, 125));
+  QGroupBox* frame = Frame(&window, "Frame3", QStringLiteral("Target Range"),
+                           QRect(8, 8, 89, 125));
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   EXPECT_FALSE(testing::CaptionOnTopBorderLine(*frame));

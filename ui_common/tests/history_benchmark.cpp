@@ -22,9 +22,9 @@ namespace {
 constexpr int kEntries = 10000;
 
 const HistoryColumn kColumns[] = {
-    {"Event", ""},       {"Firing", ""},         {"Target", ""},
-    {"Range", ""},       {"Factor", "", true},   {"Card", "", true},
-    {"Row", "", true},   {"Hull boxes", "", true}, {"Special damage", ""}};
+    {"Event", ""},     {"Firing", ""},           {"Target", ""},
+    {"Range", ""},     {"Factor", "", true},     {"Card", "", true},
+    {"Row", "", true}, {"Hull boxes", "", true}, {"Special damage", ""}};
 
 // The context the rows are recorded in: the clock fixed, saved as asked.
 WindowContext Context(HistorySaving saving = {}) {

@@ -1,8 +1,6 @@
 // The main window's side: Ctrl+H and the right-click menu open the one
 // history window, "About…" tells name, version, licence and data files, and
 // the history window neither outlives nor keeps alive the main window.
-#include "ui_common/history.h"
-
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -14,6 +12,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "ui_common/history.h"
 #include "ui_common/history/about_box.h"
 #include "ui_common/testing/history_driver.h"
 #include "ui_common/tests/history_fixture.h"
@@ -208,10 +207,9 @@ TEST_F(HistoryMenuTest, TheOpenHistoryDoesNotKeepTheProgramRunning) {
   ASSERT_TRUE(QApplication::quitOnLastWindowClosed());
   QSignalSpy last_closed(qApp, &QGuiApplication::lastWindowClosed);
   bool history_open = false;
-  QObject::connect(qApp, &QGuiApplication::lastWindowClosed, main_.get(),
-                   [this, &history_open] {
-                     history_open = Window()->isVisible();
-                   });
+  QObject::connect(
+      qApp, &QGuiApplication::lastWindowClosed, main_.get(),
+      [this, &history_open] { history_open = Window()->isVisible(); });
   QTimer::singleShot(0, main_.get(), [this] { main_->close(); });
   QTimer kept_alive;
   kept_alive.setSingleShot(true);

@@ -20,12 +20,12 @@ namespace {
 TEST(HistoryScreenshotTest, EveryTextFits) {
   QWidget main;
   const HistoryColumn columns[] = {
-      {"Event", ""}, {"Firing", ""}, {"Target", ""},
-      {"Range", ""}, {"Factor", ""}, {"Card", ""},
+      {"Event", ""}, {"Firing", ""},     {"Target", ""},
+      {"Range", ""}, {"Factor", ""},     {"Card", ""},
       {"Row", ""},   {"Hull boxes", ""}, {"Special damage", ""}};
-  auto* log = new HistoryController(QStringLiteral("Broadside History"),
-                                    columns, &main,
-                                    [] { return QTime(21, 7, 45); });
+  auto* log =
+      new HistoryController(QStringLiteral("Broadside History"), columns, &main,
+                            [] { return QTime(21, 7, 45); });
   log->SetStatusLines(
       {"Battleship (BB): 7 dealt, reshuffles by itself after 22 more draws",
        "Heavy Cruiser (CA): 2 dealt, reshuffles by itself after 27 more draws",

@@ -36,8 +36,7 @@ constexpr const char* kFiles[] = {"One.txt", "Two.txt"};
 Result<Tables> LoadTables(const std::filesystem::path& folder,
                           RandomSource& random) {
   if (!std::filesystem::exists(folder / kFiles[0])) {
-    return Result<Tables>::Fail((folder / kFiles[0]).string() +
-                                " is missing.");
+    return Result<Tables>::Fail((folder / kFiles[0]).string() + " is missing.");
   }
   return Result<Tables>::Ok({RollDie(random, 10)});
 }
@@ -86,9 +85,9 @@ TEST_F(OpenProgramWindowTest, ALoadFailureIsReportedAndNoWindowMade) {
   const Message& shown = messages_.Messages().front();
   EXPECT_EQ(shown.icon, Message::Icon::kCritical);
   EXPECT_EQ(shown.title, "Prog");
-  EXPECT_EQ(shown.text,
-            QString::fromStdString((Folder() / kFiles[0]).string()) +
-                " is missing.");
+  EXPECT_EQ(
+      shown.text,
+      QString::fromStdString((Folder() / kFiles[0]).string()) + " is missing.");
 }
 
 }  // namespace
