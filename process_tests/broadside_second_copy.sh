@@ -10,7 +10,9 @@ on_screen_test "$1" xwininfo
 cp "$2" "$work/program/"
 # Every program this test starts is ended with it.
 started=()
-trap 'kill -CONT "${started[@]}" 2> /dev/null; kill "${started[@]}" 2> /dev/null; end_on_screen_test' EXIT
+trap 'kill -CONT "${started[@]}" 2> /dev/null || true
+      kill "${started[@]}" 2> /dev/null || true
+      end_on_screen_test' EXIT
 
 start_on_screen
 started+=("$program_pid")

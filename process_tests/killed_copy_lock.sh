@@ -3,9 +3,11 @@
 # next start must still open the window instead of claiming that a copy is
 # running, and answer on the socket in the killed copy's place. A live copy,
 # on the other hand, refuses a second one.
-# Usage: killed_copy_lock.sh EXECUTABLE
+# Usage: killed_copy_lock.sh EXECUTABLE socket|no-socket (whether the
+# program was built with the local socket that answers a refused copy)
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 executable="$1"
+with_socket="${2:-socket}"
 program="$(basename "$executable")"
 work="$(mktemp -d)"
 runner=""
@@ -46,16 +48,16 @@ kill -KILL "$first"
 wait "$runner" 2> /dev/null || true
 [ -f "$lock" ] || fail "the killed copy left no lock file, so nothing is tested"
 socket="${lock%.lock}.socket"
-[ -S "$socket" ] || fail "the killed copy left no socket $socket, so nothing is tested"
+if [ "$with_socket" = socket ]; then
+  [ -S "$socket" ] || fail "the killed copy left no socket $socket, so nothing is tested"
+fi
 
 run_in_home "$work/home" 3 "$work/program/$program" 2> "$work/third.err" &
 third=$!
 # The next copy answers a refused copy's call to the front (one line each
 # way, gunnery_ui/running_copy_call_local_socket.cpp) on that same socket.
-answer=""
-for _ in $(seq 20); do
-  sleep 0.1
-  answer="$(python3 - "$socket" <<'PY'
+call_to_the_front() {
+  python3 - "$socket" <<'PY'
 import socket, sys
 call = socket.socket(socket.AF_UNIX)
 call.settimeout(1)
@@ -66,10 +68,16 @@ try:
 except OSError:
     pass
 PY
-)"
-  [ "$answer" = "in front" ] && break
-done
-[ "$answer" = "in front" ] || fail "the next copy did not answer on the socket the killed one left"
+}
+if [ "$with_socket" = socket ]; then
+  answer=""
+  for _ in $(seq 20); do
+    sleep 0.1
+    answer="$(call_to_the_front)"
+    [ "$answer" = "in front" ] && break
+  done
+  [ "$answer" = "in front" ] || fail "the next copy did not answer on the socket the killed one left"
+fi
 status=0
 wait "$third" || status=$?
 third=""
