@@ -55,7 +55,9 @@ struct HistorySaving {
   // The folder of the day files; empty keeps the history in memory only.
   QString folder;
   DayClock today = LocalToday;
-  // Shows a folder in the desktop's file manager ("History folder…").
+  // Shows a folder in the desktop's file manager ("History folder…"):
+  // false when none could be opened. Where it is false or unset, a box
+  // shows the folder's path instead.
   std::function<bool(const QUrl&)> open_folder;
 };
 
