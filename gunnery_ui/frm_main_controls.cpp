@@ -75,6 +75,7 @@ QPushButton* BigButton(const char* name, const char* caption, QRect place,
   auto* button =
       Named(new QPushButton(QString::fromLatin1(caption), parent), name, place);
   button->setFont(NamedFont(QStringLiteral("MS Sans Serif"), 18, {.bold = true}));
+  PressedByEnter(button);
   return button;
 }
 

@@ -51,7 +51,8 @@ void FrmMain::CreateHistory(const QStringList& data_files, TimeOfDayClock clock,
   history_ =
       AddHistoryAndAbout(this, QString::fromLatin1(kBroadside),
                          HistoryColumnNames(kColumns),
-                         data_files, std::move(clock), std::move(saving));
+                         data_files, std::move(clock), std::move(saving),
+                         show_message_);
   history_->DescribeColumns(kColumns);
 }
 

@@ -13,6 +13,7 @@
 #include "common/result.h"
 #include "gunnery/card_table.h"
 #include "gunnery/load_card_data.h"
+#include "gunnery_ui/running_copy_call.h"
 #include "ui_common/data_directory.h"
 #include "ui_common/program_directory.h"
 
@@ -46,6 +47,19 @@ QString RunningCopyLockPath() {
 #endif
 }
 
+QString RunningCopySocketName() {
+#ifdef Q_OS_WIN
+  // Pipes are seen by every user of the machine: name the user.
+  return QStringLiteral("%1-%2").arg(
+      QString::fromLatin1(kBroadside),
+      qEnvironmentVariable("USERNAME", QStringLiteral("user")));
+#else
+  QString path = RunningCopyLockPath();
+  path.chop(QStringLiteral(".lock").size());
+  return path + QStringLiteral(".socket");
+#endif
+}
+
 std::unique_ptr<FrmMain> OpenBroadside(
     const std::filesystem::path& data_directory, RandomSource& random,
     const MessageSink& show_message, HistorySaving saving) {
@@ -68,14 +82,16 @@ int RunBroadside(const MessageSink& show_message) {
   // names a process that is gone, and QLockFile takes it over. Age alone
   // never makes a lock stale, however long the first copy runs.
   running_copy.setStaleLockTime(0);
-  if (!running_copy.tryLock(0)) {
-    if (running_copy.error() == QLockFile::LockFailedError) {
-      show_message(nullptr, kAlreadyRunning);
-      return ExitAfterMessages(0);
-    }
-    // The lock file cannot be written (no such directory, no permission):
-    // nothing tells a running copy, so this one runs unguarded.
+  const bool locked = running_copy.tryLock(0);
+  if (!locked && running_copy.error() == QLockFile::LockFailedError) {
+    show_message(nullptr, kAlreadyRunning);
+    const int status = ExitAfterMessages(0);
+    // The player wanted the window: after OK, the running copy's.
+    CallRunningCopyToTheFront(RunningCopySocketName());
+    return status;
   }
+  // Otherwise, when the lock file cannot be written (no such directory, no
+  // permission), nothing tells a running copy, so this one runs unguarded.
 
   QStringList names;
   for (const char* name : kCardFileNames)
@@ -95,6 +111,7 @@ int RunBroadside(const MessageSink& show_message) {
       OpenBroadside(directory, ProgramRandomSource(), show_message,
                     ProgramHistorySaving());
   if (!window) return ExitAfterMessages(1);
+  if (locked) AnswerCallsToTheFront(window.get(), RunningCopySocketName());
   window->show();
   return QApplication::exec();
 }

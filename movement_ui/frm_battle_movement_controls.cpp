@@ -83,6 +83,7 @@ void FrmBattleMovement::CreateControls() {
                    QStringLiteral("cmdGet"), TwipsRect(5040, 3780, 3855, 510));
   cmdGet_->setFont(NamedFont(QStringLiteral("Verdana"), 14.25,
                              {.bold = true, .italic = true}));
+  PressedByEnter(cmdGet_);
   ApplyFrameLook(this);
   SetFocusOrder();
 }

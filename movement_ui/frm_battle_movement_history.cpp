@@ -72,7 +72,8 @@ void FrmBattleMovement::CreateHistory(const QStringList& data_files,
   history_ =
       AddHistoryAndAbout(this, QString::fromLatin1(kHelmplot),
                          HistoryColumnNames(kColumns),
-                         data_files, std::move(clock), std::move(saving));
+                         data_files, std::move(clock), std::move(saving),
+                         show_message_);
   history_->DescribeColumns(kColumns);
 }
 

@@ -15,6 +15,7 @@
 class QButtonGroup;
 class QGroupBox;
 class QLineEdit;
+class QPushButton;
 class QWidget;
 
 namespace vantor {
@@ -55,6 +56,11 @@ QButtonGroup* OptionGroup(QGroupBox* frame, const QString& name,
 // Makes box a result box that a player can always read whole: its tooltip
 // follows its text, whoever writes it. Call once, when the box is built.
 void ShowWholeTextAsToolTip(QLineEdit* box);
+
+// Makes Enter and Return press `button` while it has the focus, as Space
+// does: a player who tabs to a button and presses Enter expects it pressed,
+// as on Windows. Enter with Ctrl, Alt or Shift is left alone.
+void PressedByEnter(QPushButton* button);
 
 // Writes a result into box and shows it from its first character: a text
 // longer than the box reads from its start (the rest is in the tooltip),

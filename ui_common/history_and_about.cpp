@@ -7,8 +7,10 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QObject>
+#include <QTimer>
 #include <QWidget>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "ui_common/history_log.h"
@@ -22,11 +24,13 @@ namespace {
 // the history is saved, and closing the main window closes the history.
 class HistoryAndAbout : public QObject {
  public:
-  HistoryAndAbout(QWidget* main_window, HistoryLog* history, AboutInfo about);
+  HistoryAndAbout(QWidget* main_window, HistoryLog* history, AboutInfo about,
+                  MessageSink show_message);
 
-  // Writes every row added from now on to `file`, and offers "History
-  // folder…", which opens `saving.folder` with `saving.open_folder`.
-  void SaveTo(std::unique_ptr<HistoryFile> file, HistorySaving saving);
+  // Opens today's file in `saving.folder`, shows the rows it already holds
+  // and writes every row added from now on to it; offers "History
+  // folder…", which opens that folder with `saving.open_folder`.
+  void SaveIn(HistorySaving saving);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -35,23 +39,38 @@ class HistoryAndAbout : public QObject {
   QAction* AddAction(const QString& text, const char* name);
   // Built the first time it is asked for, with the actions as they are.
   void PopUpMenu(const QPoint& at);
+  // About as things stand now: today's file may have changed at midnight,
+  // or stopped being written.
+  AboutInfo CurrentAbout() const;
   void OpenHistoryFolder();
+  // Every problem with today's file is a note in the history; one that
+  // stops the saving is also told in a box over the main window (once it
+  // shows), since a player who never opens the history would believe the
+  // evening kept. Others go to standard error only.
+  void TellFileProblem(const QString& text, bool saving_stopped);
+  void ShowUntoldMessage();
 
   QWidget* main_window_;
   HistoryLog* history_;
   AboutInfo about_;
+  MessageSink show_message_;
   QList<QAction*> entries_;
   QMenu* menu_ = nullptr;
   std::unique_ptr<HistoryFile> file_;
   HistorySaving saving_;
+  // The box that saving stopped: told once a run, and kept here while the
+  // main window is not shown yet.
+  bool stop_told_ = false;
+  std::optional<Message> untold_;
 };
 
 HistoryAndAbout::HistoryAndAbout(QWidget* main_window, HistoryLog* history,
-                                 AboutInfo about)
+                                 AboutInfo about, MessageSink show_message)
     : QObject(main_window),
       main_window_(main_window),
       history_(history),
-      about_(std::move(about)) {
+      about_(std::move(about)),
+      show_message_(std::move(show_message)) {
   // One action serves the menu and the key, so the menu shows "Ctrl+H".
   QAction* open_history =
       AddAction(QStringLiteral("History…"), "mnuHistory");
@@ -63,7 +82,7 @@ HistoryAndAbout::HistoryAndAbout(QWidget* main_window, HistoryLog* history,
 
   QAction* open_about = AddAction(QStringLiteral("About…"), "mnuAbout");
   connect(open_about, &QAction::triggered, this,
-          [this] { ShowAbout(main_window_, about_); });
+          [this] { ShowAbout(main_window_, CurrentAbout()); });
 
   // A right click reaches the main window only when the control under the
   // pointer has no menu of its own.
@@ -90,12 +109,19 @@ void HistoryAndAbout::PopUpMenu(const QPoint& at) {
   menu_->popup(main_window_->mapToGlobal(at));
 }
 
-void HistoryAndAbout::SaveTo(std::unique_ptr<HistoryFile> file,
-                             HistorySaving saving) {
-  file_ = std::move(file);
+void HistoryAndAbout::SaveIn(HistorySaving saving) {
   saving_ = std::move(saving);
-  // Rows are written the moment they are added, before play goes on.
   const HistoryModel& model = history_->Model();
+  file_ = std::make_unique<HistoryFile>(
+      saving_.folder, saving_.today, model.Columns(),
+      [this](const QString& text, bool saving_stopped) {
+        TellFileProblem(text, saving_stopped);
+      });
+  // Shown before the rows are wired to the file, which holds them already.
+  for (const QStringList& row : file_->EarlierRows()) {
+    history_->AppendSaved(row);
+  }
+  // Rows are written the moment they are added, before play goes on.
   connect(&model, &QAbstractItemModel::rowsInserted, this,
           [this, &model](const QModelIndex&, int first, int last) {
             for (int row = first; row <= last; ++row) {
@@ -109,22 +135,71 @@ void HistoryAndAbout::SaveTo(std::unique_ptr<HistoryFile> file,
   entries_.move(entries_.size() - 1, 1);
   connect(open_folder, &QAction::triggered, this,
           &HistoryAndAbout::OpenHistoryFolder);
+
+  if (file_->HadEarlierLines()) history_->Append({StartedAgainText()});
+}
+
+AboutInfo HistoryAndAbout::CurrentAbout() const {
+  AboutInfo about = about_;
+  if (file_) {
+    about.history_file = file_->Path();
+    about.history_saved = file_->Saving();
+  }
+  return about;
 }
 
 void HistoryAndAbout::OpenHistoryFolder() {
   QDir().mkpath(saving_.folder);
-  if (saving_.open_folder) {
-    saving_.open_folder(QUrl::fromLocalFile(saving_.folder));
+  if (saving_.open_folder &&
+      saving_.open_folder(QUrl::fromLocalFile(saving_.folder))) {
+    return;
   }
+  // No file manager to open (none installed, or a browser page): the path,
+  // to copy, still leads the player there.
+  show_message_(main_window_,
+                {QStringLiteral("No file manager could be opened. The history "
+                                "folder is:\n\n%1")
+                     .arg(QDir::toNativeSeparators(saving_.folder)),
+                 QStringLiteral("History Folder")});
+}
+
+void HistoryAndAbout::TellFileProblem(const QString& text,
+                                      bool saving_stopped) {
+  history_->AddNote(text);
+  if (!saving_stopped) {
+    WriteMessageToStandardError({text, about_.program});
+    return;
+  }
+  if (stop_told_) return;
+  stop_told_ = true;
+  untold_ = Message{
+      QStringLiteral("%1 cannot save today's history.\n\n%2\n\nPlay goes "
+                     "on. The history folder is:\n%3")
+          .arg(about_.program, text,
+               QDir::toNativeSeparators(saving_.folder)),
+      QStringLiteral("History Not Saved"), Message::Icon::kWarning};
+  if (main_window_->isVisible()) ShowUntoldMessage();
+}
+
+void HistoryAndAbout::ShowUntoldMessage() {
+  if (!untold_) return;
+  const Message message = *std::exchange(untold_, std::nullopt);
+  show_message_(main_window_, message);
 }
 
 bool HistoryAndAbout::eventFilter(QObject* watched, QEvent* event) {
-  // The main window closing hides it by the program's own hand; being
-  // minimised is a hide the window system asks for and leaves the history
-  // open.
-  if (watched == main_window_ && event->type() == QEvent::Hide &&
-      !event->spontaneous()) {
-    history_->CloseWindow();
+  if (watched == main_window_) {
+    // A stop found while the window was built is told once it is on
+    // screen, over it, not before it.
+    if (event->type() == QEvent::Show && untold_) {
+      QTimer::singleShot(0, this, &HistoryAndAbout::ShowUntoldMessage);
+    }
+    // The main window closing hides it by the program's own hand; being
+    // minimised is a hide the window system asks for and leaves the
+    // history open.
+    if (event->type() == QEvent::Hide && !event->spontaneous()) {
+      history_->CloseWindow();
+    }
   }
   return QObject::eventFilter(watched, event);
 }
@@ -141,9 +216,13 @@ HistorySaving::~HistorySaving() = default;
 HistorySaving ProgramHistorySaving() {
   HistorySaving saving;
   saving.folder = ProgramHistoryFolder();
+  // A browser page has no file manager (it would open a tab on a file the
+  // page keeps in its own storage): "History folder…" shows the path.
+#ifndef Q_OS_WASM
   saving.open_folder = [](const QUrl& url) {
     return QDesktopServices::openUrl(url);
   };
+#endif
   return saving;
 }
 
@@ -152,29 +231,14 @@ QString StartedAgainText() { return QStringLiteral("— started again —"); }
 HistoryLog* AddHistoryAndAbout(QWidget* main_window, const QString& program,
                                const QStringList& columns,
                                const QStringList& data_files,
-                               TimeOfDayClock clock, HistorySaving saving) {
+                               TimeOfDayClock clock, HistorySaving saving,
+                               MessageSink show_message) {
   auto* history = new HistoryLog(program + QStringLiteral(" History"), columns,
                                  main_window, std::move(clock));
-  AboutInfo about{program, data_files};
-  if (saving.folder.isEmpty()) {
-    new HistoryAndAbout(main_window, history, std::move(about));
-    return history;
-  }
-
-  // The log is the main window's child and outlives the file, which
-  // belongs to the wiring made after it.
-  auto file = std::make_unique<HistoryFile>(
-      saving.folder, saving.today, history->Model().Columns(),
-      [history, program](const QString& text) {
-        WriteMessageToStandardError({text, program});
-        history->AddNote(text);
-      });
-  for (const QStringList& row : file->EarlierRows()) history->AppendSaved(row);
-  about.history_file = file->Path();
-  const bool started_earlier = file->HadEarlierLines();
-  auto* wiring = new HistoryAndAbout(main_window, history, std::move(about));
-  wiring->SaveTo(std::move(file), std::move(saving));
-  if (started_earlier) history->Append({StartedAgainText()});
+  auto* wiring = new HistoryAndAbout(main_window, history,
+                                     AboutInfo{program, data_files},
+                                     std::move(show_message));
+  if (!saving.folder.isEmpty()) wiring->SaveIn(std::move(saving));
   return history;
 }
 

@@ -16,9 +16,13 @@
 // there as it is added (ui_common/history_file.h). The window then opens
 // with the rows today's file already holds, above a row that says
 // "— started again —" where this start began, followed by the new rows;
-// the menu offers "History folder…", and About names today's file. A
-// problem with the file is written to standard error and noted in the
-// history window, once, and play goes on.
+// the menu offers "History folder…" (a box with the folder's path where no
+// file manager opens it), and About names today's file. A problem with the
+// file is noted in the history window, once, and play goes on; one that
+// stops the saving (the folder cannot be made or written, a full disk, a
+// file of a newer version) is also told in one box over the main window
+// through `show_message`, once it shows, and About then says "not saved".
+// Other problems go to standard error.
 #pragma once
 
 #include <QString>
@@ -29,6 +33,7 @@
 #include "ui_common/about_box.h"
 #include "ui_common/history_file.h"
 #include "ui_common/history_model.h"
+#include "ui_common/message.h"
 
 class QWidget;
 
@@ -50,7 +55,9 @@ struct HistorySaving {
   // The folder of the day files; empty keeps the history in memory only.
   QString folder;
   DayClock today = LocalToday;
-  // Shows a folder in the desktop's file manager ("History folder…").
+  // Shows a folder in the desktop's file manager ("History folder…"):
+  // false when none could be opened. Where it is false or unset, a box
+  // shows the folder's path instead.
   std::function<bool(const QUrl&)> open_folder;
 };
 
@@ -66,12 +73,14 @@ QString StartedAgainText();
 // window, with `columns` after "Time" and rows stamped by `clock`, opened
 // by Ctrl+H and the menu, beside an About box naming `data_files`; with a
 // folder in `saving`, the history is saved there and today's earlier rows
-// come back. Returns the log, which belongs to the main window. (The About
-// details are made here, once, not in each window's library.)
+// come back. Boxes go to `show_message`. Returns the log, which belongs to
+// the main window. (The About details are made here, once, not in each
+// window's library.)
 HistoryLog* AddHistoryAndAbout(QWidget* main_window, const QString& program,
                                const QStringList& columns,
                                const QStringList& data_files,
                                TimeOfDayClock clock = LocalTimeOfDay,
-                               HistorySaving saving = {});
+                               HistorySaving saving = {},
+                               MessageSink show_message = ReportMessage);
 
 }  // namespace vantor

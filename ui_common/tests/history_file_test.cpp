@@ -35,7 +35,10 @@ class HistoryFileTest : public ::testing::Test {
   std::unique_ptr<HistoryFile> Open(DayClock today = [] { return kDay; }) {
     return std::make_unique<HistoryFile>(
         Folder(), std::move(today), kColumns,
-        [this](const QString& text) { reports_.append(text); });
+        [this](const QString& text, bool saving_stopped) {
+          reports_.append(text);
+          stops_ += saving_stopped ? 1 : 0;
+        });
   }
 
   void WriteFile(const QByteArray& bytes) {
@@ -58,6 +61,7 @@ class HistoryFileTest : public ::testing::Test {
     EXPECT_FALSE(file->Saving());
     for (int i = 0; i < 3; ++i) file->Append({"21:00:00", "Draw", "9"});
     EXPECT_EQ(reports_.size(), 1) << "said once";
+    EXPECT_EQ(stops_, 1);
     EXPECT_TRUE(reports_.value(0).startsWith(
         "Cannot write " + QDir::toNativeSeparators(FilePath()) + ": "))
         << reports_.value(0).toStdString();
@@ -66,6 +70,8 @@ class HistoryFileTest : public ::testing::Test {
 
   QTemporaryDir root_;
   QStringList reports_;
+  // How many reports said the saving stopped.
+  int stops_ = 0;
 };
 
 TEST_F(HistoryFileTest, WritesTheColumnsThenEachRowAsItIsAdded) {
@@ -116,6 +122,7 @@ TEST_F(HistoryFileTest, SkipsWhatItCannotReadWithOneReport) {
                                         "are not shown.")
                              .arg(QDir::toNativeSeparators(FilePath())));
   // The next row starts a line of its own, and is read back whole.
+  EXPECT_EQ(stops_, 0);
   EXPECT_TRUE(file->Saving());
   file->Append({"21:00:00", "Draw", "9"});
   EXPECT_TRUE(FileBytes().endsWith("\n20:17:00\tDr\n21:00:00\tDraw\t9\n"));
@@ -131,6 +138,7 @@ TEST_F(HistoryFileTest, LeavesAFileOfAnotherVersionAsItIs) {
   file->Append({"21:00:00", "Draw", "9"});
   EXPECT_EQ(FileBytes(), newer);
   ASSERT_EQ(reports_.size(), 1);
+  EXPECT_EQ(stops_, 1);
   EXPECT_EQ(reports_[0],
             QStringLiteral(
                 "%1 does not begin with this version's column names (it may "
@@ -196,6 +204,7 @@ TEST_F(HistoryFileTest, StopsSavingOnceWhenTheDiskFills) {
 
   EXPECT_FALSE(file->Saving());
   ASSERT_EQ(reports_.size(), 1) << reports_.join('\n').toStdString();
+  EXPECT_EQ(stops_, 1);
   EXPECT_TRUE(reports_[0].startsWith("Cannot write "))
       << reports_[0].toStdString();
   // What did reach the disk reads back: the first row, and no part of a

@@ -1,0 +1,8 @@
+#include "gunnery_ui/foreground_permission.h"
+
+namespace vantor {
+
+// X11, Wayland and macOS leave it to the window manager.
+void LetAnotherProgramComeToTheFront() {}
+
+}  // namespace vantor
