@@ -117,10 +117,18 @@ void FrmMain::OnShuffle() {
 }
 
 void FrmMain::ShowReshufflePending(std::optional<ShipType> pending) {
+  const bool was_banner = reshuffle_pending_.has_value();
   reshuffle_pending_ = pending;
   const bool banner = pending.has_value();
-  cmdShuffle_->setEnabled(banner);
-  cmdDrawCard_->setEnabled(!banner);
+  // The button the player needs next takes the focus, before the other is
+  // disabled under it: Enter on DRAW, then Enter on Shuffle, then Enter
+  // on DRAW again plays on. A normal draw leaves the focus where it was
+  // (in the factor box, say).
+  QPushButton* next = banner ? cmdShuffle_ : cmdDrawCard_;
+  QPushButton* other = banner ? cmdDrawCard_ : cmdShuffle_;
+  next->setEnabled(true);
+  if (banner != was_banner) next->setFocus();
+  other->setEnabled(false);
   Frame5_->setVisible(!banner);
   lblReshuffle_->setVisible(banner);
 }

@@ -53,6 +53,7 @@ QPushButton* BigButton(QWidget* parent, const char* name, const char* caption,
   auto* button = Placed(new QPushButton(QString::fromLatin1(caption), parent),
                         name, place);
   button->setFont(NamedFont(QStringLiteral("MS Sans Serif"), 18, {.bold = true}));
+  PressedByEnter(button);
   return button;
 }
 

@@ -148,6 +148,7 @@ void FrmBattleMovement::CreateButtons() {
                    "cmdGet", TwipsRect(5040, 3780, 3855, 510));
   cmdGet_->setFont(NamedFont(QStringLiteral("Verdana"), 14.25,
                              {.bold = true, .italic = true}));
+  PressedByEnter(cmdGet_);
 }
 
 // The options, then the six entry boxes top to bottom, then Get Result.

@@ -1,16 +1,20 @@
 #!/usr/bin/env bash
-# A copy killed with SIGKILL leaves its lock file behind; the next start must
-# still open the window instead of claiming that a copy is running. A live
-# copy, on the other hand, refuses a second one.
-# Usage: killed_copy_lock.sh EXECUTABLE
+# A copy killed with SIGKILL leaves its lock file and its socket behind; the
+# next start must still open the window instead of claiming that a copy is
+# running, and answer on the socket in the killed copy's place. A live copy,
+# on the other hand, refuses a second one.
+# Usage: killed_copy_lock.sh EXECUTABLE socket|no-socket (whether the
+# program was built with the local socket that answers a refused copy)
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 executable="$1"
+with_socket="${2:-socket}"
 program="$(basename "$executable")"
 work="$(mktemp -d)"
 runner=""
 first=""
-# Only what this test started is ended: its runner and the copy below it.
-trap 'kill -9 $first $runner 2> /dev/null || true; rm -rf "$work"' EXIT
+third=""
+# Only what this test started is ended: its runners and the copy below one.
+trap 'kill -9 $first $runner $third 2> /dev/null || true; rm -rf "$work"' EXIT
 make_program_dir "$executable" "$work/program"
 make_home "$work/home"
 
@@ -43,14 +47,44 @@ grep -q "Application already running" "$work/second.err" ||
 kill -KILL "$first"
 wait "$runner" 2> /dev/null || true
 [ -f "$lock" ] || fail "the killed copy left no lock file, so nothing is tested"
+socket="${lock%.lock}.socket"
+if [ "$with_socket" = socket ]; then
+  [ -S "$socket" ] || fail "the killed copy left no socket $socket, so nothing is tested"
+fi
 
+run_in_home "$work/home" 3 "$work/program/$program" 2> "$work/third.err" &
+third=$!
+# The next copy answers a refused copy's call to the front (one line each
+# way, ui_common/internal/running_copy_call_local_socket.cpp) on that same socket.
+call_to_the_front() {
+  python3 - "$socket" <<'PY'
+import socket, sys
+call = socket.socket(socket.AF_UNIX)
+call.settimeout(1)
+try:
+    call.connect(sys.argv[1])
+    call.sendall(b"to the front\n")
+    print(call.recv(64).decode().strip())
+except OSError:
+    pass
+PY
+}
+if [ "$with_socket" = socket ]; then
+  answer=""
+  for _ in $(seq 20); do
+    sleep 0.1
+    answer="$(call_to_the_front)"
+    [ "$answer" = "in front" ] && break
+  done
+  [ "$answer" = "in front" ] || fail "the next copy did not answer on the socket the killed one left"
+fi
 status=0
-run_in_home "$work/home" 3 "$work/program/$program" 2> "$work/third.err" ||
-  status=$?
+wait "$third" || status=$?
+third=""
 if [ "$status" -ne 124 ]; then
   cat "$work/third.err" >&2
   fail "after a killed copy, the next start ended with status $status"
 fi
 ! grep -q "Application already running" "$work/third.err" ||
   fail "the lock of the killed copy blocked the next start"
-echo "stale lock taken over, live copy respected"
+echo "stale lock and socket taken over, live copy respected"

@@ -3,9 +3,11 @@
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
 
 #include "ui_common/font_to_fit.h"
@@ -23,6 +25,29 @@ QStyle* FrameLook() {
   }
   return style;
 }
+
+// Presses the button it watches on Enter or Return (the keypad's too).
+class EnterPresses : public QObject {
+ public:
+  explicit EnterPresses(QPushButton* button) : QObject(button) {
+    button->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress) {
+      const auto* key = static_cast<QKeyEvent*>(event);
+      const bool enter =
+          key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+      if (enter && (key->modifiers() & ~Qt::KeypadModifier) == 0) {
+        // A key held down presses once: every press of DRAW deals a card.
+        if (!key->isAutoRepeat()) static_cast<QPushButton*>(watched)->click();
+        return true;
+      }
+    }
+    return QObject::eventFilter(watched, event);
+  }
+};
 
 }  // namespace
 
@@ -121,6 +146,8 @@ void ShowWholeTextAsToolTip(QLineEdit* box) {
   QObject::connect(box, &QLineEdit::textChanged, box, &QWidget::setToolTip);
   box->setToolTip(box->text());
 }
+
+void PressedByEnter(QPushButton* button) { new EnterPresses(button); }
 
 void ShowResultText(QLineEdit* box, const QString& text) {
   box->setText(text);

@@ -20,6 +20,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QObject;
+class QPushButton;
 class QWidget;
 
 namespace vantor {
@@ -95,6 +96,11 @@ void SetFocusOrder(const QList<QWidget*>& order);
 // Makes box a result box that a player can always read whole: its tooltip
 // follows its text, whoever writes it. Call once, when the box is built.
 void ShowWholeTextAsToolTip(QLineEdit* box);
+
+// Makes Enter and Return press `button` while it has the focus, as Space
+// does: a player who tabs to a button and presses Enter expects it pressed,
+// as on Windows. Enter with Ctrl, Alt or Shift is left alone.
+void PressedByEnter(QPushButton* button);
 
 // Writes a result into box and shows it from its first character: a text
 // longer than the box reads from its start (the rest is in the tooltip),

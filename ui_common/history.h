@@ -16,9 +16,13 @@
 // written to today's file there as it is added. The window then opens with
 // the rows today's file already holds, above a row that says "— started
 // again —" where this start began, followed by the new rows; the menu
-// offers "History folder…", and About names today's file. A problem with
-// the file is written to standard error and noted in the history window,
-// once, and play goes on.
+// offers "History folder…" (a box with the folder's path where no file
+// manager opens it), and About names today's file. A problem with the file
+// is noted in the history window, once, and play goes on; one that stops
+// the saving (the folder cannot be made or written, a full disk, a file of
+// a newer version) is also told in one box over the main window through
+// context.show_message, once it shows, and About then says "not saved".
+// Other problems go to standard error.
 #pragma once
 
 #include <QObject>

@@ -11,14 +11,29 @@
 #include "ui_common/program.h"
 
 namespace vantor {
+namespace {
+
+QMessageBox::Icon BoxIcon(Message::Icon icon) {
+  switch (icon) {
+    case Message::Icon::kWarning:
+      return QMessageBox::Warning;
+    case Message::Icon::kCritical:
+      return QMessageBox::Critical;
+    case Message::Icon::kNone:
+      break;
+  }
+  return QMessageBox::NoIcon;
+}
+
+}  // namespace
 
 QMessageBox* ShowMessageBox(QWidget* parent, const Message& message) {
-  auto* box = new QMessageBox(message.icon == Message::Icon::kCritical
-                                  ? QMessageBox::Critical
-                                  : QMessageBox::NoIcon,
-                              message.title, message.text, QMessageBox::Ok,
-                              parent);
+  auto* box = new QMessageBox(BoxIcon(message.icon), message.title,
+                              message.text, QMessageBox::Ok, parent);
   box->setAttribute(Qt::WA_DeleteOnClose);
+  // Messages name files and folders, which a player may want to copy.
+  box->setTextFormat(Qt::PlainText);
+  box->setTextInteractionFlags(Qt::TextSelectableByMouse);
   // A browser page has no window manager to give the window the keyboard
   // back when the box closes, and a tap never does: without this, nothing
   // typed would reach the window again.
@@ -52,8 +67,13 @@ int ExitAfterMessages(int status) {
 }
 
 void WriteMessageToStandardError(const Message& message) {
+  // One line a message, whatever breaks the box lays its text out with.
+  QStringList parts;
+  for (const QString& part : message.text.split(u'\n', Qt::SkipEmptyParts)) {
+    if (!part.trimmed().isEmpty()) parts.append(part.trimmed());
+  }
   const QByteArray line =
-      (message.title + QStringLiteral(": ") + message.text).toLocal8Bit();
+      (message.title + QStringLiteral(": ") + parts.join(u' ')).toLocal8Bit();
   std::fprintf(stderr, "%s\n", line.constData());
   std::fflush(stderr);
 }

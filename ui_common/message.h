@@ -15,7 +15,7 @@ class QWidget;
 namespace vantor {
 
 struct Message {
-  enum class Icon { kNone, kCritical };
+  enum class Icon { kNone, kWarning, kCritical };
 
   QString text;
   QString title;
@@ -28,7 +28,9 @@ struct Message {
 using MessageSink = std::function<void(QWidget* parent, const Message&)>;
 
 // A box with the message's text, title and icon and one OK button, modal to
-// parent's window (to the whole program when parent is null). Returns at
+// parent's window (to the whole program when parent is null). The text is
+// shown as it is (a path is never read as markup) and can be selected and
+// copied with the mouse. Returns at
 // once, the box still open: in a browser nothing can wait inside a click for
 // the next click, so no platform does. The box deletes itself once closed.
 QMessageBox* ShowMessageBox(QWidget* parent, const Message& message);
@@ -38,7 +40,8 @@ QMessageBox* ShowMessageBox(QWidget* parent, const Message& message);
 // closed and then returns status.
 int ExitAfterMessages(int status);
 
-// Writes "title: text" and a line break to standard error.
+// Writes "title: text" and a line break to standard error, as one line: the
+// text's own line breaks become blanks.
 void WriteMessageToStandardError(const Message& message);
 
 // Whether the running platform can show a window a person can dismiss: not

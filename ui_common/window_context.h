@@ -31,12 +31,14 @@ struct HistorySaving {
   // The folder of the day files; empty keeps the history in memory only.
   QString folder;
   DayClock today = LocalToday;
-  // Shows a folder in the desktop's file manager ("History folder…").
+  // Shows a folder in the desktop's file manager ("History folder…"):
+  // false when none could be opened. Where it is false or unset, a box
+  // shows the folder's path instead.
   std::function<bool(const QUrl&)> open_folder;
 };
 
 // The program's own saving: its data folder, the real day, the desktop's
-// file manager.
+// file manager (none in a browser).
 HistorySaving ProgramHistorySaving();
 
 struct WindowContext {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QTest>
 #include <QToolButton>
@@ -162,6 +163,70 @@ TEST_F(FrmMainTest, EnterInTheFactorBoxPressesDraw) {
   EXPECT_EQ(Window().CurrentDecks().Position(kBB), 2);
   EXPECT_EQ(Box("txtHullBoxes")->text().toInt(),
             ExpectedHullBoxes(8, kCL, 5, 2));
+}
+
+// Enter or Return presses the button that has the focus, as Space does;
+// each press of a key held down deals once.
+TEST_F(FrmMainTest, EnterPressesTheFocusedButtonOncePerPress) {
+  const struct {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+  } keys[] = {{"Return", Qt::Key_Return, Qt::NoModifier},
+              {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier}};
+  for (const auto& k : keys) {
+    SCOPED_TRACE(k.name);
+    Open({{2, kReshuffleCard, 4}, {}, {}, {}, {5}});
+    Select(kBB, kCA, 1);
+    TypeFactor("16");
+    QPushButton* draw = Button("cmdDrawCard");
+    draw->setFocus();
+    QTest::keyClick(draw, k.key, k.modifiers);
+    EXPECT_EQ(Box("txtSpecial")->text(), "BB card 2");
+    // Held down, the key repeats: no second card.
+    QKeyEvent repeat(QEvent::KeyPress, k.key, k.modifiers, QString(), true);
+    QApplication::sendEvent(draw, &repeat);
+    EXPECT_EQ(Window().CurrentDecks().Position(kBB), 2);
+    // With Ctrl the key is not a press.
+    QTest::keyClick(draw, k.key, k.modifiers | Qt::ControlModifier);
+    EXPECT_EQ(Window().CurrentDecks().Position(kBB), 2);
+
+    QTest::keyClick(draw, k.key, k.modifiers);
+    ASSERT_TRUE(Visible("lblReshuffle"));
+    QTest::keyClick(Button("cmdShuffle"), k.key, k.modifiers);
+    EXPECT_FALSE(Visible("lblReshuffle"));
+    EXPECT_EQ(Window().CurrentDecks().CardAt(1, kBB), 5);
+  }
+}
+
+// Enter, Enter, Enter plays on: a reshuffle card hands the focus to
+// Shuffle, and Shuffle hands it back to DRAW; a normal draw leaves it in
+// the factor box.
+TEST_F(FrmMainTest, TheFocusFollowsTheButtonThePlayerNeedsNext) {
+  Open({{2, kReshuffleCard, 4}, {}, {}, {}, {5}});
+  QApplication::setActiveWindow(&Window());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
+  Select(kBB, kCA, 1);
+  TypeFactor("16");
+  Box("txtGunPower")->setFocus();
+  const auto enter = [] {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  };
+  enter();
+  EXPECT_EQ(Box("txtSpecial")->text(), "BB card 2");
+  EXPECT_EQ(QApplication::focusWidget(), Box("txtGunPower"));
+
+  enter();
+  ASSERT_TRUE(Visible("lblReshuffle"));
+  EXPECT_EQ(QApplication::focusWidget(), Button("cmdShuffle"));
+
+  enter();
+  EXPECT_FALSE(Visible("lblReshuffle"));
+  EXPECT_EQ(QApplication::focusWidget(), Button("cmdDrawCard"));
+
+  enter();
+  EXPECT_EQ(Box("txtSpecial")->text(), "BB card 5");
+  EXPECT_EQ(QApplication::focusWidget(), Button("cmdDrawCard"));
 }
 
 TEST_F(FrmMainTest, EachFiringTypeContinuesItsOwnDeck) {

@@ -1,9 +1,10 @@
 // Broadside's history kept across starts: a window opened after another
 // shows the earlier rows of the day, a marker where it started, then its
 // own; the deck lines speak of its own decks; Copy All copies it all; and a
-// folder that cannot be written leaves the window playing, with one note.
+// folder that cannot be written leaves the window playing, told once.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -101,23 +102,30 @@ TEST_F(SavedHistoryTest, TheMenuOpensTheHistoryFolderAndAboutNamesTheFile) {
       "Today's history file:\n" + QDir::toNativeSeparators(FilePath())));
 }
 
-TEST_F(SavedHistoryTest, AFolderThatCannotBeWrittenLeavesPlayWithOneNote) {
-  // A file in the folder's place: nothing can be made or written there.
+TEST_F(SavedHistoryTest, AFolderThatCannotBeWrittenIsToldOnceAndPlayGoesOn) {
+  // A file in the folder's place: nothing can be made or written there,
+  // not even by root.
   ASSERT_TRUE(QFile(saving_.folder).open(QIODevice::WriteOnly));
   Open();
+  QCoreApplication::processEvents();
+  const QString note = "Cannot make the history folder " +
+                       QDir::toNativeSeparators(saving_.folder) +
+                       ". The history is kept in memory only, until the "
+                       "program is closed.";
+  // One box over the window, as it opened.
+  ASSERT_EQ(messages_.Messages().size(), 1u);
+  EXPECT_EQ(messages_.Messages()[0].title, "History Not Saved");
+  EXPECT_TRUE(messages_.Messages()[0].text.contains(note));
   Draw(1, 3, 0, "14");
   Draw(1, 3, 0, "14");
   EXPECT_EQ(HistoryRows(&Window()).size(), 4 + 2);
   // The four deck lines, then the one note.
   const QStringList status = HistoryStatusLines(&Window());
   ASSERT_EQ(status.size(), 4 + 1);
-  EXPECT_EQ(status.at(4),
-            "Cannot make the history folder " +
-                QDir::toNativeSeparators(saving_.folder) +
-                ". The history is kept in memory only, until the program is "
-                "closed.");
-  // Play does not stop for a box.
-  EXPECT_TRUE(messages_.Messages().empty());
+  EXPECT_EQ(status.at(4), note);
+  EXPECT_TRUE(
+      AboutBoxText(&Window()).endsWith("Today's history file:\nnot saved"));
+  EXPECT_EQ(messages_.Messages().size(), 1u);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // typed, Get Result pressed, and what the window then shows.
 
 #include <QApplication>
+#include <QPushButton>
 #include <QTest>
 
 #include "movement_ui/tests/frm_battle_movement_fixture.h"
@@ -142,6 +143,19 @@ TEST_F(FrmBattleMovementTest, EnterInAnEntryBoxPressesGetResult) {
   SetDice({3});
   QTest::keyClick(Box("txtUSShips"), Qt::Key_Enter);
   EXPECT_EQ(Box("txtOrders")->text(), "3H2");
+}
+
+// Get Result, tabbed to, is pressed with Enter or Return as with Space.
+TEST_F(FrmBattleMovementTest, EnterPressesGetResultWhenItHasTheFocus) {
+  QTest::keyClicks(Box("txtSector"), "5");
+  auto* get = Button("cmdGet");
+  get->setFocus();
+  SetDice({4, 7});
+  QTest::keyClick(get, Qt::Key_Return);
+  EXPECT_EQ(Box("txtOrders")->text(), "4L5");
+  QTest::keyClick(get, Qt::Key_Enter, Qt::KeypadModifier);
+  EXPECT_EQ(Box("txtOrders")->text(), "7L5");
+  EXPECT_EQ(random_.Remaining(), 0u);
 }
 
 TEST_F(FrmBattleMovementTest, StandardAhResultSelectsHeavy) {

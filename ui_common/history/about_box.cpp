@@ -23,7 +23,9 @@ QString AboutText(const AboutInfo& info) {
   if (!info.history_file.isEmpty()) {
     lines.append(QString());
     lines.append(QStringLiteral("Today's history file:"));
-    lines.append(QDir::toNativeSeparators(info.history_file));
+    lines.append(info.history_saved
+                     ? QDir::toNativeSeparators(info.history_file)
+                     : QStringLiteral("not saved"));
   }
   return lines.join(u'\n');
 }

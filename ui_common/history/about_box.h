@@ -18,11 +18,14 @@ struct AboutInfo {
   QString program;            // "Broadside"
   QStringList data_files;     // as loaded; shown as absolute paths
   QString history_file = {};  // today's saved history; empty when none
+  // False once saving stopped: the box then says "not saved" in place of
+  // the file.
+  bool history_saved = true;
   QString version = ProgramVersion();
 };
 
 // The box's text: name, version, licence, then one data file per line, then
-// today's history file.
+// today's history file (or that it is not saved).
 QString AboutText(const AboutInfo& info);
 
 // Opens the box over `parent` ("About Broadside", one OK button) and

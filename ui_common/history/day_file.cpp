@@ -105,7 +105,8 @@ void DayFile::Open(QDate day, bool read_earlier) {
         report_(QStringLiteral("%1 is larger than %2 MB: its rows are not "
                                "shown, and new rows are still added to it.")
                     .arg(shown)
-                    .arg(kLargestReadFile / (1024 * 1024)));
+                    .arg(kLargestReadFile / (1024 * 1024)),
+                false);
       }
     }
   }
@@ -132,7 +133,8 @@ void DayFile::Open(QDate day, bool read_earlier) {
       report_(QStringLiteral("%1 of %2 could not be read and %3 not shown.")
                   .arg(Lines(text.skipped_lines), shown,
                        text.skipped_lines == 1 ? QStringLiteral("is")
-                                               : QStringLiteral("are")));
+                                               : QStringLiteral("are")),
+              false);
     }
   }
 
@@ -159,7 +161,8 @@ void DayFile::Close() {
 void DayFile::StopSaving(const QString& why) {
   Close();
   report_(why + QStringLiteral(" The history is kept in memory only, until "
-                               "the program is closed."));
+                               "the program is closed."),
+          true);
 }
 
 bool DayFile::WriteWhole(const QByteArray& bytes) {

@@ -33,8 +33,9 @@ QString ProgramHistoryFolder();
 class DayFile {
  public:
   // Told the text of each problem, once per problem, in words a player can
-  // act on.
-  using Report = std::function<void(const QString& text)>;
+  // act on, and whether it stopped the saving (which happens once at most:
+  // a file that stopped is never written again).
+  using Report = std::function<void(const QString& text, bool saving_stopped)>;
 
   // Opens today's file in `folder` (making the folder if need be) for
   // `columns` ("Time" first), reading the rows it already holds, and

@@ -1,11 +1,11 @@
 #include "ui_common/history.h"
 
-#include <QDesktopServices>
 #include <QWidget>
 #include <memory>
 #include <utility>
 
 #include "ui_common/history/day_file.h"
+#include "ui_common/history/file_manager.h"
 #include "ui_common/history/history_menu.h"
 #include "ui_common/history/history_model.h"
 #include "ui_common/history/history_window.h"
@@ -81,9 +81,7 @@ HistorySaving::~HistorySaving() = default;
 HistorySaving ProgramHistorySaving() {
   HistorySaving saving;
   saving.folder = ProgramHistoryFolder();
-  saving.open_folder = [](const QUrl& url) {
-    return QDesktopServices::openUrl(url);
-  };
+  saving.open_folder = FileManager();
   return saving;
 }
 
@@ -94,27 +92,10 @@ HistoryController* AddHistory(QWidget* main_window, const QString& program,
                               const WindowContext& context) {
   auto* history = new HistoryController(program + QStringLiteral(" History"),
                                         columns, main_window, context.clock);
-  AboutInfo about{program, context.data_files};
-  const HistorySaving& saving = context.saving;
-  if (saving.folder.isEmpty()) {
-    new HistoryMenu(main_window, history, std::move(about));
-    return history;
-  }
-
-  // The controller is the main window's child and outlives the file, which
-  // belongs to the menu made after it.
-  auto file = std::make_unique<DayFile>(
-      saving.folder, saving.today, history->Model().Columns(),
-      [history, program](const QString& text) {
-        WriteMessageToStandardError({text, program});
-        history->AddNote(text);
-      });
-  for (const QStringList& row : file->EarlierRows()) history->AppendSaved(row);
-  about.history_file = file->Path();
-  const bool started_earlier = file->HadEarlierLines();
-  auto* menu = new HistoryMenu(main_window, history, std::move(about));
-  menu->SaveTo(std::move(file), saving);
-  if (started_earlier) history->Append({StartedAgainText()});
+  auto* menu = new HistoryMenu(main_window, history,
+                               AboutInfo{program, context.data_files},
+                               context.show_message);
+  if (!context.saving.folder.isEmpty()) menu->SaveIn(context.saving);
   return history;
 }
 

@@ -6,8 +6,10 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QObject>
+#include <QTimer>
 #include <QWidget>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "ui_common/history.h"
@@ -16,11 +18,12 @@
 namespace vantor {
 
 HistoryMenu::HistoryMenu(QWidget* main_window, HistoryController* history,
-                         AboutInfo about)
+                         AboutInfo about, MessageSink show_message)
     : QObject(main_window),
       main_window_(main_window),
       history_(history),
-      about_(std::move(about)) {
+      about_(std::move(about)),
+      show_message_(std::move(show_message)) {
   // One action serves the menu and the key, so the menu shows "Ctrl+H".
   QAction* open_history = AddAction(QStringLiteral("History…"), "mnuHistory");
   open_history->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
@@ -31,7 +34,7 @@ HistoryMenu::HistoryMenu(QWidget* main_window, HistoryController* history,
 
   QAction* open_about = AddAction(QStringLiteral("About…"), "mnuAbout");
   connect(open_about, &QAction::triggered, this,
-          [this] { ShowAbout(main_window_, about_); });
+          [this] { ShowAbout(main_window_, CurrentAbout()); });
 
   // A right click reaches the main window only when the control under the
   // pointer has no menu of its own.
@@ -58,11 +61,19 @@ void HistoryMenu::PopUpMenu(const QPoint& at) {
   menu_->popup(main_window_->mapToGlobal(at));
 }
 
-void HistoryMenu::SaveTo(std::unique_ptr<DayFile> file, HistorySaving saving) {
-  file_ = std::move(file);
+void HistoryMenu::SaveIn(HistorySaving saving) {
   saving_ = std::move(saving);
-  // Rows are written the moment they are added, before play goes on.
   const HistoryModel& model = history_->Model();
+  file_ = std::make_unique<DayFile>(
+      saving_.folder, saving_.today, model.Columns(),
+      [this](const QString& text, bool saving_stopped) {
+        TellFileProblem(text, saving_stopped);
+      });
+  // Shown before the rows are wired to the file, which holds them already.
+  for (const QStringList& row : file_->EarlierRows()) {
+    history_->AppendSaved(row);
+  }
+  // Rows are written the moment they are added, before play goes on.
   connect(&model, &QAbstractItemModel::rowsInserted, this,
           [this, &model](const QModelIndex&, int first, int last) {
             for (int row = first; row <= last; ++row) {
@@ -76,22 +87,69 @@ void HistoryMenu::SaveTo(std::unique_ptr<DayFile> file, HistorySaving saving) {
   entries_.move(entries_.size() - 1, 1);
   connect(open_folder, &QAction::triggered, this,
           &HistoryMenu::OpenHistoryFolder);
+
+  if (file_->HadEarlierLines()) history_->Append({StartedAgainText()});
+}
+
+AboutInfo HistoryMenu::CurrentAbout() const {
+  AboutInfo about = about_;
+  if (file_) {
+    about.history_file = file_->Path();
+    about.history_saved = file_->Saving();
+  }
+  return about;
 }
 
 void HistoryMenu::OpenHistoryFolder() {
   QDir().mkpath(saving_.folder);
-  if (saving_.open_folder) {
-    saving_.open_folder(QUrl::fromLocalFile(saving_.folder));
+  if (saving_.open_folder &&
+      saving_.open_folder(QUrl::fromLocalFile(saving_.folder))) {
+    return;
   }
+  // No file manager to open (none installed, or a browser page): the path,
+  // to copy, still leads the player there.
+  show_message_(main_window_,
+                {QStringLiteral("No file manager could be opened. The history "
+                                "folder is:\n\n%1")
+                     .arg(QDir::toNativeSeparators(saving_.folder)),
+                 QStringLiteral("History Folder")});
+}
+
+void HistoryMenu::TellFileProblem(const QString& text, bool saving_stopped) {
+  history_->AddNote(text);
+  if (!saving_stopped) {
+    WriteMessageToStandardError({text, about_.program});
+    return;
+  }
+  if (stop_told_) return;
+  stop_told_ = true;
+  untold_ = Message{
+      QStringLiteral("%1 cannot save today's history.\n\n%2\n\nPlay goes "
+                     "on. The history folder is:\n%3")
+          .arg(about_.program, text, QDir::toNativeSeparators(saving_.folder)),
+      QStringLiteral("History Not Saved"), Message::Icon::kWarning};
+  if (main_window_->isVisible()) ShowUntoldMessage();
+}
+
+void HistoryMenu::ShowUntoldMessage() {
+  if (!untold_) return;
+  const Message message = *std::exchange(untold_, std::nullopt);
+  show_message_(main_window_, message);
 }
 
 bool HistoryMenu::eventFilter(QObject* watched, QEvent* event) {
-  // The main window closing hides it by the program's own hand; being
-  // minimised is a hide the window system asks for and leaves the history
-  // open.
-  if (watched == main_window_ && event->type() == QEvent::Hide &&
-      !event->spontaneous()) {
-    history_->CloseWindow();
+  if (watched == main_window_) {
+    // A stop found while the window was built is told once it is on
+    // screen, over it, not before it.
+    if (event->type() == QEvent::Show && untold_) {
+      QTimer::singleShot(0, this, &HistoryMenu::ShowUntoldMessage);
+    }
+    // The main window closing hides it by the program's own hand; being
+    // minimised is a hide the window system asks for and leaves the
+    // history open.
+    if (event->type() == QEvent::Hide && !event->spontaneous()) {
+      history_->CloseWindow();
+    }
   }
   return QObject::eventFilter(watched, event);
 }

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -17,6 +18,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "ui_common/controls.h"
 #include "ui_common/history/column_look.h"
 #include "ui_common/internal/tab_separated_text.h"
 
@@ -24,7 +26,8 @@ namespace vantor {
 namespace {
 
 // Room around a cell's text, and the widest a column grows by itself (the
-// player can still drag it wider).
+// player can still drag it wider): about 60 characters of the base font,
+// room for any gunnery card's special damage.
 constexpr int kCellPadding = 12;
 constexpr int kWidestColumn = 360;
 
@@ -43,10 +46,10 @@ HistoryWindow::HistoryWindow(const QString& title, HistoryModel& model,
   CreateShortcuts();
   LayOut();
   ConnectHandlers();
+  resize(480, 320);
   // The rows recorded before the window was first opened.
   FitColumnsTo(0, model_.rowCount() - 1);
   table_->scrollToBottom();
-  resize(480, 320);
 }
 
 void HistoryWindow::CreateStatus() {
@@ -78,13 +81,17 @@ void HistoryWindow::CreateTable() {
   table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   table_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
   table_->horizontalHeader()->setHighlightSections(false);
-  table_->horizontalHeader()->setStretchLastSection(true);
+  // A text longer than its column ends in an ellipsis; the cell's tooltip
+  // holds it whole.
+  table_->setTextElideMode(Qt::ElideRight);
   const QFontMetrics header_metrics(table_->horizontalHeader()->font());
-  for (int column = 0; column < model_.columnCount(); ++column) {
-    table_->setColumnWidth(
-        column, header_metrics.horizontalAdvance(model_.Columns().at(column)) +
-                    kCellPadding);
+  for (const QString& name : model_.Columns()) {
+    wanted_.append(header_metrics.horizontalAdvance(name) + kCellPadding);
+    table_->setColumnWidth(static_cast<int>(wanted_.size()) - 1,
+                           wanted_.back());
   }
+  // The last column fills what room the window has left.
+  table_->viewport()->installEventFilter(this);
 }
 
 void HistoryWindow::CreateCopyAll() {
@@ -92,6 +99,7 @@ void HistoryWindow::CreateCopyAll() {
   copy_all_->setObjectName(QStringLiteral("cmdCopyAll"));
   copy_all_->setAccessibleName(QStringLiteral("Copy all rows"));
   copy_all_->setAutoDefault(false);
+  PressedByEnter(copy_all_);
 }
 
 void HistoryWindow::CreateShortcuts() {
@@ -132,24 +140,33 @@ void HistoryWindow::ConnectHandlers() {
 }
 
 void HistoryWindow::showEvent(QShowEvent* event) {
-  if (!sized_) {
-    sized_ = true;
-    // Wide enough for every column seen so far, within the screen.
-    int columns = 0;
-    for (int column = 0; column < model_.columnCount(); ++column) {
-      columns += table_->columnWidth(column);
-    }
-    const QMargins margins = layout()->contentsMargins();
-    const int chrome = margins.left() + margins.right() +
-                       2 * table_->frameWidth() +
-                       table_->verticalScrollBar()->sizeHint().width();
-    int wanted = std::max(columns + chrome, width());
-    if (const QScreen* screen = this->screen()) {
-      wanted = std::min(wanted, screen->availableGeometry().width() * 9 / 10);
-    }
-    resize(wanted, height());
+  if (fitted_width_ < 0) {
+    // Wide enough for every column, on the screen it opens on.
+    fitted_width_ = std::max(WidthForColumns(), width());
+    resize(fitted_width_, height());
   }
   QWidget::showEvent(event);
+}
+
+int HistoryWindow::WidthForColumns() const {
+  int columns = 0;
+  for (const int width : wanted_) columns += width;
+  const QMargins margins = layout()->contentsMargins();
+  const int chrome = margins.left() + margins.right() +
+                     2 * table_->frameWidth() +
+                     table_->verticalScrollBar()->sizeHint().width();
+  int wanted = columns + chrome;
+  if (const QScreen* screen = this->screen()) {
+    wanted = std::min(wanted, screen->availableGeometry().width());
+  }
+  return wanted;
+}
+
+bool HistoryWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == table_->viewport() && event->type() == QEvent::Resize) {
+    FillLastColumn();
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void HistoryWindow::DescribeColumns(std::span<const HistoryColumn> columns) {
@@ -192,19 +209,59 @@ void HistoryWindow::CopyAll() {
   QApplication::clipboard()->setText(TabSeparatedText(model_));
 }
 
+int HistoryWindow::TextWidth(const QString& text) {
+  auto known = text_widths_.constFind(text);
+  if (known == text_widths_.constEnd()) {
+    known = text_widths_.insert(
+        text, table_->fontMetrics().horizontalAdvance(text) + kCellPadding);
+  }
+  return *known;
+}
+
 void HistoryWindow::FitColumnsTo(int first, int last) {
-  const QFontMetrics metrics(table_->font());
+  bool widened = false;
   for (int row = first; row <= last; ++row) {
     const QStringList& cells = model_.Row(row);
     for (int column = 0; column < cells.size(); ++column) {
-      const int wanted =
-          std::min(metrics.horizontalAdvance(cells.at(column)) + kCellPadding,
-                   kWidestColumn);
-      if (wanted > table_->columnWidth(column)) {
-        table_->setColumnWidth(column, wanted);
+      if (wanted_[column] >= kWidestColumn) continue;
+      const int wanted = std::min(TextWidth(cells.at(column)), kWidestColumn);
+      if (wanted > wanted_[column]) {
+        wanted_[column] = wanted;
+        widened = true;
       }
     }
   }
+  if (!widened && first > 0) return;
+  ApplyColumnWidths();
+  // A new text widened a column: the window follows, unless the player
+  // sized it.
+  if (isVisible() && width() == fitted_width_) {
+    const int wanted = WidthForColumns();
+    if (wanted > width()) {
+      fitted_width_ = wanted;
+      resize(fitted_width_, height());
+    }
+  }
+}
+
+void HistoryWindow::ApplyColumnWidths() {
+  for (int column = 0; column + 1 < wanted_.size(); ++column) {
+    // A column the player dragged wider stays so.
+    if (wanted_[column] > table_->columnWidth(column)) {
+      table_->setColumnWidth(column, wanted_[column]);
+    }
+  }
+  FillLastColumn();
+}
+
+void HistoryWindow::FillLastColumn() {
+  const int last = static_cast<int>(wanted_.size()) - 1;
+  int others = 0;
+  for (int column = 0; column < last; ++column) {
+    others += table_->columnWidth(column);
+  }
+  table_->setColumnWidth(
+      last, std::max(wanted_[last], table_->viewport()->width() - others));
 }
 
 }  // namespace vantor

@@ -21,6 +21,8 @@
 // column holds, which its header shows as a tooltip.
 #pragma once
 
+#include <QHash>
+#include <QList>
 #include <QStringList>
 #include <QWidget>
 #include <span>
@@ -77,9 +79,22 @@ class HistoryWindow : public QWidget {
   void LayOut();
   void ConnectHandlers();
 
-  // Widens the columns so the texts of rows first to last fit (O(columns)
-  // a row, so an append stays cheap however long the history is).
+  // Widens the columns so the texts of rows first to last fit, each up to
+  // the widest a column grows by itself (a longer text ends in an ellipsis,
+  // whole in its tooltip): O(columns) a row, each text measured once, so an
+  // append stays cheap however long the history is. While the window shows
+  // at the size it opened with, it widens with its columns, within its
+  // screen.
   void FitColumnsTo(int first, int last);
+  int TextWidth(const QString& text);
+  // Widens the columns to what they need, and the last one to fill the
+  // room left (never narrower than it needs).
+  void ApplyColumnWidths();
+  void FillLastColumn();
+  // The width that shows every column whole, within the screen.
+  int WidthForColumns() const;
+
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
   HistoryModel& model_;
   // What the table shows: the model's cells, aligned and described.
@@ -89,9 +104,13 @@ class HistoryWindow : public QWidget {
   QPushButton* copy_all_ = nullptr;
   QAction* copy_ = nullptr;
   QAction* select_all_ = nullptr;
-  // The first showing fits the window to the columns; after that the size
-  // is the player's.
-  bool sized_ = false;
+  // What each column needs: its header, or its widest text.
+  QList<int> wanted_;
+  // Texts measured so far: most repeat, row after row.
+  QHash<QString, int> text_widths_;
+  // The width the window last gave itself, or -1 before it first showed;
+  // once the player changes it, the size is theirs.
+  int fitted_width_ = -1;
 };
 
 }  // namespace vantor

@@ -6,6 +6,7 @@
 #include "ui_common/internal/application.h"
 #include "ui_common/internal/data_folder.h"
 #include "ui_common/internal/running_copy.h"
+#include "ui_common/internal/running_copy_call.h"
 #include "ui_common/program.h"
 
 namespace vantor {
@@ -31,15 +32,19 @@ int RunProgramInApplication(const ProgramRun& program,
                             const MessageSink& show_message) {
   const QString name = QString::fromLatin1(program.name);
   QLockFile running_copy(RunningCopyLockPath(name));
+  bool locked = false;
   if (program.one_copy_at_a_time) {
     // Only a live copy holds the lock: a lock left by a copy that crashed
     // names a process that is gone, and QLockFile takes it over. Age alone
     // never makes a lock stale, however long the first copy runs.
     running_copy.setStaleLockTime(0);
-    if (!running_copy.tryLock(0) &&
-        running_copy.error() == QLockFile::LockFailedError) {
+    locked = running_copy.tryLock(0);
+    if (!locked && running_copy.error() == QLockFile::LockFailedError) {
       show_message(nullptr, kAlreadyRunning);
-      return ExitAfterMessages(0);
+      const int status = ExitAfterMessages(0);
+      // The player wanted the window: after OK, the running copy's.
+      CallRunningCopyToTheFront(RunningCopySocketName(name));
+      return status;
     }
     // A lock file that cannot be written (no such directory, no
     // permission) tells no running copy, so this one runs unguarded.
@@ -55,6 +60,7 @@ int RunProgramInApplication(const ProgramRun& program,
                                          .show_message = show_message,
                                          .saving = ProgramHistorySaving()});
   if (!window) return ExitAfterMessages(1);
+  if (locked) AnswerCallsToTheFront(window.get(), RunningCopySocketName(name));
   window->show();
   return QApplication::exec();
 }

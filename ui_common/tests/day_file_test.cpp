@@ -37,7 +37,10 @@ class DayFileTest : public ::testing::Test {
   std::unique_ptr<DayFile> Open(DayClock today = [] { return kDay; }) {
     return std::make_unique<DayFile>(
         Folder(), std::move(today), kColumns,
-        [this](const QString& text) { reports_.append(text); });
+        [this](const QString& text, bool saving_stopped) {
+          reports_.append(text);
+          stops_ += saving_stopped ? 1 : 0;
+        });
   }
 
   void WriteFile(const QByteArray& bytes) {
@@ -60,6 +63,7 @@ class DayFileTest : public ::testing::Test {
     EXPECT_FALSE(file->Saving());
     for (int i = 0; i < 3; ++i) file->Append({"21:00:00", "Draw", "9"});
     EXPECT_EQ(reports_.size(), 1) << "said once";
+    EXPECT_EQ(stops_, 1);
     EXPECT_TRUE(reports_.value(0).startsWith(
         "Cannot write " + QDir::toNativeSeparators(FilePath()) + ": "))
         << reports_.value(0).toStdString();
@@ -68,6 +72,8 @@ class DayFileTest : public ::testing::Test {
 
   QTemporaryDir root_;
   QStringList reports_;
+  // How many reports said the saving stopped.
+  int stops_ = 0;
 };
 
 TEST_F(DayFileTest, WritesTheColumnsThenEachRowAsItIsAdded) {
@@ -118,6 +124,7 @@ TEST_F(DayFileTest, SkipsWhatItCannotReadWithOneReport) {
                                         "are not shown.")
                              .arg(QDir::toNativeSeparators(FilePath())));
   // The next row starts a line of its own, and is read back whole.
+  EXPECT_EQ(stops_, 0);
   EXPECT_TRUE(file->Saving());
   file->Append({"21:00:00", "Draw", "9"});
   EXPECT_TRUE(FileBytes().endsWith("\n20:17:00\tDr\n21:00:00\tDraw\t9\n"));
@@ -133,6 +140,7 @@ TEST_F(DayFileTest, LeavesAFileOfAnotherVersionAsItIs) {
   file->Append({"21:00:00", "Draw", "9"});
   EXPECT_EQ(FileBytes(), newer);
   ASSERT_EQ(reports_.size(), 1);
+  EXPECT_EQ(stops_, 1);
   EXPECT_EQ(reports_[0],
             QStringLiteral(
                 "%1 does not begin with this version's column names (it may "
@@ -198,6 +206,7 @@ TEST_F(DayFileTest, StopsSavingOnceWhenTheDiskFills) {
 
   EXPECT_FALSE(file->Saving());
   ASSERT_EQ(reports_.size(), 1) << reports_.join('\n').toStdString();
+  EXPECT_EQ(stops_, 1);
   EXPECT_TRUE(reports_[0].startsWith("Cannot write "))
       << reports_[0].toStdString();
   // What did reach the disk reads back: the first row, and no part of a

@@ -1,7 +1,9 @@
 // How a long evening feels: a shown history window holding 10,000 rows of
 // Broadside's width, timed for adding one more row (with and without the
 // repaint that follows, and with the row saved to today's file as the
-// programs do), for Copy All and for opening the window the first time. Reports only; run by hand:
+// programs do), for Copy All, and for opening the window the first time
+// over 10,000 and 20,000 rows (which must stay well under a second).
+// Reports only; run by hand:
 //   QT_QPA_PLATFORM=offscreen bin/history_benchmark
 #include <benchmark/benchmark.h>
 
@@ -109,22 +111,30 @@ void TabSeparatedTextOf10000(benchmark::State& state) {
 BENCHMARK(TabSeparatedTextOf10000)->Unit(benchmark::kMillisecond);
 
 // The window is built the first time the player opens it, over every row
-// recorded by then.
-void FirstOpeningAfter10000(benchmark::State& state) {
+// recorded by then (each a second after the one before), and sizes its
+// columns to them.
+void FirstOpeningAfter(benchmark::State& state) {
+  const int rows = static_cast<int>(state.range(0));
   std::unique_ptr<QWidget> main;
   for (auto _ : state) {
     state.PauseTiming();
     main = std::make_unique<QWidget>();  // the last one goes, untimed
     main->show();
-    HistoryController* history = AddHistory(
-        main.get(), QStringLiteral("Broadside"), kColumns, Context());
-    for (int i = 0; i < kEntries; ++i) history->Append(Draw(i));
+    auto seconds = std::make_shared<int>(0);
+    WindowContext context = Context();
+    context.clock = [seconds] { return QTime(18, 0, 0).addSecs((*seconds)++); };
+    HistoryController* history =
+        AddHistory(main.get(), QStringLiteral("Broadside"), kColumns, context);
+    for (int i = 0; i < rows; ++i) history->Append(Draw(i));
     state.ResumeTiming();
     history->ShowWindow();
     QApplication::processEvents();
   }
 }
-BENCHMARK(FirstOpeningAfter10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(FirstOpeningAfter)
+    ->Arg(kEntries)
+    ->Arg(2 * kEntries)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vantor

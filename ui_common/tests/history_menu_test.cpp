@@ -5,16 +5,26 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
+#include <csignal>
+#include <functional>
+#include <memory>
+#ifndef _WIN32
+#include <sys/resource.h>
+#endif
 
 #include "ui_common/history.h"
 #include "ui_common/history/about_box.h"
 #include "ui_common/testing/history_driver.h"
+#include "ui_common/testing/message_recorder.h"
 #include "ui_common/tests/history_fixture.h"
 
 namespace vantor::testing {
@@ -219,6 +229,193 @@ TEST_F(HistoryMenuTest, TheOpenHistoryDoesNotKeepTheProgramRunning) {
   EXPECT_EQ(QApplication::exec(), 0);
   EXPECT_EQ(last_closed.count(), 1);
   EXPECT_TRUE(history_open);
+}
+
+// A main window whose history is saved in a folder of its own, with its
+// boxes recorded.
+class SavedHistoryTest : public ::testing::Test {
+ public:
+  QString Root() const { return root_.path(); }
+  QString Folder() const { return root_.filePath("Vantor/Broadside"); }
+  QString FilePath() const { return Folder() + "/history-2026-12-13.tsv"; }
+  QString ShownFolder() const { return QDir::toNativeSeparators(Folder()); }
+
+ protected:
+  void SetUp() override { ASSERT_TRUE(root_.isValid()); }
+
+  // Builds the main window and its history, not yet shown.
+  void Build() {
+    main_ = std::make_unique<QWidget>();
+    main_->resize(300, 200);
+    HistorySaving saving;
+    saving.folder = Folder();
+    saving.today = [] { return QDate(2026, 12, 13); };
+    saving.open_folder = open_folder_;
+    static const HistoryColumn kColumns[] = {{"Event", ""}, {"Card", ""}};
+    history_ =
+        AddHistory(main_.get(), QStringLiteral("Broadside"), kColumns,
+                   WindowContext{.random = random_,
+                                 .show_message = messages_.Sink(),
+                                 .clock = [] { return QTime(19, 30, 0); },
+                                 .saving = saving});
+  }
+
+  void Show() {
+    main_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main_.get()));
+    QCoreApplication::processEvents();
+  }
+
+  void AppendDraws(int count) {
+    for (int i = 0; i < count; ++i) history_->Append({"Draw", "7"});
+  }
+
+  // The box that says saving stopped: what happened, the folder, that play
+  // goes on and for how long the history is kept.
+  void ExpectTheStopBox(const QString& what_happened) {
+    ASSERT_EQ(messages_.Messages().size(), 1u);
+    const Message& box = messages_.Messages()[0];
+    EXPECT_EQ(box.title, "History Not Saved");
+    EXPECT_EQ(box.icon, Message::Icon::kWarning);
+    EXPECT_EQ(box.text,
+              "Broadside cannot save today's history.\n\n" + what_happened +
+                  " The history is kept in memory only, until the program is "
+                  "closed.\n\nPlay goes on. The history folder is:\n" +
+                  ShownFolder());
+  }
+
+  QTemporaryDir root_;
+  std::function<bool(const QUrl&)> open_folder_;
+  MessageRecorder messages_;
+  ScriptedRandomSource random_{{}};
+  std::unique_ptr<QWidget> main_;
+  HistoryController* history_ = nullptr;
+};
+
+// Saving that cannot start is told once the main window is on screen, over
+// it, in one box; play goes on with every row shown, and About says the
+// history is not saved. A file where a folder should be stops even root.
+TEST_F(SavedHistoryTest, SavingThatCannotStartIsToldInOneBox) {
+  const struct {
+    const char* name;
+    std::function<void(const SavedHistoryTest&)> prepare;
+    std::function<QString(const SavedHistoryTest&)> what_happened;
+  } cases[] = {
+      {"a file in the data folder's place",
+       [](const SavedHistoryTest& t) {
+         ASSERT_TRUE(QDir().mkpath(t.Root()));
+         QFile file(t.Root() + "/Vantor");
+         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+       },
+       [](const SavedHistoryTest& t) {
+         return "Cannot make the history folder " + t.ShownFolder() + ".";
+       }},
+      {"today's file from a newer version",
+       [](const SavedHistoryTest& t) {
+         ASSERT_TRUE(QDir().mkpath(t.Folder()));
+         QFile file(t.FilePath());
+         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+         file.write("Time\tEvent\tCard\tWind\n");
+       },
+       [](const SavedHistoryTest& t) {
+         return QDir::toNativeSeparators(t.FilePath()) +
+                " does not begin with this version's column names (it may "
+                "come from a newer version): it is left as it is, and its 0 "
+                "lines after the first are not shown.";
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(QDir(Root()).removeRecursively());
+    c.prepare(*this);
+    messages_.Clear();
+    Build();
+    EXPECT_TRUE(messages_.Messages().empty()) << "told before it shows";
+    Show();
+    ExpectTheStopBox(c.what_happened(*this));
+    AppendDraws(3);
+    EXPECT_EQ(messages_.Messages().size(), 1u) << "told once";
+    EXPECT_EQ(HistoryRows(main_.get()).size(), 3);
+    EXPECT_TRUE(
+        AboutBoxText(main_.get()).endsWith("Today's history file:\nnot saved"));
+    main_.reset();
+  }
+}
+
+TEST_F(SavedHistoryTest, ADiskThatFillsDuringPlayIsToldAtOnceAndOnce) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows has no file-size limit (RLIMIT_FSIZE) to stand in "
+                  "for a full disk";
+#else
+  Build();
+  Show();
+  AppendDraws(1);
+  EXPECT_TRUE(AboutBoxText(main_.get())
+                  .endsWith("Today's history file:\n" +
+                            QDir::toNativeSeparators(FilePath())));
+  // A file-size limit stands in for a full disk: past it, write() fails
+  // (and the signal it would also raise is ignored).
+  rlimit old_limit{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old_limit), 0);
+  rlimit limit = old_limit;
+  limit.rlim_cur = static_cast<rlim_t>(QFileInfo(FilePath()).size() + 5);
+  auto* old_handler = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+  AppendDraws(1);
+  const std::size_t told_at_once = messages_.Messages().size();
+  AppendDraws(4);
+  setrlimit(RLIMIT_FSIZE, &old_limit);
+  std::signal(SIGXFSZ, old_handler);
+
+  EXPECT_EQ(told_at_once, 1u);
+  ASSERT_EQ(messages_.Messages().size(), 1u);
+  EXPECT_TRUE(messages_.Messages()[0].text.contains(
+      "\n\nPlay goes on. The history folder is:\n" + ShownFolder()));
+  EXPECT_EQ(HistoryRows(main_.get()).size(), 6);
+  EXPECT_TRUE(
+      AboutBoxText(main_.get()).endsWith("Today's history file:\nnot saved"));
+#endif
+}
+
+// Lines of today's file that cannot be read leave saving on: a note, no box.
+TEST_F(SavedHistoryTest, ProblemsThatLeaveSavingOnAreOnlyNoted) {
+  ASSERT_TRUE(QDir().mkpath(Folder()));
+  QFile file(FilePath());
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("Time\tEvent\tCard\n\x01garbage\n");
+  file.close();
+  Build();
+  Show();
+  EXPECT_TRUE(messages_.Messages().empty());
+  EXPECT_EQ(HistoryStatusLines(main_.get()).size(), 1);
+  EXPECT_TRUE(
+      AboutBoxText(main_.get()).endsWith(QDir::toNativeSeparators(FilePath())));
+}
+
+// Where no file manager opens the folder (none installed, a browser page),
+// "History folder…" shows its full path in a box.
+TEST_F(SavedHistoryTest, HistoryFolderShowsThePathWhenNothingOpensIt) {
+  const struct {
+    const char* name;
+    std::function<bool(const QUrl&)> open_folder;
+  } cases[] = {
+      {"opening fails", [](const QUrl&) { return false; }},
+      {"nothing to open with", nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    open_folder_ = c.open_folder;
+    messages_.Clear();
+    Build();
+    Show();
+    ASSERT_TRUE(ChooseFromMenu(main_.get(), "History folder…"));
+    ASSERT_EQ(messages_.Messages().size(), 1u);
+    EXPECT_EQ(messages_.Messages()[0].title, "History Folder");
+    EXPECT_EQ(messages_.Messages()[0].text,
+              "No file manager could be opened. The history folder is:\n\n" +
+                  ShownFolder());
+    main_.reset();
+  }
 }
 
 }  // namespace

@@ -9,9 +9,12 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScreen>
 #include <QScrollBar>
+#include <QTableView>
 #include <QTest>
 
+#include "ui_common/history.h"
 #include "ui_common/testing/history_driver.h"
 #include "ui_common/tests/history_fixture.h"
 
@@ -138,6 +141,14 @@ TEST_F(HistoryWindowTest, TabReachesEveryControlInTurn) {
   EXPECT_EQ(QApplication::focusWidget(), Table());
 }
 
+TEST_F(HistoryWindowTest, EnterOnCopyAllCopiesEveryRow) {
+  AppendDraws(2);
+  ShowHistory();
+  CopyAll()->setFocus();
+  QTest::keyClick(CopyAll(), Qt::Key_Return);
+  EXPECT_EQ(Clipboard(), kHeader + Line(1) + Line(2));
+}
+
 TEST_F(HistoryWindowTest, ControlCWorksWithTheFocusOnCopyAll) {
   AppendDraws(2);
   ShowHistory();
@@ -230,5 +241,125 @@ TEST_F(HistoryWindowTest, UsesTheProgramsBaseFont) {
   EXPECT_EQ(Table()->font(), QApplication::font());
 }
 
+// Broadside's columns, with the longest texts an evening writes into them,
+// on the screen the window opens on. The suite runs these at device pixel
+// ratios 1 and 2 on a screen with room (ui_common/tests/CMakeLists.txt),
+// and on the headless default screen, which has none.
+class HistoryColumnWidthTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    log_ = new HistoryController(QStringLiteral("Broadside History"),
+                                 kBroadsideColumns, &main_,
+                                 [] { return QTime(21, 7, 45); });
+    log_->Append({"Shuffle (opening)", "Battleship (BB)"});
+    log_->Append({"Draw", "Heavy Cruiser (CA)", "Light Cruiser (CL)", "Medium",
+                  "21", "14", "5", "4", "Turret A knocked out"});
+  }
+
+  HistoryWindow* Open() {
+    log_->ShowWindow();
+    auto* window = main_.findChild<HistoryWindow*>();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+    const QString ratio = qEnvironmentVariable("VANTOR_EXPECTED_PIXEL_RATIO");
+    if (!ratio.isEmpty()) {
+      EXPECT_EQ(window->devicePixelRatio(), ratio.toDouble());
+    }
+    return window;
+  }
+
+  // 29 draws later, a longer event, and a special damage text from the
+  // player's own cards, longer than any column grows by itself.
+  void AppendLongerTexts() {
+    log_->Append({"Shuffle (after 29 draws)", "Battleship (BB)"});
+    log_->Append({"Draw", "Destroyer (DD)", "Heavy Cruiser (CA)", "Long", "60",
+                  "30", "10", "12", kLongText});
+  }
+
+  static QTableView* Table(HistoryWindow* window) {
+    return window->findChild<QTableView*>();
+  }
+
+  static int AvailableWidth(HistoryWindow* window) {
+    return window->screen()->availableGeometry().width();
+  }
+
+  // Every column is as wide as its header and each of its texts, or, for
+  // a text too long for any column, at least 300 pixels, the text then
+  // whole in the cell's tooltip.
+  static void ExpectEveryTextFits(HistoryWindow* window) {
+    QTableView* table = Table(window);
+    const QFontMetrics cells(table->font());
+    const QFontMetrics header(table->horizontalHeader()->font());
+    QAbstractItemModel* model = table->model();
+    for (int column = 0; column < model->columnCount(); ++column) {
+      const QString name = model->headerData(column, Qt::Horizontal).toString();
+      SCOPED_TRACE(name.toStdString());
+      const int width = table->columnWidth(column);
+      EXPECT_GE(width, header.horizontalAdvance(name));
+      for (int row = 0; row < model->rowCount(); ++row) {
+        const QModelIndex cell = model->index(row, column);
+        const QString text = cell.data().toString();
+        if (width >= cells.horizontalAdvance(text)) continue;
+        EXPECT_GE(width, 300) << text.toStdString();
+        EXPECT_EQ(cell.data(Qt::ToolTipRole).toString(), text);
+      }
+    }
+  }
+
+  static constexpr char kLongText[] =
+      "Fire in the after engine room: spreads to the aft magazine unless "
+      "flooded at once; speed halved until the end of the next turn";
+
+  static inline const HistoryColumn kBroadsideColumns[] = {
+      {"Event", ""}, {"Firing", ""},     {"Target", ""},
+      {"Range", ""}, {"Factor", ""},     {"Card", ""},
+      {"Row", ""},   {"Hull boxes", ""}, {"Special damage", ""}};
+
+  QWidget main_;
+  HistoryController* log_ = nullptr;
+};
+
+// Wide enough for every column where the screen has room, as rows come in
+// too: nothing hides behind a scroll bar.
+TEST_F(HistoryColumnWidthTest, OpensWideEnoughForEveryColumn) {
+  HistoryWindow* window = Open();
+  QTableView* table = Table(window);
+  if (table->horizontalHeader()->length() + 100 > AvailableWidth(window)) {
+    GTEST_SKIP() << "this screen is too narrow for the columns";
+  }
+  for (const bool longer : {false, true}) {
+    SCOPED_TRACE(longer ? "after longer texts came in" : "as opened");
+    if (longer) AppendLongerTexts();
+    ExpectEveryTextFits(window);
+    EXPECT_LE(table->horizontalHeader()->length(), table->viewport()->width());
+    EXPECT_EQ(table->horizontalScrollBar()->maximum(), 0);
+    EXPECT_LE(window->width(), AvailableWidth(window));
+  }
+}
+
+// On a screen too narrow for the columns, the window takes the screen's
+// width and no more; the columns keep their widths behind a scroll bar.
+TEST_F(HistoryColumnWidthTest, NeverOpensWiderThanItsScreen) {
+  AppendLongerTexts();
+  for (int i = 0; i < 4; ++i) AppendLongerTexts();
+  HistoryWindow* window = Open();
+  ExpectEveryTextFits(window);
+  const int needed = Table(window)->horizontalHeader()->length();
+  EXPECT_LE(window->width(), AvailableWidth(window));
+  if (needed > AvailableWidth(window)) {
+    EXPECT_EQ(window->width(), AvailableWidth(window));
+  }
+}
+
+// The player's own width stays: a longer text widens the column, not the
+// window.
+TEST_F(HistoryColumnWidthTest, AWindowThePlayerSizedKeepsItsWidth) {
+  HistoryWindow* window = Open();
+  window->resize(400, window->height());
+  QTest::qWait(0);
+  AppendLongerTexts();
+  EXPECT_EQ(window->width(), 400);
+  ExpectEveryTextFits(window);
+}
 }  // namespace
 }  // namespace vantor::testing

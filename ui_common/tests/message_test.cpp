@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -26,6 +27,9 @@ TEST(MessageTest, TheBoxShowsTextTitleAndOneOkButton) {
        QMessageBox::NoIcon},
       {{"Cannot open /x/BBData.txt", "Broadside", Message::Icon::kCritical},
        QMessageBox::Critical},
+      {{"Broadside cannot save today's history.", "History Not Saved",
+        Message::Icon::kWarning},
+       QMessageBox::Warning},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.message.text.toStdString());
@@ -46,6 +50,21 @@ TEST(MessageTest, TheBoxShowsTextTitleAndOneOkButton) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(box.isNull());
   }
+}
+
+// A box that names a folder lets the player select its text and copy it,
+// exactly as written (a name that looks like markup included).
+TEST(MessageTest, TheTextCanBeSelectedAsWritten) {
+  const QString text = "The history folder is:\n\n/home/<b>ann</b>/Vantor";
+  QPointer<QMessageBox> box = ShowMessageBox(nullptr, {text, "History Folder"});
+  ASSERT_NE(box, nullptr);
+  auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+  ASSERT_NE(label, nullptr);
+  label->setSelection(0, static_cast<int>(text.size()));
+  // Copied, the line breaks are line breaks again.
+  EXPECT_EQ(label->selectedText().replace(QChar::ParagraphSeparator, u'\n'),
+            text);
+  box->close();
 }
 
 TEST(MessageTest, ExitAfterMessagesWaitsForTheLastBox) {
@@ -95,6 +114,18 @@ TEST(MessageTest, ReportWritesToStandardErrorAndNeverWaitsHeadless) {
   EXPECT_EQ(::testing::internal::GetCapturedStderr(),
             "Multiple Instance Error: Application already running\n");
   EXPECT_FALSE(box_appeared);
+}
+
+// A box lays its text out over lines; standard error keeps one line a
+// message.
+TEST(MessageTest, StandardErrorGetsOneLineAMessage) {
+  ::testing::internal::CaptureStderr();
+  WriteMessageToStandardError(
+      {"Saving stopped.\n\nThe history folder is:\n  /home/ann/Vantor \n",
+       "History Not Saved"});
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            "History Not Saved: Saving stopped. The history folder is: "
+            "/home/ann/Vantor\n");
 }
 
 TEST(MessageTest, HeadlessPlatformsShowNoBoxes) {

@@ -1,0 +1,11 @@
+#include <QDesktopServices>
+
+#include "ui_common/history/file_manager.h"
+
+namespace vantor {
+
+std::function<bool(const QUrl&)> FileManager() {
+  return [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+}
+
+}  // namespace vantor

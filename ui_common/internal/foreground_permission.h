@@ -1,0 +1,11 @@
+// Windows keeps a program in the background from taking the front by
+// itself; the program the player is using may hand it on.
+#pragma once
+
+namespace vantor {
+
+// Lets any program take the front from this one, where the system asks for
+// that (Windows); elsewhere does nothing.
+void LetAnotherProgramComeToTheFront();
+
+}  // namespace vantor

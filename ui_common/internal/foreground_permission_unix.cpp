@@ -1,0 +1,8 @@
+#include "ui_common/internal/foreground_permission.h"
+
+namespace vantor {
+
+// X11, Wayland and macOS leave it to the window manager.
+void LetAnotherProgramComeToTheFront() {}
+
+}  // namespace vantor

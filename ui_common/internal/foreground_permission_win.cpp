@@ -1,0 +1,9 @@
+#include <qt_windows.h>
+
+#include "ui_common/internal/foreground_permission.h"
+
+namespace vantor {
+
+void LetAnotherProgramComeToTheFront() { AllowSetForegroundWindow(ASFW_ANY); }
+
+}  // namespace vantor
