@@ -143,8 +143,6 @@ in_namespace() {
     XDG_CACHE_HOME="$cache"
     TERM="${TERM:-dumb}"
     VANTOR_BUILD_ROOT="$broot"
-    # emscripten's own libraries, compiled on first use, kept between runs
-    EM_CACHE="$qt_cache/emscripten-cache"
   )
   local name
   for name in CI QT_QPA_PLATFORM VANTOR_DEBIAN_MIRROR; do
@@ -169,12 +167,14 @@ in_namespace() {
     /bin/sh -c 'cd "$0" && exec "$@"' "$root_dir" "$@"
 }
 
-flock 9
-if [ ! -f "$broot/.complete" ]; then
-  make_root
-fi
 # Held shared while a command runs: no other run removes this root then.
+# Making it takes the lock alone, once every run in it has ended.
 flock -s 9
+if [ ! -f "$broot/.complete" ]; then
+  flock 9
+  [ -f "$broot/.complete" ] || make_root
+  flock -s 9
+fi
 
 if [ "$1" = --make ]; then
   echo "$broot"

@@ -123,7 +123,10 @@ if [ -f "$prefix/.complete" ]; then
   echo "$prefix"
   exit 0
 fi
-$check_only && exit 1
+if $check_only; then
+  echo "qt_for.sh: not built yet: $prefix" >&2
+  exit 1
+fi
 
 # One build at a time per platform: a second run waits, then finds it made.
 mkdir -p "$cache"
@@ -205,6 +208,8 @@ if [ "$platform" = windows ]; then
   cp /usr/include/wine/wine/windows/wintab.h "$wintab/wine_wintab.h"
   cp /usr/include/wine/wine/windows/pktdef.h "$wintab/pktdef.h"
   cp "$patches/wintab.h" "$wintab/wintab.h"
+  cp "$patches/qt_attribution.json" "$wintab/qt_attribution.json"
+  cp /usr/share/common-licenses/LGPL-2.1 "$wintab/LICENSE"
 fi
 
 # Qt's CMake files want an emsdk: a folder holding a .emscripten file that
@@ -229,6 +234,29 @@ log "building Qt $upstream for $platform; this takes about half an hour"
 quietly "$logfile" cmake --build "$work/build" --parallel "$(nproc)"
 rm -rf "$prefix"
 quietly "$logfile" cmake --install "$work/build"
+# The licence texts the bill of materials (sbom/) names by their SPDX ids,
+# and each third-party part's own attribution file with the licence files it
+# names: scripts/third_party_notices.py writes the downloads' notices from
+# them.
+cp -r "$work/qtbase/LICENSES" "$prefix/licenses"
+(
+  cd "$work/qtbase"
+  find src -name qt_attribution.json | while IFS= read -r json; do
+    mkdir -p "$prefix/licenses/attributions/$(dirname "$json")"
+    cp "$json" "$prefix/licenses/attributions/$json"
+    python3 -c 'import json, sys
+entries = json.loads(open(sys.argv[1], encoding="utf-8").read(), strict=False)
+for entry in entries if isinstance(entries, list) else [entries]:
+    files = entry.get("LicenseFiles") or [entry.get("LicenseFile")]
+    print("\n".join(name for name in files if name))' "$json" |
+      while IFS= read -r file; do
+        source_file="$(dirname "$json")/$file"
+        [ -f "$source_file" ] || continue
+        mkdir -p "$(dirname "$prefix/licenses/attributions/$source_file")"
+        cp "$source_file" "$prefix/licenses/attributions/$source_file"
+      done
+  done
+)
 if [ "$platform" = web ]; then make_emsdk "$prefix/emsdk"; fi
 touch "$prefix/.complete"
 rm -rf "$work"
