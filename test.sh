@@ -27,7 +27,9 @@ step() {
 }
 
 main_suite() {
-  local build="$root/build/test"
+  # In the Debian 13 build root the same suite builds against that system's
+  # Qt, in a folder of its own.
+  local build="$root/build/${VANTOR_BUILD_ROOT:+root-}test"
   "$root/scripts/build.sh" "$build" -DBUILD_TESTING=ON -DVANTOR_WERROR=ON &&
     (cd "$build" && ctest --output-on-failure --no-tests=error --parallel "$(nproc)")
 }
@@ -40,10 +42,19 @@ sanitized_rules() {
       ctest --output-on-failure --parallel "$(nproc)")
 }
 
-# Whether Qt for Windows was already built before this run (see below).
-windows_qt_cached=false
-if [ -n "${CI:-}" ] && "$root/scripts/qt_for.sh" windows --check > /dev/null; then
-  windows_qt_cached=true
+# What the Debian 13 build root already holds at the start: the root, Qt
+# for Windows, Qt for the browser. Each takes up to half an hour to make, so
+# one run makes at most one of them, in that order, and skips the steps
+# that need one it did not find made; the next run goes on from there.
+root_made=false windows_qt_made=false web_qt_made=false
+if [ -n "${CI:-}" ] && "$root/scripts/build_root.sh" --check > /dev/null; then
+  root_made=true
+  if "$root/scripts/build_root.sh" scripts/qt_for.sh windows --check > /dev/null; then
+    windows_qt_made=true
+  fi
+  if "$root/scripts/build_root.sh" scripts/qt_for.sh web --check > /dev/null; then
+    web_qt_made=true
+  fi
 fi
 
 step "main suite (build/test)" main_suite
@@ -55,15 +66,24 @@ if [ -n "${CI:-}" ]; then
   # The rules on clang/libc++ and emscripten + Node; the Windows step below
   # runs them (and the window suites) on MinGW-w64 + Wine.
   step "other toolchains (scripts/portability.sh clang wasm)" "$root/scripts/portability.sh" clang wasm
-  # The Windows downloads, and the browser pages in headless Chromium. Each
-  # needs its own Qt, built once from Debian's source and cached: most of an
-  # hour cold. One run never builds both cold, so it stays well inside CI's
-  # time: when this run builds the Windows one, a later run builds the web one.
-  step "Windows downloads under Wine (scripts/windows.sh)" "$root/scripts/windows.sh"
-  if "$root/scripts/qt_for.sh" web --check > /dev/null || $windows_qt_cached; then
-    step "browser pages in Chromium (scripts/web.sh --test)" "$root/scripts/web.sh" --test
+  # The same main suite against Debian 13's Qt, in the build root (made
+  # here the first time).
+  step "main suite in the Debian 13 root (build/root-test)" "$root/scripts/build_root.sh" env CI= ./test.sh
+  # The Windows downloads under Wine, and the browser pages in Chromium, both
+  # built in the root with a Qt of their own.
+  skipped=""
+  if ! $root_made; then
+    skipped="this run made the Debian 13 build root; the next run builds Qt for Windows"
   else
-    echo "test.sh: the browser pages were NOT built or tested: this run built Qt for Windows, and one run builds one Qt at most; the next run builds Qt for the browser and tests the pages"
+    step "Windows downloads under Wine (scripts/windows.sh)" "$root/scripts/windows.sh"
+    if ! $windows_qt_made; then
+      skipped="this run built Qt for Windows; the next run builds Qt for the browser"
+    else
+      step "browser pages in Chromium (scripts/web.sh --test)" "$root/scripts/web.sh" --test
+    fi
+  fi
+  if [ -n "$skipped" ]; then
+    echo "test.sh: NOT run: the steps that need a Qt not yet built ($skipped)"
   fi
   if [ "${#failed[@]}" -eq 0 ]; then
     echo "test.sh: every step passed"

@@ -2,9 +2,10 @@
 # The Windows downloads as a player meets them, under Wine on a virtual X
 # screen, in a fresh Wine prefix:
 #   - the zip holds one folder with both programs, the six data files,
-#     LICENSE.txt and README.txt (Windows line ends); each program is a
-#     64-bit GUI program that imports only Windows' own DLLs and carries the
-#     icon and its version information;
+#     README.txt, the licence texts and the third-party notices (Windows
+#     line ends); each program is a 64-bit GUI program that imports only
+#     Windows' own DLLs and carries Qt's Windows styles, the icon and its
+#     version information;
 #   - unzipped, each program starts; a draw and a Basic result are made with
 #     the keyboard, Ctrl+H, Ctrl+A, Ctrl+C copy the history, and the copied
 #     rows are the data files' lines for the card, row, sector and die roll
@@ -38,7 +39,7 @@ registry() { { "$wine" reg query "$@" 2> /dev/null || true; } | tr -d '\r'; }
 
 # --- What the zip holds -----------------------------------------------------
 folder="$(basename "$zip_file" .zip)"
-expected_files="LICENSE.txt README.txt"
+expected_files="LICENSE.txt LICENSE-LGPL-3.0.txt LICENSE-GPL-3.0.txt README.txt THIRD-PARTY-NOTICES.txt"
 while read -r program _ _ data_files; do
   expected_files="$expected_files $program.exe $data_files"
 done < "$programs_file"
@@ -48,7 +49,7 @@ listed="$(unzip -Z1 "$zip_file" | grep -v '/$' | sort | tr '\n' ' ' | sed 's/ $/
 mkdir -p "$drive_c/Games"
 unzip -q "$zip_file" -d "$drive_c/Games"
 player_dir="$drive_c/Games/$folder"
-for text in README.txt LICENSE.txt; do
+for text in README.txt LICENSE.txt LICENSE-LGPL-3.0.txt LICENSE-GPL-3.0.txt THIRD-PARTY-NOTICES.txt; do
   lines="$(wc -l < "$player_dir/$text")"
   crlf="$(grep -c $'\r$' "$player_dir/$text" || true)"
   [ "$lines" -gt 5 ] && [ "$lines" = "$crlf" ] || fail "$text: $crlf of $lines lines end in CR LF"
@@ -68,6 +69,11 @@ for program in Broadside Helmplot; do
     grep -qx "$(tr '[:upper:]' '[:lower:]' <<< "$dll")" <<< "$system_dlls" ||
       fail "$program.exe imports $dll, which Windows does not provide"
   done < <(awk '/DLL Name:/ { print $3 }' <<< "$headers")
+  # Windows' own look: Qt's modern Windows styles (Windows 11, and the one
+  # before it) are linked in, or a window would fall back to the plain one.
+  for style in QWindows11Style QWindowsVistaStyle; do
+    strings -a "$exe" | grep -qx "$style" || fail "$program.exe lacks the $style widget style"
+  done
   # The version information Explorer shows (UTF-16 in the resource).
   texts="$(strings -el "$exe")"
   for value in "Vantor table aids" "$program.exe" "Licence: MIT" "$(sed -n 's/^project(.* VERSION \([0-9.]*\).*/\1/p' "$(dirname "$0")/../CMakeLists.txt")"; do

@@ -1,24 +1,28 @@
 #!/usr/bin/env bash
 # Builds Qt's qtbase for another platform from Debian's own source package,
 # once, and keeps it in a cache outside the clone; prints the folder it is
-# installed in. Later runs find it there and return at once.
+# installed in. Later runs find it there and return at once. Runs inside the
+# Debian 13 build root (scripts/build_root.sh), whose own Qt serves as the
+# host tools.
 #
-# Usage: scripts/qt_for.sh windows|web [--check]
+# Usage: scripts/build_root.sh scripts/qt_for.sh windows|web [--check]
 #   --check  prints the folder and exits 0 if that Qt is already built,
 #            exits 1 if not (nothing is fetched or built).
 #
 # The source is the qt6-base source package of exactly the installed
 # qt6-base-dev version, so the host tools (moc, rcc, uic from qt6-base-dev-
-# tools) and the target libraries are the same Qt. The machine's apt lists
+# tools) and the target libraries are the same Qt. The root's apt lists
 # hold binary packages only: a private apt configuration with deb-src lines
-# made from the system's own sources fetches it, without touching the
-# system's apt state.
+# made from the root's own sources fetches it, without touching its apt
+# state.
 #
 # The cache lives in ${XDG_CACHE_HOME:-~/.cache}/vantor-qt/<platform>-<version>-
-# <hash>, the hash taken over the Debian version, the configure options and
-# the files in scripts/qt/<platform>/ (patches and added headers), so a
-# change to any of them builds anew. A change to the steps of this script
-# that changes what is built must change one of those too.
+# <hash>, the hash taken over everything the build depends on: the Debian
+# version, the configure options, the files in scripts/qt/<platform>/
+# (patches and added headers), the toolchain file's contents, the
+# compiler's version and this script. A change to any of them builds anew;
+# a folder without its .complete marker (a killed build) is never used, and
+# a lock keeps two runs from building into the same folder.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -34,7 +38,8 @@ common_options=(
   -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
   -DQT_HOST_PATH=/usr
   -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
-  -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_printsupport=OFF
+  -DQT_GENERATE_SBOM=ON
+  -DFEATURE_sql=OFF -DFEATURE_printsupport=OFF
   -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_dbus=OFF
   -DFEATURE_testlib=ON -DFEATURE_widgets=ON
   -DFEATURE_icu=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF
@@ -45,33 +50,49 @@ common_options=(
   -DFEATURE_system_doubleconversion=OFF
 )
 
+# The root's Qt 6.8 is the host side of these builds; the build machine's
+# own Qt may be another version.
+if [ -z "${VANTOR_BUILD_ROOT:-}" ]; then
+  echo "qt_for.sh runs inside the Debian 13 build root: scripts/build_root.sh scripts/qt_for.sh $*" >&2
+  exit 2
+fi
+
 case "$platform" in
   windows)
     packages=(g++-mingw-w64-x86-64-posix libwine-dev ninja-build dpkg-dev qt6-base-dev qt6-base-dev-tools)
     # Static C and C++ runtimes: the programs import only Windows' own DLLs.
-    # OpenGL and Direct2D are for drawing neither program does.
+    # OpenGL and Direct2D are for drawing neither program does. Qt Network
+    # only for its local sockets: a second copy of a program talks to the
+    # first on the same machine.
+    toolchain="$root/cmake/toolchains/mingw-w64.cmake"
+    compiler=(x86_64-w64-mingw32-g++-posix --version)
     platform_options=(
-      -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchains/mingw-w64.cmake"
+      -DCMAKE_TOOLCHAIN_FILE="$toolchain"
       -DFEATURE_static_runtime=ON
       -DFEATURE_opengl=OFF -DFEATURE_direct2d=OFF
+      -DFEATURE_network=ON -DFEATURE_localserver=ON -DFEATURE_ssl=OFF
+      -DFEATURE_http=OFF -DFEATURE_networkproxy=OFF
     )
     ;;
   web)
     packages=(emscripten node-acorn ninja-build dpkg-dev qt6-base-dev qt6-base-dev-tools)
-    # Debian's emscripten (3.1.6) through its own CMake platform file; Qt's
-    # look for an emsdk finds it only through the stand-in made below, and
-    # is told the version. The wasm platform plugin draws with WebGL, so
-    # OpenGL ES 2. Threads would need a server that isolates the page;
-    # fonts come from the program, not fontconfig. The programs need no Qt
-    # Test in a browser: less to build.
+    # Debian's emscripten through its own CMake platform file; Qt's look for
+    # an emsdk finds it only through the stand-in made below, and is told
+    # the version. The wasm platform plugin draws with WebGL, so OpenGL ES
+    # 2. Threads would need a server that isolates the page; fonts come
+    # from the program, not fontconfig. The programs need no Qt Test in a
+    # browser: less to build.
+    toolchain=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
+    compiler=(emcc --version)
     platform_options=(
-      -DCMAKE_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
+      -DCMAKE_TOOLCHAIN_FILE="$toolchain"
       -DQT_QMAKE_TARGET_MKSPEC=wasm-emscripten
-      -DEMCC_VERSION=3.1.6
+      -DEMCC_VERSION="$(emcc -dumpversion 2> /dev/null || echo unknown)"
       -DINPUT_opengl=es2
       -DFEATURE_thread=OFF
       -DFEATURE_fontconfig=OFF
       -DFEATURE_testlib=OFF
+      -DFEATURE_network=OFF
     )
     ;;
   *)
@@ -91,6 +112,8 @@ hash="$(
   {
     printf '%s\n' "$version" "${common_options[@]}" "${platform_options[@]}"
     if [ -d "$patches" ]; then find "$patches" -type f | LC_ALL=C sort | xargs cat; fi
+    cat "$toolchain" "${BASH_SOURCE[0]}"
+    "${compiler[@]}" 2> /dev/null || echo "no ${compiler[0]}"
   } | sed "s|$root|ROOT|g" | sha256sum | cut -c1-12
 )"
 cache="${XDG_CACHE_HOME:-$HOME/.cache}/vantor-qt"
@@ -100,7 +123,19 @@ if [ -f "$prefix/.complete" ]; then
   echo "$prefix"
   exit 0
 fi
-$check_only && exit 1
+if $check_only; then
+  echo "qt_for.sh: not built yet: $prefix" >&2
+  exit 1
+fi
+
+# One build at a time per platform: a second run waits, then finds it made.
+mkdir -p "$cache"
+exec 9> "$cache/.lock-$platform"
+flock 9
+if [ -f "$prefix/.complete" ]; then
+  echo "$prefix"
+  exit 0
+fi
 
 log() { echo "qt_for.sh: $*" >&2; }
 # Quiet unless it fails: then the end of the log is shown.
@@ -173,15 +208,17 @@ if [ "$platform" = windows ]; then
   cp /usr/include/wine/wine/windows/wintab.h "$wintab/wine_wintab.h"
   cp /usr/include/wine/wine/windows/pktdef.h "$wintab/pktdef.h"
   cp "$patches/wintab.h" "$wintab/wintab.h"
+  cp "$patches/qt_attribution.json" "$wintab/qt_attribution.json"
+  cp /usr/share/common-licenses/LGPL-2.1 "$wintab/LICENSE"
 fi
 
 # Qt's CMake files want an emsdk: a folder holding a .emscripten file that
 # names the emscripten root inside it, and there an emcc. Debian's emcc
 # stands in; the web build of the programs uses the one in the prefix.
 make_emsdk() {
-  mkdir -p "$1/upstream/emscripten"
+  mkdir -p "$1/upstream"
   echo "EMSCRIPTEN_ROOT = 'upstream/emscripten'" > "$1/.emscripten"
-  ln -sfn /usr/bin/emcc "$1/upstream/emscripten/emcc"
+  ln -sfn /usr/share/emscripten "$1/upstream/emscripten"
 }
 if [ "$platform" = web ]; then
   make_emsdk "$work/emsdk"
@@ -193,10 +230,33 @@ fi
 log "configuring Qt $upstream for $platform (log: $logfile)"
 quietly "$logfile" cmake -S "$work/qtbase" -B "$work/build" \
   -DCMAKE_INSTALL_PREFIX="$prefix" "${common_options[@]}" "${platform_options[@]}"
-log "building Qt $upstream for $platform; this takes most of an hour"
+log "building Qt $upstream for $platform; this takes about half an hour"
 quietly "$logfile" cmake --build "$work/build" --parallel "$(nproc)"
 rm -rf "$prefix"
 quietly "$logfile" cmake --install "$work/build"
+# The licence texts the bill of materials (sbom/) names by their SPDX ids,
+# and each third-party part's own attribution file with the licence files it
+# names: scripts/third_party_notices.py writes the downloads' notices from
+# them.
+cp -r "$work/qtbase/LICENSES" "$prefix/licenses"
+(
+  cd "$work/qtbase"
+  find src -name qt_attribution.json | while IFS= read -r json; do
+    mkdir -p "$prefix/licenses/attributions/$(dirname "$json")"
+    cp "$json" "$prefix/licenses/attributions/$json"
+    python3 -c 'import json, sys
+entries = json.loads(open(sys.argv[1], encoding="utf-8").read(), strict=False)
+for entry in entries if isinstance(entries, list) else [entries]:
+    files = entry.get("LicenseFiles") or [entry.get("LicenseFile")]
+    print("\n".join(name for name in files if name))' "$json" |
+      while IFS= read -r file; do
+        source_file="$(dirname "$json")/$file"
+        [ -f "$source_file" ] || continue
+        mkdir -p "$(dirname "$prefix/licenses/attributions/$source_file")"
+        cp "$source_file" "$prefix/licenses/attributions/$source_file"
+      done
+  done
+)
 if [ "$platform" = web ]; then make_emsdk "$prefix/emsdk"; fi
 touch "$prefix/.complete"
 rm -rf "$work"

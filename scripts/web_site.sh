@@ -28,13 +28,28 @@ web="$root/web"
 with_head() {
   sed -e "/<!-- @HEAD@/{r $web/head.html" -e 'd;}' "$1"
 }
-with_head "$web/index.html" > "$out/index.html"
 cp "$web/page.js" "$web/page.css" "$web/manifest.webmanifest" "$out/"
 cp "$root/data/icons/vantor.svg" "$out/"
 for size in 192 512; do
   rsvg-convert -w "$size" -h "$size" "$root/data/icons/vantor.svg" -o "$out/vantor-$size.png"
 done
 cp "$root/LICENSE" "$out/LICENSE.txt"
+# Qt's browser platform is under the GPL version 3, so the pages as a whole
+# are: they carry its text, the notices of the third-party code inside that
+# Qt, and the source they were built from (this project's beside them; the
+# index page names the Debian source package of the Qt).
+cp /usr/share/common-licenses/GPL-3 "$out/LICENSE-GPL-3.0.txt"
+qt_prefix="$(cd "$(dirname "$qtloader")/../.." && pwd)"
+python3 "$root/scripts/third_party_notices.py" "$qt_prefix" > "$out/THIRD-PARTY-NOTICES.txt"
+project_version="$(sed -n 's/^project(.* VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")"
+source_archive="vantor-table-aids-$project_version-source.tar.gz"
+tar -C "$root" --exclude-vcs --exclude-vcs-ignores --exclude='./build*' \
+  --transform "s|^\.|vantor-table-aids-$project_version|" -czf "$out/$source_archive" .
+qt_source_version="$(dpkg-query -W -f='${Version}' qt6-base-dev)"
+with_head "$web/index.html" |
+  sed -e "s|@VERSION@|$project_version|g" -e "s|@SOURCE_ARCHIVE@|$source_archive|g" \
+    -e "s|@QT_SOURCE_VERSION@|$qt_source_version|g" \
+    -e "s|@QT_SOURCE_VERSION_URL@|${qt_source_version//+/%2B}|g" > "$out/index.html"
 {
   echo "The programs carry the Liberation Sans fonts (Regular, Bold, Narrow Bold)"
   echo "of Debian's fonts-liberation package. Their copyright and licence follow,"
@@ -58,12 +73,13 @@ done < "$programs"
 # so each build replaces the cache of the one before.
 (
   cd "$out"
+  # The source archive is for reading, not for playing offline.
   version="$(find . -type f ! -name service-worker.js -print0 | LC_ALL=C sort -z |
     xargs -0 sha256sum | sha256sum | cut -c1-16)"
   list="\"./\""
   while IFS= read -r file; do
     list="$list, \"${file#./}\""
-  done < <(find . -type f ! -name service-worker.js | LC_ALL=C sort)
+  done < <(find . -type f ! -name service-worker.js ! -name "$source_archive" | LC_ALL=C sort)
   sed -e "s|@VERSION@|$version|" -e "s|@FILES@|$list|" "$web/service-worker.js" > service-worker.js
 )
 

@@ -19,6 +19,11 @@
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+# Built in the Debian 13 build root, with its Qt and compilers (made the
+# first time, in about 20 minutes; needs root rights or sudo).
+if [ -z "${VANTOR_BUILD_ROOT:-}" ]; then
+  exec "$root/scripts/build_root.sh" "scripts/windows.sh" "$@"
+fi
 out="$root/build/windows"
 build="$out/build"
 start=$SECONDS
@@ -35,6 +40,10 @@ qt="$("$root/scripts/qt_for.sh" windows)"
 step "Qt $(basename "$qt") ready"
 
 mkdir -p "$out/include"
+# What the downloads owe for the Qt inside: its exact source, and the
+# notices of the third-party code it was built with.
+qt_source="qt6-base $(dpkg-query -W -f='${Version}' qt6-base-dev)"
+python3 "$root/scripts/third_party_notices.py" "$qt" > "$out/THIRD-PARTY-NOTICES.txt"
 ln -sfn /usr/include/fast_float "$out/include/fast_float"
 toolchain="$root/cmake/toolchains/mingw-w64.cmake"
 build_googletest "$out" "$toolchain" -G Ninja -DCMAKE_BUILD_TYPE=Release
@@ -46,6 +55,8 @@ quietly "$out/configure.log" cmake -S "$root" -B "$build" -G Ninja \
   -DQT_CHAINLOAD_TOOLCHAIN_FILE="$toolchain" \
   -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DVANTOR_WERROR=ON \
   -DFAST_FLOAT_INCLUDE_DIR="$out/include" \
+  -DVANTOR_QT_NOTICES="$out/THIRD-PARTY-NOTICES.txt" \
+  -DVANTOR_QT_SOURCE_PACKAGE="$qt_source" \
   -DGTest_DIR="$out/googletest-install/lib/cmake/GTest" \
   -DCMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE=PRE_TEST
 quietly "$out/build.log" cmake --build "$build" --parallel "$(nproc)"
