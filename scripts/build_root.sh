@@ -119,10 +119,9 @@ EOF
   quietly "$logfile" in_namespace "$work" 0 0 localedef -i de_DE -f UTF-8 de_DE.UTF-8
   # Other roots (older package lists or script) are no longer used.
   local old
-  for old in "$roots"/"$suite"-*/ "$roots"/work-*/; do
-    [ -d "$old" ] || continue
-    [ "${old%/}" = "$work" ] && continue
-    as_root rm -rf --one-file-system "${old%/}"
+  for old in "$roots"/"$suite"-* "$roots"/work-*; do
+    [ "$old" = "$work" ] || [ "$old" = "$logfile" ] && continue
+    as_root rm -rf --one-file-system "$old"
   done
   as_root mv "$work" "$broot"
   as_root touch "$broot/.complete"
