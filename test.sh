@@ -4,10 +4,11 @@
 # suite. Window tests run headless. Under CI, after that main suite, the logic
 # libraries are also built and tested with AddressSanitizer and UBSan, every
 # fuzz target runs for ten seconds, the rules are tested with the other
-# toolchains, and the Windows downloads and the browser pages are built and
-# tested; each of these runs even when an earlier one failed, so every
-# result is seen, and the script ends by naming the failed steps.
-# Exits non-zero when any step failed.
+# toolchains, the main suite runs again in the Debian 13 build root, and the
+# Windows downloads and the browser pages are built and tested there (each
+# once its Qt is made; see below); each of these runs even when an earlier
+# one failed, so every result is seen, and the script ends by naming the
+# failed steps. Exits non-zero when any step failed.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 
@@ -43,9 +44,10 @@ sanitized_rules() {
 }
 
 # What the Debian 13 build root already holds at the start: the root, Qt
-# for Windows, Qt for the browser. Each takes up to half an hour to make, so
-# one run makes at most one of them, in that order, and skips the steps
-# that need one it did not find made; the next run goes on from there.
+# for Windows, Qt for the browser. Making one takes up to an hour on two
+# cores, so a run makes at most one of them, in that order, and runs only
+# the steps whose root and Qt were made before it started; it names the
+# steps it leaves for the next run, which goes on from there.
 root_made=false windows_qt_made=false web_qt_made=false
 if [ -n "${CI:-}" ] && "$root/scripts/build_root.sh" --check > /dev/null; then
   root_made=true
@@ -69,21 +71,25 @@ if [ -n "${CI:-}" ]; then
   # The same main suite against Debian 13's Qt, in the build root (made
   # here the first time).
   step "main suite in the Debian 13 root (build/root-test)" "$root/scripts/build_root.sh" env CI= ./test.sh
-  # The Windows downloads under Wine, and the browser pages in Chromium, both
-  # built in the root with a Qt of their own.
-  skipped=""
+  # The Windows downloads under Wine and the browser pages in Chromium, both
+  # built in the root, each with a Qt of its own.
+  later=""
   if ! $root_made; then
-    skipped="this run made the Debian 13 build root; the next run builds Qt for Windows"
+    later="the Windows downloads and the browser pages: the next run builds Qt for Windows"
+  elif ! $windows_qt_made; then
+    step "Qt for Windows (scripts/qt_for.sh windows)" "$root/scripts/build_root.sh" scripts/qt_for.sh windows
+    later="the Windows downloads and the browser pages: the next run tests the downloads and builds Qt for the browser"
   else
     step "Windows downloads under Wine (scripts/windows.sh)" "$root/scripts/windows.sh"
-    if ! $windows_qt_made; then
-      skipped="this run built Qt for Windows; the next run builds Qt for the browser"
+    if ! $web_qt_made; then
+      step "Qt for the browser (scripts/qt_for.sh web)" "$root/scripts/build_root.sh" scripts/qt_for.sh web
+      later="the browser pages: the next run tests them"
     else
       step "browser pages in Chromium (scripts/web.sh --test)" "$root/scripts/web.sh" --test
     fi
   fi
-  if [ -n "$skipped" ]; then
-    echo "test.sh: NOT run: the steps that need a Qt not yet built ($skipped)"
+  if [ -n "$later" ]; then
+    echo "test.sh: NOT run in this run, which made what they need: $later"
   fi
   if [ "${#failed[@]}" -eq 0 ]; then
     echo "test.sh: every step passed"
