@@ -142,21 +142,20 @@ class Page:
         self.wait_running()
 
     def wait_running(self):
-        self.wait_for("window.vantorLoader && vantorLoader.status === 'Running' && "
-                      "vantorLoader.module() && "
-                      "typeof vantorLoader.module().vantorWidgetRect === 'function'",
+        self.wait_for("window.vantorModule && "
+                      "typeof vantorModule.vantorWidgetRect === 'function'",
                       "the program to run")
 
     def module_call(self, call):
-        return self.js(f"vantorLoader.module().{call}")
+        return self.js(f"vantorModule.{call}")
 
     def centre(self, name):
         """Where on the page, in CSS pixels, a player taps the widget named
         name: its middle, or an option's circle."""
         across = "8" if name.startswith("opt") else "r.width / 2"
         found = self.wait_for(
-            f"(function(){{const r = vantorLoader.module().vantorWidgetRect({json.dumps(name)});"
-            "if (!r) return null; const c = document.getElementById('qtcanvas')"
+            f"(function(){{const r = vantorModule.vantorWidgetRect({json.dumps(name)});"
+            "if (!r) return null; const c = document.getElementById('qtscreen')"
             f".getBoundingClientRect(); return [c.left + (r.x + {across}) * vantorScale,"
             " c.top + (r.y + r.height / 2) * vantorScale];})()", f"widget {name}", 20)
         return found
@@ -200,7 +199,7 @@ class Page:
     def history(self):
         """The history window's rows, opened with Ctrl+H: lists of cells."""
         self.press_ctrl("h")
-        text = self.wait_for("vantorLoader.module().vantorWidgetText('tblHistory')",
+        text = self.wait_for("vantorModule.vantorWidgetText('tblHistory')",
                              "the history window", 20)
         # Tab-separated: the header line, then a line per row.
         return [line.split("\t") for line in text.splitlines()[1:]]
@@ -290,7 +289,7 @@ def test_broadside(page, url, out):
 
 
 def own_files_message(page):
-    return page.wait_for("(function(){const b = vantorLoader.module().vantorMessageBoxes();"
+    return page.wait_for("(function(){const b = vantorModule.vantorMessageBoxes();"
                          "return b.length ? b : null;})()", "a message box", 20)
 
 
@@ -335,7 +334,7 @@ def test_helmplot(page, url, out, scratch):
     check(page.text("tblHistory") is None and page.text("cmdGet") is not None,
           "the page's History button closes the history, back to the window")
     page.click_page("#history")
-    check(page.wait_for("vantorLoader.module().vantorWidgetText('tblHistory')",
+    check(page.wait_for("vantorModule.vantorWidgetText('tblHistory')",
                         "the history again", 20),
           "and opens it again")
     page.click_page("#history")
@@ -370,7 +369,7 @@ def test_helmplot(page, url, out, scratch):
     own.write_bytes(("\r\n".join(mine) + "\r\n").encode("latin-1"))
     pick_files(page, [own])
     page.wait_for("document.getElementById('status').textContent === 'Your own data files' && "
-                  "vantorLoader.status === 'Running'", "the reload with own files")
+                  "window.vantorModule", "the reload with own files")
     page.wait_running()
     page.click("txtSector")
     page.type("5")
