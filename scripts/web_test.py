@@ -242,7 +242,9 @@ def chromium(display=None):
     if display is None:
         how, env = ["--headless"], None
     else:
-        how = ["--window-position=0,0", "--window-size=%d,%d" % DESKTOP_WINDOW]
+        # Without the bar that warns of --no-sandbox, the page has the room a
+        # player's window gives it.
+        how = ["--window-position=0,0", "--window-size=%d,%d" % DESKTOP_WINDOW, "--test-type"]
         env = dict(os.environ, DISPLAY=display)
     browser = subprocess.Popen(
         CHROMIUM + how + [f"--user-data-dir={profile}", "--remote-debugging-port=0",
