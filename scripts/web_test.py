@@ -1,5 +1,6 @@
 #!/usr/bin/python3
-"""Drives the browser build in headless Chromium, as a player on a tablet.
+"""Drives the browser build in Chromium: headless as a player on a tablet,
+then in a window with a desktop player's mouse.
 
 Serves build/web/ on 127.0.0.1, opens each program's page at tablet size
 (1280 x 800 CSS pixels at device ratio 2), and checks:
