@@ -55,6 +55,7 @@
       onLoaded: function () { loading.hidden = true; },
       onExit: function (exit) {
         module = null;
+        window.vantorModule = null;
         show(exit.crashed ? program + " stopped. Reload the page to start it again."
                           : program + " has ended. Reload the page to start it again.");
       },
