@@ -21,7 +21,8 @@ Serves build/web/ on 127.0.0.1, opens each program's page at tablet size
               places the program's own widget rectangles give, pick
               Broadside's options, type the factor and press DRAW 10 times,
               then type Helmplot's sector and press Get Result 10 times;
-              each history shows those 10 rows.
+              each history shows those 10 rows; and a click on the OK of
+              the "Data Missing" box, which stands mid-screen, closes it.
 Screenshots at tablet and phone size land in build/web-test/. Talks to
 Chromium over its DevTools protocol (python3-websocket); never downloads a
 browser. Exits non-zero on the first failure.
@@ -169,8 +170,10 @@ class Page:
 
     def centre(self, name):
         """Where on the page, in CSS pixels, a player taps the widget named
-        name: its middle, or an option's circle."""
-        across = "8" if name.startswith("opt") else "r.width / 2"
+        name: its middle, an option's circle, or the one button of a message
+        box's buttons (at their right end, 30 pixels in)."""
+        across = ("8" if name.startswith("opt") else
+                  "r.width - 30" if name == "qt_msgbox_buttonbox" else "r.width / 2")
         found = self.wait_for(
             f"(function(){{const r = vantorModule.vantorWidgetRect({json.dumps(name)});"
             "if (!r) return null; const c = document.getElementById('qtscreen')"
@@ -321,17 +324,30 @@ class Mouse:
     def click(self, name):
         """Moves the pointer to the widget named name, as Page.centre finds
         it, and clicks the left button there."""
-        x, y = self.page.centre(name)
+        self.click_at(name, *self.page.centre(name))
+
+    def click_page(self, selector):
+        """Clicks the middle of the page element the CSS selector finds."""
+        self.click_at(selector, *self.page.js(
+            f"(function(){{const r = document.querySelector({json.dumps(selector)})"
+            ".getBoundingClientRect(); return [r.left + r.width / 2, r.top + r.height / 2];})()"))
+
+    def click_at(self, what, x, y):
         ratio = self.page.js("window.devicePixelRatio")
         at = [str(round((self.offset[0] + x) * ratio)), str(round((self.offset[1] + y) * ratio))]
         self.xdotool("mousemove", "--sync", *at, "click", "1")
-        print(f"  click {name} at {at[0]},{at[1]}")
+        print(f"  click {what} at {at[0]},{at[1]}")
         # Longer than a double click, so the next click is one of its own.
         time.sleep(0.6)
 
     def type(self, text):
         self.xdotool("type", "--delay", "100", text)
         print(f"  typed {text!r}")
+        time.sleep(0.3)
+
+    def key(self, *keys):
+        self.xdotool("key", *keys)
+        print("  keys", " ".join(keys))
         time.sleep(0.3)
 
 
@@ -533,6 +549,18 @@ def test_desktop_mouse(web, out):
                                       row[11] == orders[(5 - 1) * 20 + int(row[10]) - 1]
                                       for row in rows),
               f"10 results in the history, each the shipped orders for sector 5 and its roll ({len(rows)} rows)")
+        # A message box stands in the middle of the screen, not at its top
+        # left as the window does.
+        mouse.click_page("#history")
+        check(page.text("tblHistory") is None, "the page's History button closes the history")
+        mouse.click("txtSector")
+        mouse.key("ctrl+a", "BackSpace")
+        mouse.click("cmdGet")
+        check(page.boxes() == [{"title": "Data Missing", "text":
+              "You must enter a valid Battle Movement Display zone number."}],
+              "Get Result with no sector shows the \"Data Missing\" box")
+        mouse.click("qt_msgbox_buttonbox")
+        check(page.boxes() == [], "a click on its OK closes it")
 
 
 def main():
