@@ -45,25 +45,31 @@
   // (vantorUseOwnDataFiles, vantorToggleHistory, ...) are functions on it.
   // Also window.vantorModule, where the browser test reads the window.
   let module = null;
+  let ended = false;
   // The program's build names its start function vantorEntry (CMake's
   // QT_WASM_EXPORT_NAME), the same for both programs.
-  qtLoad({
+  const config = {
     qt: {
       entryFunction: window.vantorEntry,
       containerElements: [document.getElementById("qtscreen")],
       environment: { QT_SCALE_FACTOR: String(scale) },
       onLoaded: function () { loading.hidden = true; },
       onExit: function (exit) {
+        ended = true;
         module = null;
         window.vantorModule = null;
         show(exit.crashed ? program + " stopped. Reload the page to start it again."
                           : program + " has ended. Reload the page to start it again.");
       },
     },
-  }).then(function (instance) {
-    if (!instance) return;
-    module = instance;
-    window.vantorModule = instance;
+  };
+  qtLoad(config).then(function (instance) {
+    if (ended) return;
+    // Qt's loader gives no instance when the program's start ends by
+    // unwinding, as a program that runs on does; emscripten's instance is
+    // the configuration object itself.
+    module = instance || config;
+    window.vantorModule = module;
   }, function () {
     show(program + " cannot run in this browser.");
   });
