@@ -16,8 +16,8 @@
 # and web_test.txt for --test).
 # Qt for WebAssembly is built once from Debian's qtbase source by
 # scripts/qt_for.sh and kept in a cache outside the clone (most of an hour
-# the first time). With --test it then drives the pages in headless Chromium
-# (scripts/web_test.py).
+# the first time). With --test it then drives the pages in Chromium, headless
+# and in a window on a virtual X screen (scripts/web_test.py).
 #
 # Usage: scripts/web.sh [--test]
 set -euo pipefail
@@ -35,7 +35,8 @@ run_test=false
 
 start=$SECONDS
 if $run_test; then
-  "$root/scripts/install_packages.sh" run web web_test
+  # The mouse check runs a Chromium window on a virtual X screen.
+  "$root/scripts/install_packages.sh" run web web_test --also xvfb --also xdotool
 else
   "$root/scripts/install_packages.sh" run web
 fi

@@ -1,5 +1,6 @@
 #!/usr/bin/python3
-"""Drives the browser build in headless Chromium, as a player on a tablet.
+"""Drives the browser build in Chromium: headless as a player on a tablet,
+then in a window with a desktop player's mouse.
 
 Serves build/web/ on 127.0.0.1, opens each program's page at tablet size
 (1280 x 800 CSS pixels at device ratio 2), and checks:
@@ -13,7 +14,15 @@ Serves build/web/ on 127.0.0.1, opens each program's page at tablet size
               files are used after the reload and the shipped ones come back
               on request;
   offline     with the server stopped, both pages open again from the
-              service worker's cache.
+              service worker's cache;
+  mouse       in a Chromium window of 1280 x 900 on a virtual X screen
+              (Xvfb), not headless, so at the scale the page picks for a
+              large screen: real X mouse clicks and keys (xdotool), at the
+              places the program's own widget rectangles give, pick
+              Broadside's options, type the factor and press DRAW 10 times,
+              then type Helmplot's sector and press Get Result 10 times;
+              each history shows those 10 rows; and a click on the OK of
+              the "Data Missing" box, which stands mid-screen, closes it.
 Screenshots at tablet and phone size land in build/web-test/. Talks to
 Chromium over its DevTools protocol (python3-websocket); never downloads a
 browser. Exits non-zero on the first failure.
@@ -40,6 +49,13 @@ ROOT = pathlib.Path(__file__).resolve().parent.parent
 DATA = ROOT / "data"
 TABLET = {"width": 1280, "height": 800, "deviceScaleFactor": 2, "mobile": False}
 PHONE = {"width": 844, "height": 390, "deviceScaleFactor": 3, "mobile": True}
+# A desktop browser's window, toolbar and all.
+DESKTOP_WINDOW = (1280, 900)
+# Chromium as the tests run it: no network of its own, software drawing.
+CHROMIUM = ["/usr/bin/chromium", "--no-sandbox", "--disable-gpu",
+            "--disable-quic", "--no-first-run", "--disable-background-networking",
+            "--disable-component-update", "--disable-sync",
+            "--use-angle=swiftshader", "--enable-unsafe-swiftshader"]
 
 
 class Failure(Exception):
@@ -136,27 +152,31 @@ class Page:
                 lines.append(details.get("exception", {}).get("description", details.get("text", "")))
         return "\n".join("    " + line for line in lines[-40:])
 
-    def open(self, url, size):
-        self.send("Emulation.setDeviceMetricsOverride", **size)
+    def open(self, url, size=None):
+        """Opens url, at the emulated screen size given, else at the
+        window's own."""
+        if size is not None:
+            self.send("Emulation.setDeviceMetricsOverride", **size)
         self.send("Page.navigate", url=url)
         self.wait_running()
 
     def wait_running(self):
-        self.wait_for("window.vantorLoader && vantorLoader.status === 'Running' && "
-                      "vantorLoader.module() && "
-                      "typeof vantorLoader.module().vantorWidgetRect === 'function'",
+        self.wait_for("window.vantorModule && "
+                      "typeof vantorModule.vantorWidgetRect === 'function'",
                       "the program to run")
 
     def module_call(self, call):
-        return self.js(f"vantorLoader.module().{call}")
+        return self.js(f"vantorModule.{call}")
 
     def centre(self, name):
         """Where on the page, in CSS pixels, a player taps the widget named
-        name: its middle, or an option's circle."""
-        across = "8" if name.startswith("opt") else "r.width / 2"
+        name: its middle, an option's circle, or the one button of a message
+        box's buttons (at their right end, 30 pixels in)."""
+        across = ("8" if name.startswith("opt") else
+                  "r.width - 30" if name == "qt_msgbox_buttonbox" else "r.width / 2")
         found = self.wait_for(
-            f"(function(){{const r = vantorLoader.module().vantorWidgetRect({json.dumps(name)});"
-            "if (!r) return null; const c = document.getElementById('qtcanvas')"
+            f"(function(){{const r = vantorModule.vantorWidgetRect({json.dumps(name)});"
+            "if (!r) return null; const c = document.getElementById('qtscreen')"
             f".getBoundingClientRect(); return [c.left + (r.x + {across}) * vantorScale,"
             " c.top + (r.y + r.height / 2) * vantorScale];})()", f"widget {name}", 20)
         return found
@@ -200,7 +220,7 @@ class Page:
     def history(self):
         """The history window's rows, opened with Ctrl+H: lists of cells."""
         self.press_ctrl("h")
-        text = self.wait_for("vantorLoader.module().vantorWidgetText('tblHistory')",
+        text = self.wait_for("vantorModule.vantorWidgetText('tblHistory')",
                              "the history window", 20)
         # Tab-separated: the header line, then a line per row.
         return [line.split("\t") for line in text.splitlines()[1:]]
@@ -218,16 +238,22 @@ class Page:
 
 
 @contextlib.contextmanager
-def chromium():
+def chromium(display=None):
+    """Chromium headless, as a tablet whose taps arrive as touches; or, on
+    the X display given, in a window of DESKTOP_WINDOW's size, used with a
+    mouse."""
     profile = tempfile.mkdtemp(prefix="vantor-web-test-")
+    if display is None:
+        how, env = ["--headless"], None
+    else:
+        # Without the bar that warns of --no-sandbox, the page has the room a
+        # player's window gives it.
+        how = ["--window-position=0,0", "--window-size=%d,%d" % DESKTOP_WINDOW, "--test-type"]
+        env = dict(os.environ, DISPLAY=display)
     browser = subprocess.Popen(
-        ["/usr/bin/chromium", "--headless", "--no-sandbox", "--disable-gpu",
-         "--disable-quic", "--no-first-run", "--disable-background-networking",
-         "--disable-component-update", "--disable-sync",
-         "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
-         f"--user-data-dir={profile}", "--remote-debugging-port=0",
-         "--remote-debugging-address=127.0.0.1", "about:blank"],
-        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        CHROMIUM + how + [f"--user-data-dir={profile}", "--remote-debugging-port=0",
+                          "--remote-debugging-address=127.0.0.1", "about:blank"],
+        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=env)
     try:
         port_file = pathlib.Path(profile) / "DevToolsActivePort"
         for _ in range(300):
@@ -238,8 +264,9 @@ def chromium():
         with urllib.request.urlopen(f"http://127.0.0.1:{port}/json/list") as r:
             targets = json.load(r)
         page = Page(next(t for t in targets if t["type"] == "page")["webSocketDebuggerUrl"])
-        # A tablet's screen: taps arrive as touches.
-        page.send("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+        if display is None:
+            # A tablet's screen: taps arrive as touches.
+            page.send("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
         page.send("Page.enable")
         page.send("Runtime.enable")
         yield page
@@ -250,6 +277,78 @@ def chromium():
         except subprocess.TimeoutExpired:
             browser.kill()
         shutil.rmtree(profile, ignore_errors=True)
+
+
+@contextlib.contextmanager
+def virtual_screen():
+    """Xvfb on a display number of its own choosing; yields ":N"."""
+    read_end, write_end = os.pipe()
+    xvfb = subprocess.Popen(
+        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1600x1000x24",
+         "-nolisten", "tcp"],
+        pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    with os.fdopen(read_end) as numbers:
+        number = numbers.readline().strip()
+    try:
+        if not number:
+            raise Failure("Xvfb did not start")
+        yield ":" + number
+    finally:
+        xvfb.terminate()
+        xvfb.wait(10)
+
+
+class Mouse:
+    """The X server's own pointer and keyboard, driven with xdotool, on the
+    page of a Chromium window."""
+
+    def __init__(self, page, display):
+        self.page = page
+        self.env = dict(os.environ, DISPLAY=display)
+        self.offset = None
+
+    def xdotool(self, *args):
+        subprocess.run(["xdotool", *args], env=self.env, check=True)
+
+    def find_offset(self):
+        """Where the page's top left lies on the X screen, below the
+        browser's toolbar: what a mouse move inside it reports."""
+        self.page.js("window.addEventListener('pointermove', e => { window.vantorOffset = "
+                     "[e.screenX - e.clientX, e.screenY - e.clientY]; }, {capture: true})")
+        self.xdotool("mousemove", "--sync", "600", "500")
+        self.xdotool("mousemove", "--sync", "640", "520")
+        self.offset = self.page.wait_for("window.vantorOffset", "a mouse move on the page", 10)
+        print("  the page's top left on the screen:", self.offset)
+
+    def click(self, name):
+        """Moves the pointer to the widget named name, as Page.centre finds
+        it, and clicks the left button there."""
+        self.click_at(name, *self.page.centre(name))
+
+    def click_page(self, selector):
+        """Clicks the middle of the page element the CSS selector finds."""
+        self.click_at(selector, *self.page.js(
+            f"(function(){{const r = document.querySelector({json.dumps(selector)})"
+            ".getBoundingClientRect(); return [r.left + r.width / 2, r.top + r.height / 2];})()"))
+
+    def click_at(self, what, x, y):
+        ratio = self.page.js("window.devicePixelRatio")
+        at = [str(round((self.offset[0] + x) * ratio)), str(round((self.offset[1] + y) * ratio))]
+        self.xdotool("mousemove", "--sync", *at, "click", "1")
+        print(f"  click {what} at {at[0]},{at[1]}")
+        # Longer than a double click, so the next click is one of its own.
+        time.sleep(0.6)
+
+    def type(self, text):
+        self.xdotool("type", "--delay", "100", text)
+        print(f"  typed {text!r}")
+        time.sleep(0.3)
+
+    def key(self, *keys):
+        self.xdotool("key", *keys)
+        print("  keys", " ".join(keys))
+        time.sleep(0.3)
 
 
 def card_results(file_name, rows, column):
@@ -290,7 +389,7 @@ def test_broadside(page, url, out):
 
 
 def own_files_message(page):
-    return page.wait_for("(function(){const b = vantorLoader.module().vantorMessageBoxes();"
+    return page.wait_for("(function(){const b = vantorModule.vantorMessageBoxes();"
                          "return b.length ? b : null;})()", "a message box", 20)
 
 
@@ -335,7 +434,7 @@ def test_helmplot(page, url, out, scratch):
     check(page.text("tblHistory") is None and page.text("cmdGet") is not None,
           "the page's History button closes the history, back to the window")
     page.click_page("#history")
-    check(page.wait_for("vantorLoader.module().vantorWidgetText('tblHistory')",
+    check(page.wait_for("vantorModule.vantorWidgetText('tblHistory')",
                         "the history again", 20),
           "and opens it again")
     page.click_page("#history")
@@ -370,7 +469,7 @@ def test_helmplot(page, url, out, scratch):
     own.write_bytes(("\r\n".join(mine) + "\r\n").encode("latin-1"))
     pick_files(page, [own])
     page.wait_for("document.getElementById('status').textContent === 'Your own data files' && "
-                  "vantorLoader.status === 'Running'", "the reload with own files")
+                  "window.vantorModule", "the reload with own files")
     page.wait_running()
     page.click("txtSector")
     page.type("5")
@@ -409,6 +508,61 @@ def test_offline(page, url, stop):
               f"{program} opens offline")
 
 
+def test_desktop_mouse(web, out):
+    print("A desktop player's mouse, in a window of %d x %d on a virtual X screen" % DESKTOP_WINDOW)
+    orders = (DATA / "BMDOrdersData.txt").read_text(encoding="latin-1").splitlines()
+    with virtual_screen() as display, serve(web) as (url, _), chromium(display) as page:
+        mouse = Mouse(page, display)
+        page.open(url + "Broadside.html")
+        print("  Broadside at scale", page.js("vantorScale"))
+        mouse.find_offset()
+        # Options in each of the three frames, across the window.
+        picks = ["optFiringShip_3", "optTargetShip_2", "optRange_2"]
+        for name in picks:
+            mouse.click(name)
+        mouse.click("txtGunPower")
+        mouse.type("8")
+        check(page.text("txtGunPower") == "8", "the factor reads 8 as typed")
+        picked = [page.text(name) for name in picks]
+        for _ in range(10):
+            mouse.click("cmdDrawCard")
+        page.screenshot(out / "broadside-mouse-desktop.png")
+        draws = [row for row in page.history() if row[1] == "Draw"]
+        for row in draws:
+            print("  row:", row)
+        check(len(draws) == 10 and all(row[2:6] == picked + ["8"] for row in draws),
+              f"10 draws in the history, each of {picked} at factor 8 ({len(draws)} rows)")
+
+        page.open(url + "Helmplot.html")
+        print("  Helmplot at scale", page.js("vantorScale"))
+        mouse.click("txtSector")
+        mouse.type("5")
+        check(page.text("txtSector") == "5", "the sector reads 5 as typed")
+        for _ in range(10):
+            mouse.click("cmdGet")
+        page.screenshot(out / "helmplot-mouse-desktop.png")
+        rows = page.history()
+        for row in rows:
+            print("  row:", row)
+        # Sector 5, Light ships, each row's roll.
+        check(len(rows) == 10 and all(row[2] == "5" and row[10] in [str(d) for d in range(1, 11)] and
+                                      row[11] == orders[(5 - 1) * 20 + int(row[10]) - 1]
+                                      for row in rows),
+              f"10 results in the history, each the shipped orders for sector 5 and its roll ({len(rows)} rows)")
+        # A message box stands in the middle of the screen, not at its top
+        # left as the window does.
+        mouse.click_page("#history")
+        check(page.text("tblHistory") is None, "the page's History button closes the history")
+        mouse.click("txtSector")
+        mouse.key("ctrl+a", "BackSpace")
+        mouse.click("cmdGet")
+        check(page.boxes() == [{"title": "Data Missing", "text":
+              "You must enter a valid Battle Movement Display zone number."}],
+              "Get Result with no sector shows the \"Data Missing\" box")
+        mouse.click("qt_msgbox_buttonbox")
+        check(page.boxes() == [], "a click on its OK closes it")
+
+
 def main():
     web = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else ROOT / "build" / "web").resolve()
     out = ROOT / "build" / "web-test"
@@ -420,6 +574,7 @@ def main():
             test_broadside(page, url, out)
             test_helmplot(page, url, out, pathlib.Path(scratch))
             test_offline(page, url, stop)
+        test_desktop_mouse(web, out)
     except Failure as failure:
         print("FAILED:", failure)
         return 1

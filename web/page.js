@@ -31,7 +31,6 @@
   const scale = Math.max(0.5, Math.floor(Math.max(above, beside) * 100) / 100);
   window.vantorScale = scale;
 
-  const canvas = document.getElementById("qtcanvas");
   const loading = document.getElementById("loading");
   const status = document.getElementById("status");
   function show(text) {
@@ -39,19 +38,38 @@
     loading.hidden = false;
   }
 
-  const qtLoader = QtLoader({
-    canvasElements: [canvas],
-    showLoader: function () { show("Loading " + program + "…"); },
-    showCanvas: function () { loading.hidden = true; return canvas; },
-    showExit: function (crashed) {
-      show(crashed ? program + " stopped. Reload the page to start it again."
-                   : program + " has ended. Reload the page to start it again.");
+  // The running program, once its main window is up: its bindings
+  // (vantorUseOwnDataFiles, vantorToggleHistory, ...) are functions on it.
+  // Also window.vantorModule, where the browser test reads the window.
+  let module = null;
+  let ended = false;
+  // The program's build names its start function vantorEntry (CMake's
+  // QT_WASM_EXPORT_NAME), the same for both programs.
+  const config = {
+    qt: {
+      entryFunction: window.vantorEntry,
+      containerElements: [document.getElementById("qtscreen")],
+      environment: { QT_SCALE_FACTOR: String(scale) },
+      onLoaded: function () { loading.hidden = true; },
+      onExit: function (exit) {
+        ended = true;
+        module = null;
+        window.vantorModule = null;
+        show(exit.crashed ? program + " stopped. Reload the page to start it again."
+                          : program + " has ended. Reload the page to start it again.");
+      },
     },
-    showError: function () { show(program + " cannot run in this browser."); },
-    environment: { QT_SCALE_FACTOR: String(scale) },
+  };
+  qtLoad(config).then(function (instance) {
+    if (ended) return;
+    // Qt's loader gives no instance when the program's start ends by
+    // unwinding, as a program that runs on does; emscripten's instance is
+    // the configuration object itself.
+    module = instance || config;
+    window.vantorModule = module;
+  }, function () {
+    show(program + " cannot run in this browser.");
   });
-  window.vantorLoader = qtLoader;
-  qtLoader.loadEmscriptenModule(program);
 
   // The player's own data files: kept by the program once its loader has
   // accepted them. The program says which set serves as it starts; the page
@@ -66,7 +84,6 @@
   input.addEventListener("change", async function () {
     const files = Array.from(input.files);
     input.value = "";
-    const module = qtLoader.module();
     if (files.length === 0 || !module) return;
     const picked = await Promise.all(files.map(async function (file) {
       return { name: file.name, bytes: new Uint8Array(await file.arrayBuffer()) };
@@ -80,7 +97,6 @@
     }
   });
   shipped.addEventListener("click", function () {
-    const module = qtLoader.module();
     if (!module) return;
     module.vantorForgetOwnDataFiles();
     location.reload();
@@ -89,7 +105,6 @@
   // The history, which a keyboard opens with Ctrl+H; a tablet has none.
   const history = document.getElementById("history");
   history.addEventListener("click", function () {
-    const module = qtLoader.module();
     if (!module) return;
     history.setAttribute("aria-pressed", String(module.vantorToggleHistory()));
   });
