@@ -46,10 +46,12 @@ done < <(sed -n 's/^#include[[:space:]]\+\([a-z_]\+\)[[:space:]]*$/\1/p' "$packa
 read_packages() {
   local list line
   for list in "${lists[@]}"; do
+    # The first word of a line; the root is Debian 13, where a package
+    # wanted "unless" a file is there is always wanted.
     while IFS= read -r line || [ -n "$line" ]; do
       line="${line%%#*}"
-      line="$(echo "$line" | tr -d '[:space:]')"
-      [ -n "$line" ] && echo "$line"
+      read -r package _ <<< "$line" || true
+      [ -n "${package:-}" ] && echo "$package"
     done < "$list"
   done | LC_ALL=C sort -u
 }

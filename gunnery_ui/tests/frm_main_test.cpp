@@ -11,6 +11,7 @@
 #include <ostream>
 
 #include "gunnery_ui/tests/frm_main_fixture.h"
+#include "ui_common/testing/window_toolkit.h"
 #include "gunnery_ui/up_down.h"
 #include "ui_common/history/history_window.h"
 #include "ui_common/testing/history_driver.h"
@@ -48,7 +49,7 @@ TEST_F(FrmMainTest, OpensWithNothingSelectedAndAllDecksShuffled) {
 
 TEST_F(FrmMainTest, FocusStartsOnTheFirstFiringShipWithoutSelectingIt) {
   FrmMain& window = Open();
-  QApplication::setActiveWindow(&window);
+  MakeActive(&window);
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
   EXPECT_EQ(QApplication::focusWidget(), Option("optFiringShip", 0));
   EXPECT_FALSE(Option("optFiringShip", 0)->isChecked());
@@ -204,7 +205,7 @@ TEST_F(FrmMainTest, EnterPressesTheFocusedButtonOncePerPress) {
 // the factor box.
 TEST_F(FrmMainTest, TheFocusFollowsTheButtonThePlayerNeedsNext) {
   Open({{2, kReshuffleCard, 4}, {}, {}, {}, {5}});
-  QApplication::setActiveWindow(&Window());
+  MakeActive(&Window());
   ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
   Select(kBB, kCA, 1);
   TypeFactor("16");
@@ -326,7 +327,7 @@ const InputChange kInputChanges[] = {
     {"KeyboardToTheNextTarget",
      [](ReshufflePendingTest& test) {
        QWidget* window = test.Box("txtGunPower")->window();
-       QApplication::setActiveWindow(window);
+       MakeActive(window);
        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
        test.Box("txtGunPower")->setFocus();
        for (int key = 0;

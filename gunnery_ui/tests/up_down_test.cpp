@@ -1,5 +1,6 @@
 // udGunPower: stepping the factor box within 0..60 by arrows and keys.
 #include "gunnery_ui/up_down.h"
+#include "ui_common/testing/window_toolkit.h"
 
 #include <gtest/gtest.h>
 
@@ -76,7 +77,7 @@ TEST_F(UpDownTest, ArrowKeysStepInTheBoxAndOnTheControl) {
 
 TEST_F(UpDownTest, ShowsWhenItHasTheFocus) {
   FrmMain& window = Open();
-  QApplication::setActiveWindow(&window);
+  MakeActive(&window);
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
   QWidget* up_down = Find<UpDown>("udGunPower");
   const QImage unfocused = up_down->grab().toImage();

@@ -17,8 +17,9 @@ deb="$out/vantor-table-aids_${version}_$(dpkg --print-architecture).deb"
 [ "$(dpkg-parsechangelog -l "$changelog" -S Version)" = "$version" ] ||
   fail "the changelog's latest entry is not $version"
 depends="$(dpkg-deb --field "$deb" Depends)"
-for dependency in fonts-liberation libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6; do
-  grep -q "\b$dependency\b" <<< "$depends" || fail "Depends lacks $dependency: $depends"
+# Debian 13 names Qt's core library libqt6core6t64 (its 64-bit time).
+for dependency in fonts-liberation libqt6widgets6 'libqt6core6(t64)?' libqt6gui6 libc6 'libstdc\+\+6'; do
+  grep -Eq "(^|[ ,|])$dependency( |,|$)" <<< "$depends" || fail "Depends lacks $dependency: $depends"
 done
 for dependency in libgtest libgmock clang xvfb; do
   ! grep -q "\b$dependency" <<< "$depends" || fail "Depends has $dependency: $depends"

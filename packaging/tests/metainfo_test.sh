@@ -12,9 +12,16 @@ version="$3"
 metainfo="$stage/root/usr/share/metainfo"
 
 # validate fails on errors and warnings alike; informational remarks pass.
+# The project publishes no homepage, which AppStream 1.0 (Debian 13) warns
+# of; that one remark is kept as information. Everything else stands.
+homepage=()
+if appstreamcli validate --help | grep -q -- --override &&
+   [ "$(appstreamcli --version | sed -n 's/.*version: \([0-9]*\).*/\1/p')" -ge 1 ]; then
+  homepage=(--override=url-homepage-missing=info)
+fi
 check() {
   local output
-  output="$(appstreamcli validate --no-net --no-color "$@" 2>&1)" ||
+  output="$(appstreamcli validate --no-net --no-color "${homepage[@]}" "$@" 2>&1)" ||
     fail "appstreamcli validate $*: $output"
   ! grep -E '^[[:space:]]*(E|W):' <<< "$output" || fail "appstreamcli validate $*: $output"
 }
@@ -31,7 +38,7 @@ for program in broadside helmplot; do
   grep -q "<image>.*/$program.png</image>" "$listed" ||
     fail "$listed lists no screenshot"
 done
-output="$(appstreamcli validate-tree --no-net --no-color "$stage/root" 2>&1)" ||
+output="$(appstreamcli validate-tree --no-net --no-color "${homepage[@]}" "$stage/root" 2>&1)" ||
   fail "appstreamcli validate-tree: $output"
 ! grep -E '^[[:space:]]*(E|W):' <<< "$output" || fail "appstreamcli validate-tree: $output"
 echo "software-centre metadata: ok"

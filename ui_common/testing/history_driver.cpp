@@ -1,4 +1,5 @@
 #include "ui_common/testing/history_driver.h"
+#include "ui_common/testing/window_toolkit.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,7 @@ namespace {
 
 // The right-click menu that opens at the main window's lower right corner.
 QMenu* OpenMenu(QWidget* main_window) {
-  QApplication::setActiveWindow(main_window);
+  MakeActive(main_window);
   const QPoint corner = main_window->rect().bottomRight() - QPoint(2, 2);
   QTest::mouseClick(main_window->windowHandle(), Qt::RightButton, {}, corner);
   return qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -44,7 +45,7 @@ auto ReadHistory(QWidget* main_window, Read read) {
   result = read(*history);
   if (!was_open) {
     history->close();
-    QApplication::setActiveWindow(main_window);
+    MakeActive(main_window);
   }
   return result;
 }
@@ -56,7 +57,7 @@ HistoryWindow* HistoryWindowOf(const QWidget* main_window) {
 }
 
 HistoryWindow* PressControlH(QWidget* main_window) {
-  QApplication::setActiveWindow(main_window);
+  MakeActive(main_window);
   QTest::keyClick(main_window, Qt::Key_H, Qt::ControlModifier);
   HistoryWindow* history = HistoryWindowOf(main_window);
   return history != nullptr && history->isVisible() ? history : nullptr;
@@ -143,7 +144,7 @@ QList<QStringList> CopiedWithKeys(QWidget* main_window) {
   if (table == nullptr) return {};
   // Nothing left over from before can pass for the copy.
   QApplication::clipboard()->clear();
-  QApplication::setActiveWindow(history);
+  MakeActive(history);
   table->setFocus();
   QTest::keyClick(table, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);

@@ -32,6 +32,13 @@ namespace {
 
 }  // namespace
 
+void MakeActive(QWidget* window) {
+  window->activateWindow();
+  if (!QTest::qWaitForWindowActive(window)) {
+    ADD_FAILURE() << window->objectName().toStdString() << " did not become active";
+  }
+}
+
 void ClickOption(QRadioButton* option) {
   ASSERT_NE(option, nullptr);
   // Six pixels in: on the round button in every style we meet.

@@ -33,6 +33,10 @@ Widget* FindControl(const QWidget& window, const QString& name) {
 // Clicks option as a player does: on its round button, not its caption.
 void ClickOption(QRadioButton* option);
 
+// Makes the shown window the active one, as the window system does when a
+// player clicks it, and waits until the platform has done so.
+void MakeActive(QWidget* window);
+
 // The colour of logical pixel (x, y) of an image grabbed from a widget,
 // whatever the device pixel ratio.
 QColor PixelAt(const QImage& image, int x, int y);

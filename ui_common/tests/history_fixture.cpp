@@ -1,4 +1,5 @@
 #include "ui_common/tests/history_fixture.h"
+#include "ui_common/testing/window_toolkit.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -41,7 +42,7 @@ void HistoryTest::TearDown() {
 void HistoryTest::ShowMain() {
   main_->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(main_.get()));
-  QApplication::setActiveWindow(main_.get());
+  MakeActive(main_.get());
   ASSERT_TRUE(QTest::qWaitForWindowActive(main_.get()));
 }
 
@@ -50,7 +51,7 @@ void HistoryTest::ShowHistory() {
   HistoryWindow* history = PressControlH(main_.get());
   ASSERT_NE(history, nullptr);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(history));
-  QApplication::setActiveWindow(history);
+  MakeActive(history);
   ASSERT_TRUE(QTest::qWaitForWindowActive(history));
 }
 

@@ -22,6 +22,7 @@
 #endif
 
 #include "ui_common/history.h"
+#include "ui_common/testing/window_toolkit.h"
 #include "ui_common/history/about_box.h"
 #include "ui_common/testing/history_driver.h"
 #include "ui_common/testing/message_recorder.h"
@@ -80,7 +81,7 @@ TEST_F(HistoryMenuTest, ControlHOpensTheHistoryFromAnyControl) {
        {static_cast<QWidget*>(text_box_), static_cast<QWidget*>(button_)}) {
     SCOPED_TRACE(control->metaObject()->className());
     if (Window() != nullptr) Window()->close();
-    QApplication::setActiveWindow(main_.get());
+    MakeActive(main_.get());
     control->setFocus();
     QTest::keyClick(control, Qt::Key_H, Qt::ControlModifier);
     ASSERT_NE(Window(), nullptr);
@@ -94,7 +95,7 @@ TEST_F(HistoryMenuTest, ASecondControlHRaisesTheSameWindow) {
   QTest::keyClick(main_.get(), Qt::Key_H, Qt::ControlModifier);
   ASSERT_NE(Window(), nullptr);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(Window()));
-  QApplication::setActiveWindow(main_.get());
+  MakeActive(main_.get());
   ASSERT_TRUE(QTest::qWaitForWindowActive(main_.get()));
 
   QTest::keyClick(main_.get(), Qt::Key_H, Qt::ControlModifier);
@@ -108,7 +109,7 @@ TEST_F(HistoryMenuTest, TheHistoryWindowUpdatesWhileOpen) {
   AppendDraws(1);
   EXPECT_EQ(Table()->model()->rowCount(), 1);
   // The player keeps playing: the main window takes input meanwhile.
-  QApplication::setActiveWindow(main_.get());
+  MakeActive(main_.get());
   QTest::keyClicks(text_box_, "21");
   EXPECT_EQ(text_box_->text(), "21");
   EXPECT_TRUE(Window()->isVisible());

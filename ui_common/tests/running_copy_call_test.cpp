@@ -2,6 +2,7 @@
 // caller on a thread of its own, as it would block a second program, and
 // the answering window on the test's event loop.
 #include "ui_common/internal/running_copy_call.h"
+#include "ui_common/testing/window_toolkit.h"
 
 #include <gtest/gtest.h>
 
@@ -56,7 +57,7 @@ TEST_F(RunningCopyCallTest, ACallBringsTheWindowToTheFront) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&running));
   QWidget other;
   other.show();
-  QApplication::setActiveWindow(&other);
+  testing::MakeActive(&other);
   ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
   running.showMinimized();
 
