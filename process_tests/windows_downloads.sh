@@ -71,8 +71,9 @@ for program in Broadside Helmplot; do
   done < <(awk '/DLL Name:/ { print $3 }' <<< "$headers")
   # Windows' own look: Qt's modern Windows styles (Windows 11, and the one
   # before it) are linked in, or a window would fall back to the plain one.
+  names="$(strings -a "$exe")"
   for style in QWindows11Style QWindowsVistaStyle; do
-    strings -a "$exe" | grep -qx "$style" || fail "$program.exe lacks the $style widget style"
+    grep -qx "$style" <<< "$names" || fail "$program.exe lacks the $style widget style"
   done
   # The version information Explorer shows (UTF-16 in the resource).
   texts="$(strings -el "$exe")"

@@ -70,7 +70,7 @@ case "$platform" in
       -DCMAKE_TOOLCHAIN_FILE="$toolchain"
       -DFEATURE_static_runtime=ON
       -DFEATURE_opengl=OFF -DFEATURE_direct2d=OFF
-      -DFEATURE_network=ON -DFEATURE_localserver=ON -DFEATURE_ssl=OFF
+      -DFEATURE_network=ON -DFEATURE_localserver=ON -DFEATURE_ssl=OFF -DFEATURE_schannel=OFF
       -DFEATURE_http=OFF -DFEATURE_networkproxy=OFF
     )
     ;;
