@@ -76,15 +76,6 @@ mkdir -p "$roots"
 # Opened on a descriptor so flock can hold it for the rest of this script.
 exec 9> "$roots/.lock"
 
-quietly() {
-  local logfile="$1"; shift
-  if ! "$@" >> "$logfile" 2>&1; then
-    tail -n 40 "$logfile" >&2
-    log "FAILED: $* (log: $logfile)"
-    return 1
-  fi
-}
-
 make_root() {
   local work="$roots/work-$suite-$hash"
   local logfile="$roots/$suite-$hash.log"
@@ -118,7 +109,10 @@ EOF
     return 1
   fi
   # The decimal-comma locale the number-parsing tests switch to.
-  quietly "$logfile" in_namespace "$work" 0 0 localedef -i de_DE -f UTF-8 de_DE.UTF-8
+  if ! in_namespace "$work" 0 0 localedef -i de_DE -f UTF-8 de_DE.UTF-8 >> "$logfile" 2>&1; then
+    log "FAILED: could not make the de_DE.UTF-8 locale in the root (log: $logfile)"
+    return 1
+  fi
   # Other roots (older package lists or script) are no longer used.
   local old
   for old in "$roots"/"$suite"-* "$roots"/work-*; do
