@@ -230,7 +230,7 @@ fi
 log "configuring Qt $upstream for $platform (log: $logfile)"
 quietly "$logfile" cmake -S "$work/qtbase" -B "$work/build" \
   -DCMAKE_INSTALL_PREFIX="$prefix" "${common_options[@]}" "${platform_options[@]}"
-log "building Qt $upstream for $platform; this takes about half an hour"
+log "building Qt $upstream for $platform; this takes most of an hour"
 quietly "$logfile" cmake --build "$work/build" --parallel "$(nproc)"
 rm -rf "$prefix"
 quietly "$logfile" cmake --install "$work/build"

@@ -24,7 +24,7 @@ set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 # Built in the Debian 13 build root, with its Qt and compilers (made the
-# first time, in about 20 minutes; needs root rights or sudo).
+# first time, in five to ten minutes; needs root rights or sudo).
 if [ -z "${VANTOR_BUILD_ROOT:-}" ]; then
   exec "$root/scripts/build_root.sh" "scripts/web.sh" "$@"
 fi
