@@ -307,6 +307,7 @@ class Mouse:
         self.page = page
         self.env = dict(os.environ, DISPLAY=display)
         self.offset = None
+        self.at = None
 
     def xdotool(self, *args):
         subprocess.run(["xdotool", *args], env=self.env, check=True)
@@ -318,6 +319,7 @@ class Mouse:
                      "[e.screenX - e.clientX, e.screenY - e.clientY]; }, {capture: true})")
         self.xdotool("mousemove", "--sync", "600", "500")
         self.xdotool("mousemove", "--sync", "640", "520")
+        self.at = ["640", "520"]
         self.offset = self.page.wait_for("window.vantorOffset", "a mouse move on the page", 10)
         print("  the page's top left on the screen:", self.offset)
 
@@ -335,7 +337,13 @@ class Mouse:
     def click_at(self, what, x, y):
         ratio = self.page.js("window.devicePixelRatio")
         at = [str(round((self.offset[0] + x) * ratio)), str(round((self.offset[1] + y) * ratio))]
-        self.xdotool("mousemove", "--sync", *at, "click", "1")
+        # A move to where the pointer already is never reports its arrival:
+        # xdotool's --sync would wait out its own time limit.
+        if at == self.at:
+            self.xdotool("click", "1")
+        else:
+            self.xdotool("mousemove", "--sync", *at, "click", "1")
+            self.at = at
         print(f"  click {what} at {at[0]},{at[1]}")
         # Longer than a double click, so the next click is one of its own.
         time.sleep(0.6)
@@ -469,7 +477,7 @@ def test_helmplot(page, url, out, scratch):
     own.write_bytes(("\r\n".join(mine) + "\r\n").encode("latin-1"))
     pick_files(page, [own])
     page.wait_for("document.getElementById('status').textContent === 'Your own data files' && "
-                  "window.vantorModule", "the reload with own files")
+                  "!!window.vantorModule", "the reload with own files")
     page.wait_running()
     page.click("txtSector")
     page.type("5")
@@ -524,14 +532,24 @@ def test_desktop_mouse(web, out):
         mouse.type("8")
         check(page.text("txtGunPower") == "8", "the factor reads 8 as typed")
         picked = [page.text(name) for name in picks]
+        # Ten presses of DRAW; a Reshuffle card stops the deck until the
+        # player presses Shuffle, as the rules say.
+        shuffles = 0
         for _ in range(10):
             mouse.click("cmdDrawCard")
+            if page.text("lblReshuffle") is not None:
+                mouse.click("cmdShuffle")
+                shuffles += 1
         page.screenshot(out / "broadside-mouse-desktop.png")
-        draws = [row for row in page.history() if row[1] == "Draw"]
-        for row in draws:
+        rows = page.history()
+        for row in rows:
             print("  row:", row)
-        check(len(draws) == 10 and all(row[2:6] == picked + ["8"] for row in draws),
-              f"10 draws in the history, each of {picked} at factor 8 ({len(draws)} rows)")
+        draws = [row for row in rows if row[1] == "Draw"]
+        pressed = [row for row in rows if row[1] == "Shuffle (pressed)"]
+        check(len(draws) == 10 and all(row[2:6] == picked + ["8"] for row in draws) and
+              len(pressed) == shuffles,
+              f"10 draws in the history, each of {picked} at factor 8, and {shuffles} "
+              f"shuffle(s) after a Reshuffle card ({len(draws)} draws, {len(pressed)} shuffles)")
 
         page.open(url + "Helmplot.html")
         print("  Helmplot at scale", page.js("vantorScale"))

@@ -2,13 +2,11 @@
 // come with the page each time it opens: the player's own files, kept in
 // the browser's storage, are written out into a folder of their own and
 // loaded from there, and the page is told which set serves.
-#include <emscripten/val.h>
-
 #include <memory>
-#include <string>
 #include <utility>
 
 #include "ui_common/browser/own_data_files.h"
+#include "ui_common/browser/page_bindings.h"
 #include "ui_common/internal/data_folder.h"
 
 namespace vantor {
@@ -30,10 +28,7 @@ std::filesystem::path DataFolder(const QString& program, DataFileNames names,
                                        std::filesystem::path("/own-data"),
                                        std::move(check));
   std::filesystem::path folder = own->Restore();
-  // The page's bar says which files serve and offers the way back to the
-  // shipped ones (web/page.js).
-  const emscripten::val shown = emscripten::val::global("vantorShowDataFiles");
-  if (shown.typeOf().as<std::string>() == "function") shown(own->InUse());
+  ShowDataFilesOnPage(own->InUse());
   return folder;
 }
 

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "ui_common/browser/own_data_files.h"
+#include "ui_common/browser/page_bindings.h"
 #include "ui_common/internal/tab_separated_text.h"
 #include "ui_common/message.h"
 
@@ -138,6 +139,13 @@ void ForgetOwnDataFiles() {
 }
 
 }  // namespace
+
+// The page's bar says which files serve and offers the way back to the
+// shipped ones (web/page.js).
+void ShowDataFilesOnPage(bool own_in_use) {
+  const emscripten::val shown = emscripten::val::global("vantorShowDataFiles");
+  if (shown.typeOf().as<std::string>() == "function") shown(own_in_use);
+}
 
 // The page's calls into the program (web/page.js), and those the browser
 // test reads the window with (scripts/web_test.py), which are in every
