@@ -24,7 +24,8 @@ done
 
 work="$(mktemp -d)"
 xvfb_pid="" program_pid=""
-export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# Qt writes its messages to standard error, not only to the debugger.
+export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEQT_FORCE_STDERR_LOGGING=1
 wine=/usr/lib/wine/wine64
 end_test() {
   [ -z "$program_pid" ] || kill "$program_pid" 2> /dev/null || true

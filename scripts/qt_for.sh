@@ -108,6 +108,15 @@ if [ -z "$version" ]; then
 fi
 upstream="${version%%+*}"
 patches="$root/scripts/qt/$platform"
+# More configure options of one platform, one a line ("#" starts a
+# comment), kept beside its patches: the features its programs do without.
+if [ -f "$patches/options.txt" ]; then
+  while IFS= read -r line || [ -n "$line" ]; do
+    line="${line%%#*}"
+    line="${line//[[:space:]]/}"
+    [ -n "$line" ] && platform_options+=("$line")
+  done < "$patches/options.txt"
+fi
 hash="$(
   {
     printf '%s\n' "$version" "${common_options[@]}" "${platform_options[@]}"

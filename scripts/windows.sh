@@ -71,7 +71,9 @@ cp /usr/share/fonts/truetype/liberation/*.ttf /usr/share/fonts/truetype/dejavu/*
 
 # A throw-away Wine prefix without a display, made on the first start
 # (without the Mono and Gecko installers). Wine hands no QT_ variable to a
-# program; WINEQT_... arrives as QT_...
+# program; WINEQT_... arrives as QT_... . Qt writes its messages to the
+# debugger, not to standard error, where Wine gives a program no console
+# window: a suite's log then holds them too.
 wine_prefix="$(mktemp -d)"
 cleanup() {
   WINEPREFIX="$wine_prefix" /usr/lib/wine/wineserver64 -k 2> /dev/null || true
@@ -84,7 +86,7 @@ for suite in common_tests gunnery_tests movement_tests \
   run_gtest_suite "$out" "$build/bin" "$suite" .exe \
     env -u DISPLAY WINEPREFIX="$wine_prefix" WINEDEBUG=-all \
     WINEDLLOVERRIDES="mscoree,mshtml=" WINEQT_QPA_FONTDIR="Z:$fonts" \
-    timeout -k 10 900 /usr/lib/wine/wine64 || failures=$((failures + 1))
+    WINEQT_FORCE_STDERR_LOGGING=1 timeout -k 10 900 /usr/lib/wine/wine64 || failures=$((failures + 1))
 done
 cleanup
 trap - EXIT
