@@ -511,6 +511,9 @@ def test_broadside(page, url, out):
     page.click("optRange_1")
     pad_types(page, "txtGunPower", ["1", "2", "Backspace", "Backspace", "8"], "8", "tablet")
     page.tap_pad("Enter")
+    if page.text("lblReshuffle") is not None:
+        page.click("cmdShuffle")
+        page.click("cmdDrawCard")
     shown = (page.text("txtHullBoxes"), page.text("txtSpecial"))
     print("  drawn:", shown)
     check(shown in card_results("CAData.txt", 6, 1),
