@@ -44,28 +44,27 @@
     const area = screenArea.getBoundingClientRect();
     return Math.min((area.width - 8) / windowWidth, (area.height - 8) / windowHeight);
   }
-  // The bar goes above the screen or beside it, the pad beside the window
-  // or below it, whichever leaves the window largest: the bar beside it on
-  // a phone in landscape, the pad below it in portrait. Returns that scale.
+  // The pad stands beside the window, below it when the screen is held
+  // upright; the bar goes above the screen or beside it, whichever leaves
+  // the window larger (beside it on a phone in landscape without the pad).
+  // Returns the window's scale.
   function arrange() {
     pad.hidden = !padShown;
     padButton.setAttribute("aria-pressed", String(padShown));
-    let best = null;
-    for (const side of [false, true]) {
-      for (const below of padShown ? [false, true] : [false]) {
-        body.classList.toggle("side", side);
-        body.classList.toggle("pad-below", below);
-        const scale = fittedScale();
-        if (!best || scale > best.scale) best = { side: side, below: below, scale: scale };
-      }
-    }
-    body.classList.toggle("side", best.side);
-    body.classList.toggle("pad-below", best.below);
-    return best.scale;
+    body.classList.toggle("pad-below", padShown && innerHeight > innerWidth);
+    body.classList.remove("side");
+    const above = fittedScale();
+    body.classList.add("side");
+    const beside = fittedScale();
+    if (above >= beside) body.classList.remove("side");
+    return Math.max(above, beside);
   }
   // Qt reads the factor once, as it starts; two decimals are plenty.
   const scale = Math.max(0.5, Math.floor(arrange() * 100) / 100);
   window.vantorScale = scale;
+  // A tablet turned the other way up: the pad moves below the window or
+  // beside it, the window keeping its scale.
+  addEventListener("resize", arrange);
 
   const loading = document.getElementById("loading");
   const status = document.getElementById("status");
