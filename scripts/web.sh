@@ -46,7 +46,9 @@ qt="$("$root/scripts/qt_for.sh" web)"
 
 # Qt's CMake files want an emsdk (the stand-in the Qt build left in its
 # prefix) and Debian's emscripten platform file named outright; linking at
-# -O2 runs emscripten's optimiser, which needs Debian's acorn module.
+# -O2 runs emscripten's optimiser, which needs Debian's acorn module. Debian's
+# Qt source leaves the plugins' CMake packages out unless asked: the page's
+# platform plugin is linked into each program.
 export EMSDK="$qt/emsdk"
 export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
 # The rules find fast_float in a folder holding nothing else: a cross
@@ -56,6 +58,7 @@ ln -sfn /usr/include/fast_float "$build/include/fast_float"
 cmake -S "$root" -B "$build" -G Ninja \
   -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
   -DQT_CHAINLOAD_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake \
+  -DQT_SKIP_AUTO_PLUGIN_INCLUSION=OFF \
   -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DVANTOR_WERROR=OFF \
   -DFAST_FLOAT_INCLUDE_DIR="$build/include" > "$build/configure.log" 2>&1 ||
   { cat "$build/configure.log"; exit 1; }

@@ -50,9 +50,12 @@ build_googletest "$out" "$toolchain" -G Ninja -DCMAKE_BUILD_TYPE=Release
 
 # Qt's own toolchain file finds the cross-built Qt and loads ours, named
 # here: the cached Qt remembers the clone it was built from, not this one.
+# Debian's Qt source leaves the plugins' CMake packages out unless asked
+# (its shared Qt finds plugins at run time); a static program links them in.
 quietly "$out/configure.log" cmake -S "$root" -B "$build" -G Ninja \
   -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
   -DQT_CHAINLOAD_TOOLCHAIN_FILE="$toolchain" \
+  -DQT_SKIP_AUTO_PLUGIN_INCLUSION=OFF \
   -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DVANTOR_WERROR=ON \
   -DFAST_FLOAT_INCLUDE_DIR="$out/include" \
   -DVANTOR_QT_NOTICES="$out/THIRD-PARTY-NOTICES.txt" \
