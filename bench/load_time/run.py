@@ -144,7 +144,7 @@ def main():
     with serve(site) as site_url, serve(floor) as floor_url, web_test.chromium() as tab:
         urllib.request.urlopen(site_url).close()
         # The browser's own connection, which makes fresh profiles.
-        port = tab.ws.url.split(":")[2].split("/")[0]
+        port = tab.ws.sock.getpeername()[1]
         with urllib.request.urlopen(f"http://127.0.0.1:{port}/json/version") as answer:
             browser = web_test.Page(json.load(answer)["webSocketDebuggerUrl"])
         pages = {"Broadside": site_url + "Broadside.html", "Helmplot": site_url + "Helmplot.html",
