@@ -604,7 +604,7 @@ def test_helmplot(page, url, out, scratch):
     own.write_bytes(("\r\n".join(mine) + "\r\n").encode("latin-1"))
     pick_files(page, [own])
     page.wait_for("document.getElementById('status').textContent === 'Your own data files' && "
-                  "window.vantorModule", "the reload with own files")
+                  "!!window.vantorModule", "the reload with own files")
     page.wait_running()
     page.click("txtSector")
     page.type("5")
