@@ -5,9 +5,11 @@
 #
 #   index.html                     offers both programs
 #   Broadside.html, Helmplot.html  a page per program
-#   *.js, *.wasm, *.data           the programs and their shipped data files
-#   qtloader.js                    Qt's loader
-#   page.js, page.css              what the pages share
+#   TableAids-*.js, .wasm, .data   both programs in one module, and their
+#                                  shipped data files
+#   qtloader-*.js                  Qt's loader
+#   page-*.js, page-*.css          what the pages share
+#   (* is a hash of the file's contents: see scripts/web_site.sh)
 #   manifest.webmanifest, vantor.svg, vantor-192.png, vantor-512.png
 #   service-worker.js              keeps every file above for offline use
 #   LICENSE.txt, LICENSE-fonts.txt
@@ -60,7 +62,7 @@ cmake -S "$root" -B "$build" -G Ninja \
   -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DVANTOR_WERROR=OFF \
   -DFAST_FLOAT_INCLUDE_DIR="$build/include" > "$build/configure.log" 2>&1 ||
   { cat "$build/configure.log"; exit 1; }
-cmake --build "$build" --parallel 2 --target Broadside Helmplot
+cmake --build "$build" --parallel 2 --target TableAids
 
 "$root/scripts/web_site.sh" "$build/bin" "$qt/plugins/platforms/qtloader.js" "$out"
 echo "Built in $((SECONDS - start)) s."

@@ -1,11 +1,18 @@
 #!/usr/bin/env bash
-# Lays out the browser build's folder of static files from the programs
-# built for WebAssembly (their .js, .wasm and .data), Qt's loader and the
-# pages in web/: see scripts/web.sh, which calls it.
+# Lays out the browser build's folder of static files from the module built
+# for WebAssembly (TableAids: its .js, .wasm and .data, both programs in
+# one, web/CMakeLists.txt), Qt's loader and the pages in web/: see
+# scripts/web.sh, which calls it, and prints the sizes a player downloads.
 #
 # The programs, their windows' sizes and their data files come from
 # programs.txt, which CMake writes beside BIN_DIR (vantor_program in
 # CMakeLists.txt): "<program> <width> <height> <data files...>".
+#
+# The files the pages load by name (the module, Qt's loader, page.js and
+# page.css) carry a hash of their contents in their names, and the module's
+# .js names its own .wasm and .data that way: a browser that holds an old
+# file, in its cache or the service worker's, can never pair it with a new
+# one, since a new build asks for other names.
 #
 # Usage: scripts/web_site.sh BIN_DIR QTLOADER_JS OUT_DIR
 set -euo pipefail
@@ -17,18 +24,44 @@ out="$3"
 programs="$bin/../programs.txt"
 [ -f "$programs" ] || { echo "no $programs: configure the build first" >&2; exit 1; }
 
+module=TableAids
 rm -rf "$out"
 mkdir -p "$out"
-while read -r program _; do
-  cp "$bin/$program.js" "$bin/$program.wasm" "$bin/$program.data" "$out/"
-done < "$programs"
-cp "$qtloader" "$out/"
+
+# FILE's name with the first 12 hex digits of its SHA-256 before the
+# extension: page.js -> page-0123456789ab.js.
+hashed_name() {
+  local name="${1##*/}"
+  echo "${name%.*}-$(sha256sum "$1" | cut -c1-12).${name##*.}"
+}
+# Copies FILE into the folder under its hashed name and prints that name.
+copy_hashed() {
+  local name
+  name="$(hashed_name "$1")"
+  cp "$1" "$out/$name"
+  echo "$name"
+}
+wasm="$(copy_hashed "$bin/$module.wasm")"
+data="$(copy_hashed "$bin/$module.data")"
+# The module's .js asks for its .wasm and .data by name: those names become
+# the hashed ones, and a .js that does not name both is not the module's.
+for file in wasm data; do
+  count="$(grep -c "$module\.$file" "$bin/$module.js" || true)"
+  [ "$count" -gt 0 ] || { echo "$bin/$module.js never names $module.$file" >&2; exit 1; }
+done
+sed -e "s/\b$module\.wasm\b/$wasm/g" -e "s/\b$module\.data\b/$data/g" \
+  "$bin/$module.js" > "$out/$module.js"
+module_js="$(hashed_name "$out/$module.js")"
+mv "$out/$module.js" "$out/$module_js"
+qtloader_js="$(copy_hashed "$qtloader")"
 web="$root/web"
+page_js="$(copy_hashed "$web/page.js")"
+page_css="$(copy_hashed "$web/page.css")"
 # A page with the shared head (web/head.html) in place of its @HEAD@ line.
 with_head() {
-  sed -e "/<!-- @HEAD@/{r $web/head.html" -e 'd;}' "$1"
+  sed -e "/<!-- @HEAD@/{r $web/head.html" -e 'd;}' "$1" | sed -e "s|@PAGE_CSS@|$page_css|g"
 }
-cp "$web/page.js" "$web/page.css" "$web/manifest.webmanifest" "$out/"
+cp "$web/manifest.webmanifest" "$out/"
 cp "$root/data/icons/vantor.svg" "$out/"
 for size in 192 512; do
   rsvg-convert -w "$size" -h "$size" "$root/data/icons/vantor.svg" -o "$out/vantor-$size.png"
@@ -60,13 +93,15 @@ with_head "$web/index.html" |
   cat /usr/share/common-licenses/GPL-2
 } > "$out/LICENSE-fonts.txt"
 
-# A page per program. In a browser Qt shows a program's window full-screen,
-# its controls at the window's top left: the page scales the screen so that
-# the controls' area, in pixels, fills it before Qt starts.
+# A page per program, each loading the one module. In a browser Qt shows a
+# program's window full-screen, its controls at the window's top left: the
+# page scales the screen so that the controls' area, in pixels, fills it
+# before Qt starts.
 while read -r program width height files; do
   with_head "$web/program.html" |
     sed -e "s|@PROGRAM@|$program|g" -e "s|@WIDTH@|$width|g" -e "s|@HEIGHT@|$height|g" \
-      -e "s|@FILES@|$files|g" > "$out/$program.html"
+      -e "s|@FILES@|$files|g" -e "s|@MODULE_JS@|$module_js|g" \
+      -e "s|@QTLOADER_JS@|$qtloader_js|g" -e "s|@PAGE_JS@|$page_js|g" > "$out/$program.html"
 done < "$programs"
 
 # The service worker keeps every file; its version is a hash over them all,
@@ -83,12 +118,22 @@ done < "$programs"
   sed -e "s|@VERSION@|$version|" -e "s|@FILES@|$list|" "$web/service-worker.js" > service-worker.js
 )
 
+# What a player downloads: the module, and the whole site the service
+# worker keeps (all but the source archive), as stored and as a server
+# that compresses sends it (gzip -9).
+gzipped() { gzip -9c "$1" | wc -c; }
 echo "$out is ready to serve:"
-for kind in wasm js data; do
-  while read -r program _; do
-    file="$program.$kind"
-    printf '  %-16s %8s bytes, %8s gzipped\n' "$file" "$(stat -c %s "$out/$file")" "$(gzip -9c "$out/$file" | wc -c)"
-  done < "$programs"
+for file in "$wasm" "$module_js" "$data"; do
+  printf '  %-28s %9s bytes, %9s gzipped\n' "$file" "$(stat -c %s "$out/$file")" "$(gzipped "$out/$file")"
 done
-echo "  all files       $(du -sb "$out" | cut -f1) bytes"
-
+site_bytes=0 site_gzipped=0 site_files=0
+while IFS= read -r file; do
+  site_bytes=$((site_bytes + $(stat -c %s "$file")))
+  site_gzipped=$((site_gzipped + $(gzipped "$file")))
+  site_files=$((site_files + 1))
+done < <(find "$out" -type f ! -name "$source_archive")
+printf '  %-28s %9s bytes, %9s gzipped\n' "the module" \
+  "$(cat "$out/$wasm" "$out/$module_js" "$out/$data" | wc -c)" \
+  "$(( $(gzipped "$out/$wasm") + $(gzipped "$out/$module_js") + $(gzipped "$out/$data") ))"
+printf '  %-28s %9s bytes, %9s gzipped\n' "the site ($site_files files)" "$site_bytes" "$site_gzipped"
+echo "  with the source archive      $(du -sb "$out" | cut -f1) bytes"

@@ -4,8 +4,19 @@ then in a window with a desktop player's mouse.
 
 Serves build/web/ on 127.0.0.1, opens each program's page at tablet size
 (1280 x 800 CSS pixels at device ratio 2), and checks:
+  one module  the site holds one .wasm, and both pages load that one;
   Broadside   a DRAW shows hull boxes and a special text of a card that the
-              shipped CAData.txt holds for the options picked;
+              shipped CAData.txt holds for the options picked; a draw with
+              the factor typed on the number pad, whose keys do nothing
+              while no text box has the focus;
+  the pad     on a tablet (1280 x 800, 800 x 1280) and a phone (844 x 390,
+              390 x 844): the number pad shows by itself for a finger,
+              every key at least 48 CSS pixels, beside the window or below
+              it, the window scaled whole into the space left; a Helmplot
+              Basic result entered with pad taps only (the sector typed,
+              corrected with the backspace key, and Enter), the focus never
+              leaving Qt's text input, which asks for no system keyboard;
+  wake lock   the page holds a screen wake lock, where Chromium has one;
   Helmplot    Get Result with no sector shows the "Data Missing" box; a
               Basic result for sector 5 shows a die roll and the orders the
               shipped BMDOrdersData.txt gives for it; the history shows it,
@@ -21,8 +32,10 @@ Serves build/web/ on 127.0.0.1, opens each program's page at tablet size
               places the program's own widget rectangles give, pick
               Broadside's options, type the factor and press DRAW 10 times,
               then type Helmplot's sector and press Get Result 10 times;
-              each history shows those 10 rows; and a click on the OK of
-              the "Data Missing" box, which stands mid-screen, closes it.
+              each history shows those 10 rows; a click on the OK of the
+              "Data Missing" box, which stands mid-screen, closes it; the
+              number pad is hidden for a mouse until the bar's button
+              shows it, and then its clicked keys type the sector.
 Screenshots at tablet and phone size land in build/web-test/. Talks to
 Chromium over its DevTools protocol (python3-websocket); never downloads a
 browser. Exits non-zero on the first failure.
@@ -49,6 +62,13 @@ ROOT = pathlib.Path(__file__).resolve().parent.parent
 DATA = ROOT / "data"
 TABLET = {"width": 1280, "height": 800, "deviceScaleFactor": 2, "mobile": False}
 PHONE = {"width": 844, "height": 390, "deviceScaleFactor": 3, "mobile": True}
+# Each held either way up.
+SCREENS = {
+    "tablet": TABLET,
+    "tablet-portrait": dict(TABLET, width=TABLET["height"], height=TABLET["width"]),
+    "phone": PHONE,
+    "phone-portrait": dict(PHONE, width=PHONE["height"], height=PHONE["width"]),
+}
 # A desktop browser's window, toolbar and all.
 DESKTOP_WINDOW = (1280, 900)
 # Chromium as the tests run it: no network of its own, software drawing.
@@ -195,6 +215,22 @@ class Page:
                        ".getBoundingClientRect(); return [r.left + r.width / 2, r.top + r.height / 2];})()")
         self.send("Input.dispatchTouchEvent", type="touchStart", touchPoints=[{"x": x, "y": y}])
         self.send("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+
+    def rect(self, selector):
+        """The page element's {left, top, right, bottom, width, height}."""
+        return self.js(f"(function(){{const r = document.querySelector({json.dumps(selector)})"
+                       ".getBoundingClientRect(); return {left: r.left, top: r.top, right: r.right,"
+                       " bottom: r.bottom, width: r.width, height: r.height};})()")
+
+    def tap_pad(self, key):
+        """Taps the number pad's key, as a finger does."""
+        self.click_page(f'#pad button[data-key="{key}"]')
+        time.sleep(0.3)
+
+    def focused_element(self):
+        """What has the page's focus: its tag, id and input mode."""
+        return self.js("(function(){const e = document.activeElement;"
+                       "return e ? [e.tagName, e.id, e.inputMode || ''] : null;})()")
 
     def type(self, text):
         for ch in text:
@@ -371,6 +407,85 @@ def card_results(file_name, rows, column):
     return results
 
 
+def test_one_module(page, url, web):
+    print("One module for both programs")
+    wasm = sorted(p.name for p in web.glob("*.wasm"))
+    check(len(wasm) == 1, f"the site holds one .wasm ({wasm})")
+    loaded = {}
+    for program in ("Broadside", "Helmplot"):
+        page.open(url + program + ".html", TABLET)
+        loaded[program] = page.js("performance.getEntriesByType('resource').map(e => e.name)"
+                                  ".filter(n => n.endsWith('.wasm'))")
+    check(loaded["Broadside"] == loaded["Helmplot"] == [url + wasm[0]],
+          f"both pages load {wasm[0]} ({loaded})")
+
+
+def check_pad_layout(page, what):
+    """The pad shows, every key of at least 48 CSS pixels, and the window,
+    at the page's scale, lies whole inside the screen beside the pad."""
+    check(page.js("!document.getElementById('pad').hidden"), f"{what}: the number pad shows")
+    keys = page.js("Array.from(document.querySelectorAll('#pad button')).map(b => {"
+                   "const r = b.getBoundingClientRect(); return [b.dataset.key, r.width, r.height];})")
+    small = [k for k in keys if k[1] < 48 or k[2] < 48]
+    check(len(keys) == 14 and not small,
+          f"{what}: 14 keys, each at least 48 x 48 CSS pixels ({small or 'all'})")
+    screen = page.rect("#screen")
+    pad = page.rect("#pad")
+    scale = page.js("vantorScale")
+    width, height = (page.js(f"Number(document.body.dataset.{d})") for d in ("windowWidth", "windowHeight"))
+    right = screen["left"] + width * scale
+    bottom = screen["top"] + height * scale
+    below = page.js("document.body.classList.contains('pad-below')")
+    print(f"  {what}: scale {scale}, pad {'below' if below else 'beside'} the window")
+    check(right <= screen["right"] + 0.5 and bottom <= screen["bottom"] + 0.5 and
+          right <= page.js("innerWidth") and bottom <= page.js("innerHeight") and
+          (pad["top"] >= bottom - 0.5 if below else pad["left"] >= right - 0.5),
+          f"{what}: the window ({width * scale:.0f} x {height * scale:.0f}) fits whole beside the pad")
+
+
+def pad_types(page, box, keys, expected, what):
+    """Taps the pad's keys, the text box `box` focused; checks its text and
+    that the focus stays in Qt's text input, which asks for no keyboard."""
+    page.click(box)
+    focused = page.focused_element()
+    for key in keys:
+        page.tap_pad(key)
+    check(page.text(box) == expected, f"{what}: {box} reads {expected!r} ({page.text(box)!r})")
+    check(page.focused_element() == focused and focused is not None and focused[0] == "INPUT"
+          and focused[2] == "none",
+          f"{what}: the focus stays in Qt's text input, asking for no keyboard ({focused})")
+
+
+def test_pad_sizes(page, url, out):
+    orders = (DATA / "BMDOrdersData.txt").read_text(encoding="latin-1").splitlines()
+    for name, size in SCREENS.items():
+        print(f"Helmplot with the number pad, {name} {size['width']} x {size['height']}")
+        page.open(url + "Helmplot.html", size)
+        check_pad_layout(page, name)
+        # A Basic result, its sector typed on the pad (a slip put right with
+        # the backspace key), and Enter pressed on it.
+        pad_types(page, "txtSector", ["5", "3", "Backspace"], "5", name)
+        page.tap_pad("Enter")
+        roll = page.text("txtDieRoll")
+        check(roll in [str(d) for d in range(1, 11)] and
+              page.text("txtOrders") == orders[(5 - 1) * 20 + int(roll) - 1],
+              f"{name}: Enter on the pad gives the shipped orders for sector 5, roll {roll}")
+        page.screenshot(out / f"helmplot-pad-{name}.png")
+
+
+def test_wake_lock(page, url):
+    print("Screen wake lock")
+    if not page.js("'wakeLock' in navigator"):
+        print("  this Chromium has no Screen Wake Lock API: nothing to take")
+        return
+    # Headless, Chromium asks the page's permission first.
+    page.send("Browser.grantPermissions", origin=url.rstrip("/"), permissions=["wakeLockScreen"])
+    page.open(url + "Helmplot.html", TABLET)
+    check(page.wait_for("window.vantorWakeLock && !vantorWakeLock.released && vantorWakeLock.type",
+                        "the wake lock", 10) == "screen",
+          "the page holds a screen wake lock")
+
+
 def test_broadside(page, url, out):
     print("Broadside")
     page.open(url + "Broadside.html", TABLET)
@@ -392,6 +507,26 @@ def test_broadside(page, url, out):
     check(shown in card_results("CAData.txt", 6, 1),
           f"the draw {shown} is a card of the shipped CAData.txt")
     page.screenshot(out / "broadside-drawn-tablet.png")
+
+    print("Broadside's factor typed on the number pad")
+    page.open(url + "Broadside.html", TABLET)
+    check_pad_layout(page, "tablet")
+    page.click("optFiringShip_1")
+    page.tap_pad("5")
+    check(page.text("txtGunPower") == "",
+          "a pad key with an option focused, not a text box, types nothing")
+    page.click("optTargetShip_3")
+    page.click("optRange_1")
+    pad_types(page, "txtGunPower", ["1", "2", "Backspace", "Backspace", "8"], "8", "tablet")
+    page.tap_pad("Enter")
+    if page.text("lblReshuffle") is not None:
+        page.click("cmdShuffle")
+        page.click("cmdDrawCard")
+    shown = (page.text("txtHullBoxes"), page.text("txtSpecial"))
+    print("  drawn:", shown)
+    check(shown in card_results("CAData.txt", 6, 1),
+          f"Enter on the pad draws {shown}, a card of the shipped CAData.txt")
+    page.screenshot(out / "broadside-pad-tablet.png")
     page.open(url + "Broadside.html", PHONE)
     page.screenshot(out / "broadside-phone.png")
 
@@ -506,6 +641,10 @@ def test_offline(page, url, stop):
             await_promise=True)
     cached = page.js("window.vantorCached")
     check(cached and cached >= 15, f"the service worker keeps every file ({cached})")
+    page.js("caches.keys().then(async names => { const c = await caches.open(names.find("
+            "n => n.startsWith('vantor-'))); window.vantorCachedWasm = (await c.keys())"
+            ".map(r => r.url).filter(u => u.endsWith('.wasm')).length; })", await_promise=True)
+    check(page.js("window.vantorCachedWasm") == 1, "it keeps one copy of the module's .wasm")
     stop()
     with contextlib.suppress(OSError):
         urllib.request.urlopen(url, timeout=2)
@@ -580,6 +719,24 @@ def test_desktop_mouse(web, out):
         mouse.click("qt_msgbox_buttonbox")
         check(page.boxes() == [], "a click on its OK closes it")
 
+        check(page.js("document.getElementById('pad').hidden"), "the number pad is hidden for a mouse")
+        before = page.js("vantorScale")
+        started = page.js("performance.timeOrigin")
+        mouse.click_page("#pad-toggle")
+        # Where the window no longer fits beside the pad, the page starts
+        # again at a scale that fits.
+        with contextlib.suppress(Failure):
+            page.wait_for(f"performance.timeOrigin !== {started}", "the page to start again", 5)
+        page.wait_running()
+        check_pad_layout(page, "desktop")
+        print(f"  the scale went from {before} to {page.js('vantorScale')}")
+        mouse.click("txtSector")
+        for key in ("4", "Enter"):
+            mouse.click_page(f'#pad button[data-key="{key}"]')
+        check(page.text("txtSector") == "4" and page.text("txtDieRoll") in [str(d) for d in range(1, 11)],
+              "clicked pad keys type the sector and Enter gets a result")
+        page.screenshot(out / "helmplot-pad-desktop.png")
+
 
 def main():
     web = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else ROOT / "build" / "web").resolve()
@@ -589,7 +746,10 @@ def main():
     try:
         with tempfile.TemporaryDirectory() as scratch, serve(web) as (url, stop), \
                 chromium() as page:
+            test_one_module(page, url, web)
+            test_wake_lock(page, url)
             test_broadside(page, url, out)
+            test_pad_sizes(page, url, out)
             test_helmplot(page, url, out, pathlib.Path(scratch))
             test_offline(page, url, stop)
         test_desktop_mouse(web, out)

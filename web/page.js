@@ -1,7 +1,9 @@
-// The page around one program (Broadside.html, Helmplot.html): scales the
-// program's window to the screen, starts it with Qt's loader, loads the
-// player's own data files into it, and registers the service worker that
-// keeps every file for use without a network.
+// The page around one program (Broadside.html, Helmplot.html): lays out the
+// bar, the program's window and the number pad and scales the window to the
+// space left, starts the program with Qt's loader, types the pad's keys into
+// it, keeps the screen awake, loads the player's own data files into it, and
+// registers the service worker that keeps every file for use without a
+// network.
 (function () {
   "use strict";
   const body = document.body;
@@ -13,23 +15,56 @@
     if (link.getAttribute("href") === program + ".html") link.classList.add("current");
   }
 
+  // The number pad: shown where the pointer is a finger, else on request
+  // (the bar's button); a player's choice is kept for the next visit.
+  const pad = document.getElementById("pad");
+  const padButton = document.getElementById("pad-toggle");
+  const padChoice = "vantor-number-pad";
+  function storedPadChoice() {
+    try {
+      return localStorage.getItem(padChoice);
+    } catch (error) {
+      return null;
+    }
+  }
+  function storePadChoice(shown) {
+    try {
+      localStorage.setItem(padChoice, shown ? "shown" : "hidden");
+    } catch (error) {
+      // A private window may keep nothing: the choice holds for this visit.
+    }
+  }
+  const stored = storedPadChoice();
+  let padShown = stored ? stored === "shown" : matchMedia("(pointer: coarse)").matches;
+
   const screenArea = document.getElementById("screen");
-  // The window's scale in the area left beside the bar; a little room
-  // around it for its shadow.
+  // The window's scale in the area left beside the bar and the pad; a
+  // little room around it for its shadow.
   function fittedScale() {
     const area = screenArea.getBoundingClientRect();
     return Math.min((area.width - 8) / windowWidth, (area.height - 8) / windowHeight);
   }
-  // The bar goes above the screen or beside it, whichever leaves the window
-  // larger: beside it on a phone in landscape.
-  body.classList.remove("side");
-  const above = fittedScale();
-  body.classList.add("side");
-  const beside = fittedScale();
-  if (above >= beside) body.classList.remove("side");
+  // The pad stands beside the window, below it when the screen is held
+  // upright; the bar goes above the screen or beside it, whichever leaves
+  // the window larger (beside it on a phone in landscape without the pad).
+  // Returns the window's scale.
+  function arrange() {
+    pad.hidden = !padShown;
+    padButton.setAttribute("aria-pressed", String(padShown));
+    body.classList.toggle("pad-below", padShown && innerHeight > innerWidth);
+    body.classList.remove("side");
+    const above = fittedScale();
+    body.classList.add("side");
+    const beside = fittedScale();
+    if (above >= beside) body.classList.remove("side");
+    return Math.max(above, beside);
+  }
   // Qt reads the factor once, as it starts; two decimals are plenty.
-  const scale = Math.max(0.5, Math.floor(Math.max(above, beside) * 100) / 100);
+  const scale = Math.max(0.5, Math.floor(arrange() * 100) / 100);
   window.vantorScale = scale;
+  // A tablet turned the other way up: the pad moves below the window or
+  // beside it, the window keeping its scale.
+  addEventListener("resize", arrange);
 
   const loading = document.getElementById("loading");
   const status = document.getElementById("status");
@@ -39,13 +74,15 @@
   }
 
   // The running program, once its main window is up: its bindings
-  // (vantorUseOwnDataFiles, vantorToggleHistory, ...) are functions on it.
+  // (vantorTypePadKey, vantorToggleHistory, ...) are functions on it.
   // Also window.vantorModule, where the browser test reads the window.
   let module = null;
   let ended = false;
-  // The program's build names its start function vantorEntry (CMake's
-  // QT_WASM_EXPORT_NAME), the same for both programs.
+  // Both pages load the one module (web/main.cpp), whose start function is
+  // vantorEntry (CMake's QT_WASM_EXPORT_NAME); the start argument names the
+  // program to run.
   const config = {
+    arguments: [program],
     qt: {
       entryFunction: window.vantorEntry,
       containerElements: [document.getElementById("qtscreen")],
@@ -55,21 +92,102 @@
         ended = true;
         module = null;
         window.vantorModule = null;
+        releaseWakeLock();
         show(exit.crashed ? program + " stopped. Reload the page to start it again."
                           : program + " has ended. Reload the page to start it again.");
       },
     },
   };
-  qtLoad(config).then(function (instance) {
-    if (ended) return;
-    // Qt's loader gives no instance when the program's start ends by
-    // unwinding, as a program that runs on does; emscripten's instance is
-    // the configuration object itself.
-    module = instance || config;
-    window.vantorModule = module;
-  }, function () {
-    show(program + " cannot run in this browser.");
+  // The service worker fetches every file of the site to keep it: only
+  // once the program runs, so that on a first visit its downloads leave
+  // the network to the program's own.
+  function registerServiceWorker() {
+    if ("serviceWorker" in navigator) navigator.serviceWorker.register("service-worker.js");
+  }
+  if (typeof window.vantorEntry !== "function") {
+    // The module did not arrive (a network that failed mid-way): a reload
+    // fetches the whole set again.
+    show(program + " could not be loaded. Reload the page to try again.");
+    registerServiceWorker();
+  } else {
+    qtLoad(config).then(function (instance) {
+      registerServiceWorker();
+      if (ended) return;
+      // Qt's loader gives no instance when the program's start ends by
+      // unwinding, as a program that runs on does; emscripten's instance is
+      // the configuration object itself.
+      module = instance || config;
+      window.vantorModule = module;
+      keepSystemKeyboardAway();
+    }, function () {
+      registerServiceWorker();
+      show(typeof WebAssembly === "object"
+        ? program + " could not be loaded. Reload the page to try again."
+        : program + " cannot run in this browser.");
+    });
+  }
+
+  // Qt takes the keys of its text boxes from a hidden input element of its
+  // own, which a tap into a box focuses, and a tablet then slides its
+  // keyboard up over half the window. With the pad showing, that input
+  // asks for no keyboard; without it the system keyboard comes as before.
+  function keepSystemKeyboardAway() {
+    for (const input of document.querySelectorAll("body > input")) {
+      input.inputMode = padShown ? "none" : "";
+    }
+  }
+
+  // A pad key types into the program's focused text box through the
+  // program's binding, as a keyboard would. The tap must leave the focus
+  // where it is, so the key acts on the press and the browser's own
+  // handling of the press (focus, the system keyboard, a double tap's zoom)
+  // is cancelled.
+  for (const key of pad.querySelectorAll("button")) {
+    key.addEventListener("pointerdown", function (event) {
+      event.preventDefault();
+      if (event.button !== 0 || !module) return;
+      module.vantorTypePadKey(key.dataset.key);
+    });
+    for (const kind of ["mousedown", "touchstart"]) {
+      key.addEventListener(kind, function (event) { event.preventDefault(); }, { passive: false });
+    }
+  }
+  padButton.addEventListener("click", function () {
+    padShown = !padShown;
+    storePadChoice(padShown);
+    keepSystemKeyboardAway();
+    // The window keeps the scale Qt started with; where the pad leaves it
+    // too little room, the page starts again at the scale that fits (the
+    // day's history stays, as after any reload).
+    if (arrange() < scale) location.reload();
   });
+
+  // The screen stays on while the page is open and visible: a tablet on
+  // the table would otherwise sleep between turns. The browser lets the
+  // lock go whenever the page is hidden, so it is taken again when the page
+  // shows. Where there is no such lock, or the browser refuses it, play
+  // goes on and nothing is said.
+  let wakeLock = null;
+  async function keepScreenAwake() {
+    if (!("wakeLock" in navigator) || wakeLock || ended ||
+        document.visibilityState !== "visible") return;
+    try {
+      const lock = await navigator.wakeLock.request("screen");
+      wakeLock = lock;
+      window.vantorWakeLock = lock;
+      lock.addEventListener("release", function () {
+        if (wakeLock === lock) wakeLock = null;
+      });
+    } catch (error) {
+      wakeLock = null;
+    }
+  }
+  function releaseWakeLock() {
+    if (wakeLock) wakeLock.release().catch(function () {});
+    wakeLock = null;
+  }
+  document.addEventListener("visibilitychange", keepScreenAwake);
+  keepScreenAwake();
 
   // The player's own data files: kept by the program once its loader has
   // accepted them. The program says which set serves as it starts; the page
@@ -109,5 +227,4 @@
     history.setAttribute("aria-pressed", String(module.vantorToggleHistory()));
   });
 
-  if ("serviceWorker" in navigator) navigator.serviceWorker.register("service-worker.js");
 })();

@@ -1,6 +1,7 @@
 // Keeps every file of the site, so that after the first visit the pages
-// open without a network. scripts/web.sh fills in the list and the version
-// (a hash over the files): a new build is a new cache, and the old one goes.
+// open without a network. scripts/web_site.sh fills in the list and the
+// version (a hash over the files): a new build is a new cache, and the old
+// one goes. The module is one set of files for both pages, kept once.
 "use strict";
 const version = "@VERSION@";
 const files = [@FILES@];
@@ -23,7 +24,11 @@ self.addEventListener("activate", function (event) {
 });
 
 // The cache first, always: the files of one build belong together, and a
-// page must not mix a new .js with an old .wasm.
+// page must not mix a new .js with an old .wasm. The files a page loads by
+// name carry a hash of their contents in it, so a file fetched past the
+// cache is never another build's under the same name: a page of a cache
+// left half-way finds its own files or none, and the next reload is served
+// whole by the new worker.
 self.addEventListener("fetch", function (event) {
   if (event.request.method !== "GET") return;
   event.respondWith(caches.open(cacheName).then(function (cache) {

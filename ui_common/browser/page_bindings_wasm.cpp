@@ -1,6 +1,6 @@
 // The program's side of its page (web/page.js): the History button, the
-// player's own data files, and what a player sees for the page's browser
-// test.
+// player's own data files, the number pad, and what a player sees for the
+// page's browser test.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "ui_common/browser/own_data_files.h"
+#include "ui_common/browser/pad_key.h"
 #include "ui_common/browser/page_bindings.h"
 #include "ui_common/internal/tab_separated_text.h"
 #include "ui_common/message.h"
@@ -132,6 +133,12 @@ bool ToggleHistory() {
   return false;
 }
 
+// A tap on the page's number pad (pad_key.h): true when a text box took
+// the key.
+bool TypePadKeyFromPage(const std::string& key) {
+  return TypePadKey(QString::fromStdString(key));
+}
+
 // Forgets the player's own files: the shipped ones serve from the next start
 // (the page then reloads).
 void ForgetOwnDataFiles() {
@@ -154,6 +161,7 @@ EMSCRIPTEN_BINDINGS(vantor_page) {
   emscripten::function("vantorToggleHistory", &ToggleHistory);
   emscripten::function("vantorUseOwnDataFiles", &UseOwnDataFilesFromPage);
   emscripten::function("vantorForgetOwnDataFiles", &ForgetOwnDataFiles);
+  emscripten::function("vantorTypePadKey", &TypePadKeyFromPage);
   emscripten::function("vantorWidgetRect", &WidgetRect);
   emscripten::function("vantorWidgetText", &WidgetText);
   emscripten::function("vantorMessageBoxes", &MessageBoxes);
