@@ -486,6 +486,18 @@ def test_wake_lock(page, url):
           "the page holds a screen wake lock")
 
 
+def drawn_card(page):
+    """(hull boxes, special text) of the card just drawn; a Reshuffle card
+    stops the deck until Shuffle is pressed, and the next card is drawn.
+    Destroyer at medium range: the second column of CAData.txt's six rows."""
+    if page.text("lblReshuffle") is not None:
+        page.click("cmdShuffle")
+        page.click("cmdDrawCard")
+    shown = (page.text("txtHullBoxes"), page.text("txtSpecial"))
+    print("  drawn:", shown)
+    return shown
+
+
 def test_broadside(page, url, out):
     print("Broadside")
     page.open(url + "Broadside.html", TABLET)
@@ -498,12 +510,7 @@ def test_broadside(page, url, out):
     page.type("8")
     check(page.text("txtGunPower") == "8", "the factor reads 8 as typed")
     page.click("cmdDrawCard")
-    if page.text("lblReshuffle") is not None:
-        page.click("cmdShuffle")
-        page.click("cmdDrawCard")
-    shown = (page.text("txtHullBoxes"), page.text("txtSpecial"))
-    print("  drawn:", shown)
-    # Destroyer, medium range: the second column of CAData.txt's six rows.
+    shown = drawn_card(page)
     check(shown in card_results("CAData.txt", 6, 1),
           f"the draw {shown} is a card of the shipped CAData.txt")
     page.screenshot(out / "broadside-drawn-tablet.png")
@@ -519,11 +526,7 @@ def test_broadside(page, url, out):
     page.click("optRange_1")
     pad_types(page, "txtGunPower", ["1", "2", "Backspace", "Backspace", "8"], "8", "tablet")
     page.tap_pad("Enter")
-    if page.text("lblReshuffle") is not None:
-        page.click("cmdShuffle")
-        page.click("cmdDrawCard")
-    shown = (page.text("txtHullBoxes"), page.text("txtSpecial"))
-    print("  drawn:", shown)
+    shown = drawn_card(page)
     check(shown in card_results("CAData.txt", 6, 1),
           f"Enter on the pad draws {shown}, a card of the shipped CAData.txt")
     page.screenshot(out / "broadside-pad-tablet.png")
