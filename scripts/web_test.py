@@ -26,6 +26,10 @@ Serves build/web/ on 127.0.0.1, opens each program's page at tablet size
               on request;
   offline     with the server stopped, both pages open again from the
               service worker's cache;
+  new build   with the server back serving the next build (the module's
+              .js under a new name), each page opened once runs the new
+              module, never the old, and the service worker ends up keeping
+              the new build's files only;
   mouse       in a Chromium window of 1280 x 900 on a virtual X screen
               (Xvfb), not headless, so at the scale the page picks for a
               large screen: real X mouse clicks and keys (xdotool), at the
@@ -45,9 +49,11 @@ Usage: scripts/web_test.py [BUILD_WEB_DIR]
 
 import base64
 import contextlib
+import hashlib
 import json
 import os
 import pathlib
+import re
 import shutil
 import socket
 import subprocess
@@ -95,9 +101,10 @@ def free_port():
 
 
 @contextlib.contextmanager
-def serve(directory):
-    """python3 -m http.server on 127.0.0.1; yields (url, stop)."""
-    port = free_port()
+def serve(directory, port=None):
+    """python3 -m http.server on 127.0.0.1 (at the port given, else a free
+    one); yields (url, stop)."""
+    port = port or free_port()
     server = subprocess.Popen(
         [sys.executable, "-m", "http.server", str(port), "--bind", "127.0.0.1",
          "--directory", str(directory)],
@@ -658,6 +665,57 @@ def test_offline(page, url, stop):
               f"{program} opens offline")
 
 
+def new_build(web, scratch):
+    """A copy of the site as the next build makes it: the module's .js
+    changed, so under a new name, the pages naming it, and the service
+    worker a new version with the new list. Returns its folder, the old and
+    new names and the new version."""
+    site = scratch / "next-build"
+    shutil.copytree(web, site)
+    old = next(site.glob("TableAids-*.js"))
+    text = old.read_text(encoding="utf-8") + "\n// the next build\n"
+    digest = hashlib.sha256(text.encode("utf-8")).hexdigest()[:12]
+    new = old.with_name(f"TableAids-{digest}.js")
+    new.write_text(text, encoding="utf-8")
+    old.unlink()
+    for changed in [*site.glob("*.html"), site / "service-worker.js"]:
+        changed.write_text(changed.read_text(encoding="utf-8").replace(old.name, new.name),
+                           encoding="utf-8")
+    worker = site / "service-worker.js"
+    version = re.search(r'const version = "([0-9a-f]+)"', worker.read_text(encoding="utf-8")).group(1)
+    worker.write_text(worker.read_text(encoding="utf-8").replace(version, digest), encoding="utf-8")
+    return site, old.name, new.name, digest
+
+
+def test_new_build(page, url, web, scratch):
+    print("A new build")
+    # The pages were last opened offline, from the cache: now the server is
+    # back with the next build, and the player opens a page once.
+    site, old_js, new_js, version = new_build(web, scratch)
+    port = int(url.rstrip("/").rsplit(":", 1)[1])
+    with serve(site, port):
+        for program in ("Broadside", "Helmplot"):
+            page.open(url + program + ".html", TABLET)
+            page.wait_for(f"document.querySelector('script[src=\"{new_js}\"]') !== null",
+                          f"{program}'s page of the next build")
+            page.wait_running()
+            loaded = page.js("JSON.stringify(performance.getEntriesByType('resource')"
+                             ".map(e => e.name.split('/').pop()).filter(n => n.startsWith('TableAids-')))")
+            check(new_js in loaded and old_js not in loaded,
+                  f"{program} opened once runs the next build's module ({loaded})")
+        # The new worker installs beside the page, then takes over and
+        # drops the old cache.
+        page.wait_for("caches.keys().then(names => { window.vantorCaches = "
+                      "names.filter(n => n.startsWith('vantor-')).join(); }), "
+                      f"window.vantorCaches === 'vantor-{version}'",
+                      "the new build's cache, and no other", 60)
+        page.js(f"caches.open('vantor-{version}').then(async c => {{ window.vantorCachedJs = "
+                "(await c.keys()).map(r => r.url.split('/').pop()).filter(n => n.startsWith('TableAids-')"
+                " && n.endsWith('.js')); })", await_promise=True)
+        check(page.js("window.vantorCachedJs") == [new_js],
+              f"the service worker keeps the next build's files only ({page.js('window.vantorCachedJs')})")
+
+
 def test_desktop_mouse(web, out):
     print("A desktop player's mouse, in a window of %d x %d on a virtual X screen" % DESKTOP_WINDOW)
     orders = (DATA / "BMDOrdersData.txt").read_text(encoding="latin-1").splitlines()
@@ -755,6 +813,7 @@ def main():
             test_pad_sizes(page, url, out)
             test_helmplot(page, url, out, pathlib.Path(scratch))
             test_offline(page, url, stop)
+            test_new_build(page, url, web, pathlib.Path(scratch))
         test_desktop_mouse(web, out)
     except Failure as failure:
         print("FAILED:", failure)

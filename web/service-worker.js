@@ -7,9 +7,20 @@ const version = "@VERSION@";
 const files = [@FILES@];
 const cacheName = "vantor-" + version;
 
+// A name that carries a hash of the file's contents (web_site.sh gives the
+// module, Qt's loader and the pages' script and style one) never names
+// another build's file; the pages, the manifest and the icons keep their
+// names from build to build.
+const hashed = /-[0-9a-f]{12}\.[a-z]+$/;
+
+// The pages and the rest come past the browser's own cache: a copy it kept
+// of an older page would name files this build no longer has.
 self.addEventListener("install", function (event) {
+  const requests = files.map(function (file) {
+    return new Request(file, { cache: hashed.test(file) ? "default" : "no-cache" });
+  });
   event.waitUntil(caches.open(cacheName)
-    .then(function (cache) { return cache.addAll(files); })
+    .then(function (cache) { return cache.addAll(requests); })
     .then(function () { return self.skipWaiting(); }));
 });
 
@@ -23,17 +34,24 @@ self.addEventListener("activate", function (event) {
     .then(function () { return self.clients.claim(); }));
 });
 
-// The cache first, always: the files of one build belong together, and a
-// page must not mix a new .js with an old .wasm. The files a page loads by
-// name carry a hash of their contents in it, so a file fetched past the
-// cache is never another build's under the same name: a page of a cache
-// left half-way finds its own files or none, and the next reload is served
-// whole by the new worker.
+// A page comes from the server while there is one, so the first reload
+// after a new build already shows it; it names that build's files, which
+// then come from the server too until the new worker has them all. Offline
+// the cache answers. A file whose name carries a hash comes from the cache
+// first: under that name it is always the same file, so a page never runs
+// one build's .js with another build's .wasm.
 self.addEventListener("fetch", function (event) {
   if (event.request.method !== "GET") return;
+  const path = new URL(event.request.url).pathname;
   event.respondWith(caches.open(cacheName).then(function (cache) {
-    return cache.match(event.request, { ignoreSearch: true }).then(function (hit) {
-      return hit || fetch(event.request);
+    const cached = function () {
+      return cache.match(event.request, { ignoreSearch: true });
+    };
+    if (hashed.test(path)) {
+      return cached().then(function (hit) { return hit || fetch(event.request); });
+    }
+    return fetch(event.request, { cache: "no-cache" }).catch(function () {
+      return cached().then(function (hit) { return hit || Response.error(); });
     });
   }));
 });
