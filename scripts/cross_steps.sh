@@ -46,3 +46,15 @@ run_gtest_suite() {
   fi
   return "$status"
 }
+
+# fresh_build_for BUILD_DIR QT_PREFIX: empties BUILD_DIR if CMake found
+# another Qt there. A Qt built anew (other options or patches) sits in a
+# folder of its own, and CMake would go on with the one it found first.
+fresh_build_for() {
+  local cache="$1/CMakeCache.txt"
+  if [ -f "$cache" ] &&
+    [ "$(sed -n 's/^Qt6_DIR:[A-Z]*=//p' "$cache")" != "$2/lib/cmake/Qt6" ]; then
+    echo "$1 was configured with another Qt: building it afresh"
+    rm -rf "$1"
+  fi
+}

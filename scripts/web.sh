@@ -43,6 +43,8 @@ else
   "$root/scripts/install_packages.sh" run web
 fi
 qt="$("$root/scripts/qt_for.sh" web)"
+source "$root/scripts/cross_steps.sh"
+fresh_build_for "$build" "$qt"
 
 # Qt's CMake files want an emsdk (the stand-in the Qt build left in its
 # prefix) and Debian's emscripten platform file named outright; linking at

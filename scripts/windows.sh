@@ -38,6 +38,7 @@ step() {
 "$root/scripts/install_packages.sh" run test windows
 qt="$("$root/scripts/qt_for.sh" windows)"
 step "Qt $(basename "$qt") ready"
+fresh_build_for "$build" "$qt"
 
 mkdir -p "$out/include"
 # What the downloads owe for the Qt inside: its exact source, and the
