@@ -12,17 +12,9 @@
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
-if [ -z "${VANTOR_BUILD_ROOT:-}" ]; then
-  exec "$root/scripts/build_root.sh" "bench/load_time/run.sh" "$@"
-fi
-build="$root/build/web-build"
+script=bench/load_time/run.sh
+source "$root/bench/web_build.sh"
 site="$root/build/web"
-[ -f "$build/CMakeCache.txt" ] && [ -f "$site/index.html" ] ||
-  { echo "no $site: run scripts/web.sh first" >&2; exit 2; }
-qt="$("$root/scripts/qt_for.sh" web --check)"
-# As scripts/web.sh builds.
-export EMSDK="$qt/emsdk"
-export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
 cmake --build "$build" --parallel 2 --target load_time_floor
 
 # The floor's site: its page, module and Qt's loader, and a service worker

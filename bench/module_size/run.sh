@@ -12,18 +12,14 @@
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
-if [ -z "${VANTOR_BUILD_ROOT:-}" ]; then
-  exec "$root/scripts/build_root.sh" "bench/module_size/run.sh" "$@"
-fi
-build="$root/build/web-build"
+script=bench/module_size/run.sh
+source "$root/bench/web_build.sh"
 names="$root/build/web-names"
-[ -f "$build/CMakeCache.txt" ] || { echo "no $build: run scripts/web.sh first" >&2; exit 2; }
-qt="$("$root/scripts/qt_for.sh" web --check)"
-export EMSDK="$qt/emsdk"
-export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
+source "$root/scripts/cross_steps.sh"
+fresh_build_for "$names" "$qt"
 cached() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
 cmake -S "$root" -B "$names" -G Ninja \
-  -DCMAKE_TOOLCHAIN_FILE="$(cached CMAKE_TOOLCHAIN_FILE)" \
+  -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
   -DQT_CHAINLOAD_TOOLCHAIN_FILE="$(cached QT_CHAINLOAD_TOOLCHAIN_FILE)" \
   -DQT_SKIP_AUTO_PLUGIN_INCLUSION=OFF \
   -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DVANTOR_WERROR=OFF \
