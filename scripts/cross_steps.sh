@@ -1,7 +1,9 @@
-# Steps that scripts/portability.sh and scripts/windows.sh share: building
-# GoogleTest from the sources Debian ships with another toolchain, and
-# running one GoogleTest suite with a report of what it ran. Sourced, with
-# `root` set to the project folder.
+# Steps the builds with another toolchain share (scripts/portability.sh,
+# scripts/windows.sh, scripts/web.sh, bench/module_size/run.sh): building
+# GoogleTest from the sources Debian ships with another toolchain, running
+# one GoogleTest suite with a report of what it ran, and starting a build
+# folder afresh for a Qt built anew. Sourced, with `root` set to the
+# project folder.
 
 # quietly LOG COMMAND...: quiet unless COMMAND fails; then the whole log is
 # shown.

@@ -157,6 +157,9 @@ def main():
               "file where it has one, else the licence texts at the end.\n")
     # Licences some package has no licence file of its own for.
     licences = set()
+    # A licence file some parts share (FreeType's, for its parts) is given
+    # once, at the first of them.
+    given = {}
     for name, version, location, licence, copyright_text, own_files in packages:
         out.write("\n" + "-" * 72 + "\n" + name + (f" {version}" if version else "") + "\n")
         if location and location not in ("NOASSERTION", "NONE"):
@@ -166,7 +169,11 @@ def main():
         if copyright_text and copyright_text not in ("NOASSERTION", "NONE"):
             out.write(copyright_text.strip() + "\n")
         for text in own_files:
-            out.write("\n" + text.strip() + "\n")
+            if text.strip() in given:
+                out.write(f"\nIts licence file is the one given above for {given[text.strip()]}.\n")
+            else:
+                given[text.strip()] = name
+                out.write("\n" + text.strip() + "\n")
         if licence and not own_files:
             licences.update(re.findall(r"[A-Za-z0-9.+-]+", licence))
     licences -= {"OR", "AND", "WITH"}
