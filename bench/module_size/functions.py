@@ -26,6 +26,7 @@ PARTS = [
     ("style_windows", r"QWindowsStyle"),
     ("whatsthis, effects, sizegrip", r"QWhatsThis|QAlphaWidget|QRollEffect|QSizeGrip"),
     ("ico", r"QtIcoHandler|ICOReader|QICOPlugin"),
+    ("animation", r"Animation|QUnifiedTimer"),
     ("filedialog, filesystemmodel", r"QFileDialog|QFileSystemModel|QFileInfoGatherer|QSidebar"),
     ("completer", r"QCompleter"),
     ("combobox", r"QComboBox"),
