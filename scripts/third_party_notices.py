@@ -168,12 +168,12 @@ def main():
             out.write(f"Licence: {licence}\n")
         if copyright_text and copyright_text not in ("NOASSERTION", "NONE"):
             out.write(copyright_text.strip() + "\n")
-        for text in own_files:
-            if text.strip() in given:
-                out.write(f"\nIts licence file is the one given above for {given[text.strip()]}.\n")
+        for text in (text.strip() for text in own_files):
+            if text in given:
+                out.write(f"\nIts licence file is the one given above for {given[text]}.\n")
             else:
-                given[text.strip()] = name
-                out.write("\n" + text.strip() + "\n")
+                given[text] = name
+                out.write("\n" + text + "\n")
         if licence and not own_files:
             licences.update(re.findall(r"[A-Za-z0-9.+-]+", licence))
     licences -= {"OR", "AND", "WITH"}
