@@ -104,9 +104,9 @@ started=$SECONDS
 "$wine" wineboot -i > /dev/null 2>&1
 echo "a new Wine prefix in $((SECONDS - started)) s"
 
-# start_program WINDOWS_PATH: starts the program on the screen; its standard
+# start_wine_program WINDOWS_PATH: starts the program under Wine on the screen; its standard
 # error goes to $work/stderr.
-start_program() {
+start_wine_program() {
   "$wine" "$1" 2> "$work/stderr" &
   program_pid=$!
 }
@@ -157,7 +157,7 @@ cells_of() { mapfile -t cells < <(tr '\t' '\n' <<< "$1"); }
 # data_line FILE N: line N of a data file, without a CR.
 data_line() { sed -n "${2}p" "$player_dir/$1" | tr -d '\r'; }
 
-start_program "C:\\Games\\$folder\\Broadside.exe"
+start_wine_program "C:\\Games\\$folder\\Broadside.exe"
 window="$(wine_window "Vantor Gunnery Cards")"
 sleep 1
 # Focus starts on the first firing ship: Battleship firing, at a
@@ -189,7 +189,7 @@ close_program "$window"
 placement="$(registry 'HKCU\Software\Vantor\Broadside\Settings')"
 grep -q 'MainLeft' <<< "$placement" || fail "no placement in the registry: $placement"
 
-start_program "C:\\Games\\$folder\\Helmplot.exe"
+start_wine_program "C:\\Games\\$folder\\Helmplot.exe"
 window="$(wine_window "Battle Movemnt Display")"
 sleep 1
 # The Basic rules, Light ships and Bombardment are selected; Tab leaves the
@@ -229,7 +229,7 @@ grep -q 'UninstallString' <<< "$(registry "$uninstall_key")" || fail "no entry i
 echo "setup.exe /S installed $(ls "$installed" | wc -l) files, Start-menu entries $(ls "$menu" | tr '\n' ' ')"
 
 for program in Broadside Helmplot; do
-  start_program "C:\\Program Files\\Vantor table aids\\$program.exe"
+  start_wine_program "C:\\Program Files\\Vantor table aids\\$program.exe"
   case "$program" in
     Broadside) window="$(wine_window "Vantor Gunnery Cards")" ;;
     Helmplot) window="$(wine_window "Battle Movemnt Display")" ;;

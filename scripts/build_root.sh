@@ -33,9 +33,7 @@ packages_dir="$root_dir/scripts/packages"
 
 log() { echo "build_root.sh: $*" >&2; }
 
-as_root() {
-  if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
-}
+source "$root_dir/scripts/shell_helpers.sh"
 
 # The lists: root.txt and every list its "#include NAME" lines name.
 lists=("$packages_dir/root.txt")

@@ -5,16 +5,7 @@
 # folder afresh for a Qt built anew. Sourced, with `root` set to the
 # project folder.
 
-# quietly LOG COMMAND...: quiet unless COMMAND fails; then the whole log is
-# shown.
-quietly() {
-  local log="$1"; shift
-  if ! "$@" > "$log" 2>&1; then
-    cat "$log"
-    echo "FAILED: $*" >&2
-    return 1
-  fi
-}
+source "$root/scripts/shell_helpers.sh"
 
 # build_googletest DIR TOOLCHAIN_FILE [cmake arguments...]: builds
 # GoogleTest in DIR/googletest and installs it in DIR/googletest-install
@@ -59,4 +50,24 @@ fresh_build_for() {
     echo "$1 was configured with another Qt: building it afresh"
     rm -rf "$1"
   fi
+}
+
+# configure_with_qt LOG BUILD_DIR QT_PREFIX TOOLCHAIN_FILE FAST_FLOAT_DIR
+# [cmake arguments...]: configures the project in BUILD_DIR for another
+# platform (Release, Ninja), quiet unless it fails. Qt's own toolchain file
+# finds the cross-built Qt and loads ours, named here: the cached Qt
+# remembers the clone it was built from, not this one. Debian's Qt source
+# leaves the plugins' CMake packages out unless asked (its shared Qt finds
+# plugins at run time); a static program links them in. The rules find
+# fast_float in FAST_FLOAT_DIR, a folder holding nothing else: a cross
+# compiler must never see the build machine's /usr/include.
+configure_with_qt() {
+  local log="$1" build="$2" qt="$3" toolchain="$4" fast_float="$5"; shift 5
+  quietly "$log" cmake -S "$root" -B "$build" -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
+    -DQT_CHAINLOAD_TOOLCHAIN_FILE="$toolchain" \
+    -DQT_SKIP_AUTO_PLUGIN_INCLUSION=OFF \
+    -DCMAKE_BUILD_TYPE=Release \
+    -DFAST_FLOAT_INCLUDE_DIR="$fast_float" \
+    "$@"
 }

@@ -5,7 +5,5 @@ set -euo pipefail
 if locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
   exit 0
 fi
-as_root() {
-  if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
-}
+source "$(dirname "${BASH_SOURCE[0]}")/shell_helpers.sh"
 as_root localedef -i de_DE -f UTF-8 de_DE.UTF-8

@@ -6,9 +6,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
-as_root() {
-  if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
-}
+source "$root/scripts/shell_helpers.sh"
 
 wanted=()
 # "PACKAGE unless PATH": wanted only where PATH is missing once the others

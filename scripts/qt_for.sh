@@ -43,7 +43,7 @@ common_options=(
   -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_dbus=OFF
   -DFEATURE_testlib=ON -DFEATURE_widgets=ON
   -DFEATURE_icu=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF
-  -DFEATURE_sql=OFF -DFEATURE_vulkan=OFF
+  -DFEATURE_vulkan=OFF
   -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF
   -DFEATURE_system_png=OFF -DFEATURE_system_harfbuzz=OFF
   -DFEATURE_system_freetype=OFF -DFEATURE_freetype=ON
@@ -147,15 +147,7 @@ if [ -f "$prefix/.complete" ]; then
 fi
 
 log() { echo "qt_for.sh: $*" >&2; }
-# Quiet unless it fails: then the end of the log is shown.
-quietly() {
-  local logfile="$1"; shift
-  if ! "$@" >> "$logfile" 2>&1; then
-    tail -n 60 "$logfile" >&2
-    log "FAILED: $* (log: $logfile)"
-    return 1
-  fi
-}
+source "$root/scripts/shell_helpers.sh"
 
 also=()
 for package in "${packages[@]}"; do also+=(--also "$package"); done

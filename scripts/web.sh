@@ -48,22 +48,14 @@ fresh_build_for "$build" "$qt"
 
 # Qt's CMake files want an emsdk (the stand-in the Qt build left in its
 # prefix) and Debian's emscripten platform file named outright; linking at
-# -O2 runs emscripten's optimiser, which needs Debian's acorn module. Debian's
-# Qt source leaves the plugins' CMake packages out unless asked: the page's
-# platform plugin is linked into each program.
+# -O2 runs emscripten's optimiser, which needs Debian's acorn module.
 export EMSDK="$qt/emsdk"
 export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
-# The rules find fast_float in a folder holding nothing else: a cross
-# compiler must never see the build machine's /usr/include.
 mkdir -p "$build/include"
 ln -sfn /usr/include/fast_float "$build/include/fast_float"
-cmake -S "$root" -B "$build" -G Ninja \
-  -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
-  -DQT_CHAINLOAD_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake \
-  -DQT_SKIP_AUTO_PLUGIN_INCLUSION=OFF \
-  -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DVANTOR_WERROR=OFF \
-  -DFAST_FLOAT_INCLUDE_DIR="$build/include" > "$build/configure.log" 2>&1 ||
-  { cat "$build/configure.log"; exit 1; }
+configure_with_qt "$build/configure.log" "$build" "$qt" \
+  /usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake "$build/include" \
+  -DBUILD_TESTING=OFF -DVANTOR_WERROR=OFF
 cmake --build "$build" --parallel 2 --target TableAids
 
 "$root/scripts/web_site.sh" "$build/bin" "$qt/plugins/platforms/qtloader.js" "$out"

@@ -30,14 +30,14 @@ start=$SECONDS
 source "$root/scripts/cross_steps.sh"
 
 step_start=$SECONDS
-step() {
+stage_done() {
   echo "== $* ($((SECONDS - step_start)) s)"
   step_start=$SECONDS
 }
 
 "$root/scripts/install_packages.sh" run test windows
 qt="$("$root/scripts/qt_for.sh" windows)"
-step "Qt $(basename "$qt") ready"
+stage_done "Qt $(basename "$qt") ready"
 fresh_build_for "$build" "$qt"
 
 mkdir -p "$out/include"
@@ -49,22 +49,14 @@ ln -sfn /usr/include/fast_float "$out/include/fast_float"
 toolchain="$root/cmake/toolchains/mingw-w64.cmake"
 build_googletest "$out" "$toolchain" -G Ninja -DCMAKE_BUILD_TYPE=Release
 
-# Qt's own toolchain file finds the cross-built Qt and loads ours, named
-# here: the cached Qt remembers the clone it was built from, not this one.
-# Debian's Qt source leaves the plugins' CMake packages out unless asked
-# (its shared Qt finds plugins at run time); a static program links them in.
-quietly "$out/configure.log" cmake -S "$root" -B "$build" -G Ninja \
-  -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
-  -DQT_CHAINLOAD_TOOLCHAIN_FILE="$toolchain" \
-  -DQT_SKIP_AUTO_PLUGIN_INCLUSION=OFF \
-  -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DVANTOR_WERROR=ON \
-  -DFAST_FLOAT_INCLUDE_DIR="$out/include" \
+configure_with_qt "$out/configure.log" "$build" "$qt" "$toolchain" "$out/include" \
+  -DBUILD_TESTING=ON -DVANTOR_WERROR=ON \
   -DVANTOR_QT_NOTICES="$out/THIRD-PARTY-NOTICES.txt" \
   -DVANTOR_QT_SOURCE_PACKAGE="$qt_source" \
   -DGTest_DIR="$out/googletest-install/lib/cmake/GTest" \
   -DCMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE=PRE_TEST
 quietly "$out/build.log" cmake --build "$build" --parallel "$(nproc)"
-step "programs and suites built for Windows"
+stage_done "programs and suites built for Windows"
 
 # The headless platform reads fonts only from one folder on Windows: the
 # Linux tests' fonts, so both measure with the same faces.
@@ -94,7 +86,7 @@ for suite in common_tests gunnery_tests movement_tests \
 done
 cleanup
 trap - EXIT
-step "suites run under Wine $(/usr/lib/wine/wine64 --version), $failures failed"
+stage_done "suites run under Wine $(/usr/lib/wine/wine64 --version), $failures failed"
 
 # The downloads, side by side with nothing older.
 (cd "$build" && quietly "$out/cpack.log" cpack -G "NSIS;ZIP" -B "$out/package")
@@ -103,13 +95,13 @@ cp "$out"/package/vantor-table-aids-*-windows-x64.zip \
    "$out"/package/vantor-table-aids-*-windows-x64-setup.exe "$out/"
 zip_file="$(ls "$out"/vantor-table-aids-*-windows-x64.zip)"
 setup_file="$(ls "$out"/vantor-table-aids-*-windows-x64-setup.exe)"
-step "downloads made: $(basename "$zip_file") ($(du -k "$zip_file" | cut -f1) KB), $(basename "$setup_file") ($(du -k "$setup_file" | cut -f1) KB)"
+stage_done "downloads made: $(basename "$zip_file") ($(du -k "$zip_file" | cut -f1) KB), $(basename "$setup_file") ($(du -k "$setup_file" | cut -f1) KB)"
 
 status=0
 bash "$root/process_tests/windows_downloads.sh" "$zip_file" "$setup_file" "$build/programs.txt" ||
   status=$?
 [ "$status" -eq 0 ] || failures=$((failures + 1))
-step "the downloads' own test $([ "$status" -eq 0 ] && echo passed || echo FAILED)"
+stage_done "the downloads' own test $([ "$status" -eq 0 ] && echo passed || echo FAILED)"
 
 echo "Windows: downloads in $out, built and tested in $((SECONDS - start)) s, $failures failure(s)"
 [ "$failures" -eq 0 ]

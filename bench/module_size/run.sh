@@ -18,13 +18,10 @@ names="$root/build/web-names"
 source "$root/scripts/cross_steps.sh"
 fresh_build_for "$names" "$qt"
 cached() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
-cmake -S "$root" -B "$names" -G Ninja \
-  -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
-  -DQT_CHAINLOAD_TOOLCHAIN_FILE="$(cached QT_CHAINLOAD_TOOLCHAIN_FILE)" \
-  -DQT_SKIP_AUTO_PLUGIN_INCLUSION=OFF \
-  -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DVANTOR_WERROR=OFF \
-  -DFAST_FLOAT_INCLUDE_DIR="$(cached FAST_FLOAT_INCLUDE_DIR)" \
-  "-DVANTOR_WEB_LINK_OPTIONS=$(cached VANTOR_WEB_LINK_OPTIONS);--profiling-funcs" \
-  > "$names.configure.log" 2>&1 || { cat "$names.configure.log"; exit 1; }
+mkdir -p "$names"
+configure_with_qt "$names/configure.log" "$names" "$qt" \
+  "$(cached QT_CHAINLOAD_TOOLCHAIN_FILE)" "$(cached FAST_FLOAT_INCLUDE_DIR)" \
+  -DBUILD_TESTING=OFF -DVANTOR_WERROR=OFF \
+  "-DVANTOR_WEB_LINK_OPTIONS=$(cached VANTOR_WEB_LINK_OPTIONS);--profiling-funcs"
 cmake --build "$names" --parallel 2 --target TableAids
 python3 "$root/bench/module_size/functions.py" "$names/bin/TableAids.wasm" "$@"
