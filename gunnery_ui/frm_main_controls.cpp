@@ -12,10 +12,9 @@
 
 #include "gunnery_ui/frm_main.h"
 #include "gunnery_ui/up_down.h"
-#include "ui_common/bgr_colour.h"
 #include "ui_common/controls.h"
 #include "ui_common/fonts.h"
-#include "ui_common/twips.h"
+#include "ui_common/layout_table.h"
 
 namespace vantor {
 namespace {

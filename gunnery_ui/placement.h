@@ -15,7 +15,7 @@
 #include <QString>
 #include <optional>
 
-#include "ui_common/twips.h"
+#include "ui_common/layout_table.h"
 
 class QSettings;
 class QWidget;

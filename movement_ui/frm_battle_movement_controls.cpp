@@ -11,10 +11,9 @@
 
 #include "movement_ui/frm_battle_movement.h"
 #include "movement_ui/pic_hex.h"
-#include "ui_common/bgr_colour.h"
 #include "ui_common/controls.h"
 #include "ui_common/fonts.h"
-#include "ui_common/twips.h"
+#include "ui_common/layout_table.h"
 
 namespace vantor {
 namespace {

@@ -23,7 +23,7 @@
 #include "gunnery_ui/tests/frm_main_fixture.h"
 #include "gunnery_ui/up_down.h"
 #include "ui_common/testing/window_toolkit.h"
-#include "ui_common/twips.h"
+#include "ui_common/layout_table.h"
 
 namespace vantor::testing {
 namespace {

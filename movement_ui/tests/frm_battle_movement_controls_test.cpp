@@ -14,7 +14,7 @@
 
 #include "movement_ui/tests/frm_battle_movement_fixture.h"
 #include "ui_common/testing/window_toolkit.h"
-#include "ui_common/twips.h"
+#include "ui_common/layout_table.h"
 
 namespace vantor::testing {
 namespace {
