@@ -8,6 +8,10 @@ namespace vantor {
 namespace {
 
 constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+// The line and paragraph separators beyond ASCII, in UTF-8.
+constexpr std::string_view kNextLine = "\xC2\x85";
+constexpr std::string_view kLineSeparator = "\xE2\x80\xA8";
+constexpr std::string_view kParagraphSeparator = "\xE2\x80\xA9";
 
 // A tab separates cells; any other control character (NUL, a lone carriage
 // return, escape, ...) means the bytes are not a row of ours.
@@ -53,12 +57,36 @@ std::size_t CountTabs(std::string_view line) {
 
 }  // namespace
 
-std::string HistoryHeaderLine(const std::vector<std::string>& columns) {
-  std::string line;
-  for (std::size_t i = 0; i < columns.size(); ++i) {
-    if (i > 0) line += '\t';
-    line += columns[i];
+std::string TabSafeCell(std::string_view cell) {
+  constexpr std::string_view kAsciiBreaks = "\t\n\v\f\r";
+  std::string safe;
+  safe.reserve(cell.size());
+  while (!cell.empty()) {
+    // The bytes of a character that would break the line; 0 for any other.
+    std::size_t breaking =
+        kAsciiBreaks.find(cell.front()) != std::string_view::npos ? 1 : 0;
+    for (const std::string_view separator :
+         {kNextLine, kLineSeparator, kParagraphSeparator}) {
+      if (cell.starts_with(separator)) breaking = separator.size();
+    }
+    if (breaking > 0) {
+      safe += ' ';
+      cell.remove_prefix(breaking);
+    } else {
+      safe += cell.front();
+      cell.remove_prefix(1);
+    }
   }
+  return safe;
+}
+
+std::string HistoryLine(const std::vector<std::string>& cells) {
+  std::string line;
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    if (i > 0) line += '\t';
+    line += TabSafeCell(cells[i]);
+  }
+  line += '\n';
   return line;
 }
 
@@ -78,7 +106,8 @@ HistoryText ReadHistoryText(std::string_view bytes,
   if (bytes.empty()) return text;
   text.ends_inside_a_line = bytes.back() != '\n';
 
-  const std::string header = HistoryHeaderLine(columns);
+  std::string header = HistoryLine(columns);
+  header.pop_back();
   bool first = true;
   while (!bytes.empty()) {
     const std::size_t end = bytes.find('\n');

@@ -1,9 +1,10 @@
-// Reading back a day's history file: the rows a program saved as they
-// happened, for the history window to show again after a restart.
+// A day's history file, written and read back: the rows a program saves as
+// they happen, for the history window to show again after a restart.
 //
-// The file is tab-separated text, one row per line, with the column names
-// as its first line (the program's columns, "Time" first), the same text
-// "Copy All" gives. Rows are only ever appended, so the file is read from
+// The file is tab-separated UTF-8 text, one row per line, with the column
+// names as its first line (the program's columns, "Time" first), the same
+// text "Copy All" gives. Every line, the first included, is written by
+// HistoryLine, whole, with its own line feed. Rows are only ever appended, so the file is read from
 // the top; a program that finds another first line (a file written by
 // another version of the program, or not a history file at all) reads no
 // row of it and must not write to it.
@@ -53,8 +54,16 @@ struct HistoryText {
 HistoryText ReadHistoryText(std::string_view bytes,
                             const std::vector<std::string>& columns);
 
-// The column names as the file's first line, without its line feed.
-std::string HistoryHeaderLine(const std::vector<std::string>& columns);
+// A cell as a line of the file holds it: a tab, a line feed, a carriage
+// return, a vertical tab, a form feed, and the line and paragraph
+// separators U+0085, U+2028 and U+2029 (a data file can hold odd text)
+// become one blank each, so no cell breaks its line or its columns. `cell`
+// is UTF-8.
+std::string TabSafeCell(std::string_view cell);
+
+// One line of the file: the cells (UTF-8) made safe, separated by tabs,
+// ending with "\n". The column names ("Time" first) make the first line.
+std::string HistoryLine(const std::vector<std::string>& cells);
 
 // "history-2026-12-13.tsv": the file of one calendar day.
 std::string HistoryFileName(int year, int month, int day);

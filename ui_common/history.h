@@ -94,7 +94,8 @@ class HistoryController : public QObject {
   HistoryModel* model_;
   QStringList status_lines_;
   QStringList notes_;
-  // Null until first opened; the main window deletes it with itself.
+  // Null until first opened. A child of the main window, but deleted by
+  // this controller, before the model it shows.
   QPointer<HistoryWindow> window_;
 };
 

@@ -19,15 +19,6 @@ namespace vantor {
 
 // Where and how a program saves its history.
 struct HistorySaving {
-  // Defined in ui_common/history/history.cpp, so every window library that
-  // copies one uses that one copy of the code.
-  HistorySaving();
-  HistorySaving(const HistorySaving&);
-  HistorySaving(HistorySaving&&) noexcept;
-  HistorySaving& operator=(const HistorySaving&);
-  HistorySaving& operator=(HistorySaving&&) noexcept;
-  ~HistorySaving();
-
   // The folder of the day files; empty keeps the history in memory only.
   QString folder;
   DayClock today = LocalToday;

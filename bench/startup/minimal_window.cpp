@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QWidget>
 
-#include "ui_common/internal/quit_when_shown.h"
+#include "ui_common/quit_when_shown.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);

@@ -10,7 +10,7 @@
 #
 # Each program runs headless (QT_QPA_PLATFORM=offscreen) with
 # VANTOR_QUIT_WHEN_SHOWN set, so it quits right after its first window is
-# shown (ui_common/internal/quit_when_shown.h); the time is the whole run,
+# shown (ui_common/quit_when_shown.h); the time is the whole run,
 # start to exit. Every run gets a fresh, empty HOME and XDG folders under a
 # temporary folder, so the player's own settings, history and lock are never
 # touched and no run starts from what another left. Needs /usr/bin/time

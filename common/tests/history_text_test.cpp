@@ -115,7 +115,45 @@ TEST(HistoryTextTest, TellsWhetherTheLastLineWasCutShort) {
 TEST(HistoryTextTest, NamesTheFileOfADay) {
   EXPECT_EQ(HistoryFileName(2026, 12, 13), "history-2026-12-13.tsv");
   EXPECT_EQ(HistoryFileName(2027, 1, 2), "history-2027-01-02.tsv");
-  EXPECT_EQ(HistoryHeaderLine(kColumns), "Time\tEvent\tCard");
+}
+
+TEST(HistoryTextTest, WritesEachLineWithOneCellPerColumn) {
+  EXPECT_EQ(HistoryLine(kColumns), "Time\tEvent\tCard\n");
+  EXPECT_EQ(HistoryLine({"01:02:03", "Draw", "Bridge\thit\r\nspeed -1"}),
+            "01:02:03\tDraw\tBridge hit  speed -1\n");
+  EXPECT_EQ(HistoryLine({"01:02:03", "", ""}), "01:02:03\t\t\n");
+  // What is written reads back as the same row.
+  const HistoryText text = ReadHistoryText(
+      HistoryLine(kColumns) + HistoryLine({"20:15:02", "Draw\n", "7"}),
+      kColumns);
+  EXPECT_EQ(text.rows, (std::vector<std::vector<std::string>>{
+                           {"20:15:02", "Draw ", "7"}}));
+  EXPECT_EQ(text.skipped_lines, 0);
+}
+
+TEST(HistoryTextTest, TabsAndLineBreaksInACellBecomeBlanks) {
+  const struct {
+    std::string cell;
+    std::string expected;
+  } cases[] = {
+      {"Fire aft", "Fire aft"},
+      {"", ""},
+      {"Rudder\tjammed", "Rudder jammed"},
+      {"Turret A\nout", "Turret A out"},
+      {"Turret A\r\nout", "Turret A  out"},
+      {"Turret A\rout", "Turret A out"},
+      {"a\vb\fc", "a b c"},
+      // U+2028, U+2029 and U+0085, each one blank.
+      {"a\xE2\x80\xA8" "b\xE2\x80\xA9" "c\xC2\x85" "d", "a b c d"},
+      {"\t\n", "  "},
+      // Other characters of those bytes' neighbourhood stay: U+2027, U+00C5.
+      {"Fl\xC3\xA4" "che \xC3\x85 \xE2\x80\xA7",
+       "Fl\xC3\xA4" "che \xC3\x85 \xE2\x80\xA7"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.cell);
+    EXPECT_EQ(TabSafeCell(c.cell), c.expected);
+  }
 }
 
 }  // namespace

@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "ui_common/browser/own_data_files.h"
-#include "ui_common/browser/pad_key.h"
+#include "ui_common/internal/own_data_files.h"
+#include "ui_common/internal/pad_key.h"
 #include "ui_common/browser/page_bindings.h"
 #include "ui_common/internal/tab_separated_text.h"
 #include "ui_common/message.h"

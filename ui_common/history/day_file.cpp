@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "common/history_text.h"
-#include "ui_common/browser/storage_sync.h"
+#include "ui_common/history/storage_sync.h"
 #include "ui_common/history/day_file_io.h"
 #include "ui_common/internal/tab_separated_text.h"
 
@@ -148,7 +148,7 @@ void DayFile::Open(QDate day, bool read_earlier) {
   // A row cut short by a crash must not swallow the next one.
   if (text.ends_inside_a_line) start += '\n';
   if (text.first_line == HistoryText::FirstLine::kNone) {
-    start += TabSeparatedLine(columns_).toUtf8();
+    start += TabSeparatedLine(columns_);
   }
   if (!start.isEmpty()) WriteWhole(start);
 }
@@ -187,7 +187,7 @@ void DayFile::Append(const QStringList& row) {
     Open(today, false);
     if (file_ < 0) return;
   }
-  WriteWhole(TabSeparatedLine(row).toUtf8());
+  WriteWhole(TabSeparatedLine(row));
 }
 
 }  // namespace vantor

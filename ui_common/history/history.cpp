@@ -71,13 +71,6 @@ void HistoryController::CloseWindow() {
   if (window_) window_->close();
 }
 
-HistorySaving::HistorySaving() = default;
-HistorySaving::HistorySaving(const HistorySaving&) = default;
-HistorySaving::HistorySaving(HistorySaving&&) noexcept = default;
-HistorySaving& HistorySaving::operator=(const HistorySaving&) = default;
-HistorySaving& HistorySaving::operator=(HistorySaving&&) noexcept = default;
-HistorySaving::~HistorySaving() = default;
-
 HistorySaving ProgramHistorySaving() {
   HistorySaving saving;
   saving.folder = ProgramHistoryFolder();

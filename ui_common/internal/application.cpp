@@ -11,7 +11,7 @@
 #include "data/icons/vantor.xpm"
 #include "ui_common/fonts.h"
 #include "ui_common/internal/display_session.h"
-#include "ui_common/internal/quit_when_shown.h"
+#include "ui_common/quit_when_shown.h"
 #include "ui_common/message.h"
 
 namespace vantor {

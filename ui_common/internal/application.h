@@ -2,6 +2,8 @@
 // and starting a program, which first makes sure a window can be shown.
 #pragma once
 
+#include "ui_common/internal/inside_ui_common.h"
+
 #include <QIcon>
 #include <QString>
 #include <functional>
@@ -31,7 +33,7 @@ inline constexpr int kNoDisplayStatus = 1;
 // writes NoDisplayText to standard error and returns kNoDisplayStatus
 // without asking Qt for a display; otherwise makes the QApplication, sets
 // it up with ConfigureApplication(name) and returns what `run` returns
-// (ending early when asked to, ui_common/internal/quit_when_shown.h).
+// (ending early when asked to, ui_common/quit_when_shown.h).
 int RunApplication(int argc, char* argv[], const QString& name,
                    const std::function<int()>& run);
 

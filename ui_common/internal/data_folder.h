@@ -3,10 +3,12 @@
 // On a computer: the directory that holds the running executable
 // (ProgramDirectory). In a browser the program's folder comes with the page
 // (the shipped samples), so a player's own files are kept in the browser's
-// storage instead (ui_common/browser/own_data_files.h): when there are
+// storage instead (ui_common/internal/own_data_files.h): when there are
 // some, they are the folder; and the page can hand the program new ones,
 // checked with `check` (ui_common/browser/page_bindings_wasm.cpp).
 #pragma once
+
+#include "ui_common/internal/inside_ui_common.h"
 
 #include <QString>
 #include <filesystem>

@@ -9,6 +9,8 @@
 // Windows and macOS always have a display; there the check is not made.
 #pragma once
 
+#include "ui_common/internal/inside_ui_common.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>

@@ -2,6 +2,8 @@
 // itself; the program the player is using may hand it on.
 #pragma once
 
+#include "ui_common/internal/inside_ui_common.h"
+
 namespace vantor {
 
 // Lets any program take the front from this one, where the system asks for

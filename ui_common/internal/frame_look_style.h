@@ -5,6 +5,8 @@
 // after its button. Everything else is drawn by the application's own style.
 #pragma once
 
+#include "ui_common/internal/inside_ui_common.h"
+
 #include <QProxyStyle>
 
 namespace vantor {

@@ -3,6 +3,8 @@
 // copy answers on.
 #pragma once
 
+#include "ui_common/internal/inside_ui_common.h"
+
 #include <QString>
 
 namespace vantor {

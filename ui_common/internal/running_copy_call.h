@@ -14,6 +14,8 @@
 // uses both for a program that runs one copy at a time.
 #pragma once
 
+#include "ui_common/internal/inside_ui_common.h"
+
 #include <QString>
 #include <chrono>
 

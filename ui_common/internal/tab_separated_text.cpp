@@ -2,71 +2,49 @@
 
 #include <QAbstractItemModel>
 #include <algorithm>
+#include <string>
+#include <vector>
+
+#include "common/history_text.h"
 
 namespace vantor {
 namespace {
 
-bool BreaksTheTable(QChar c) {
-  switch (c.unicode()) {
-    case u'\t':
-    case u'\n':
-    case u'\v':
-    case u'\f':
-    case u'\r':
-    case 0x0085:  // next line
-    case 0x2028:  // line separator
-    case 0x2029:  // paragraph separator
-      return true;
-    default:
-      return false;
-  }
-}
-
-void AppendLine(QString& text, const QAbstractItemModel& model, int row) {
+// The model's column names (row -1) or one of its rows, as a line.
+QString ModelLine(const QAbstractItemModel& model, int row) {
   const int columns = model.columnCount();
+  std::vector<std::string> cells;
+  cells.reserve(static_cast<std::size_t>(columns));
   for (int column = 0; column < columns; ++column) {
-    if (column > 0) text += u'\t';
     const QVariant cell = row < 0 ? model.headerData(column, Qt::Horizontal)
                                   : model.data(model.index(row, column));
-    text += TabSafeCell(cell.toString());
+    cells.push_back(cell.toString().toStdString());
   }
-  text += u'\n';
+  return QString::fromStdString(HistoryLine(cells));
 }
 
 }  // namespace
 
-QString TabSafeCell(QString text) {
-  for (QChar& c : text) {
-    if (BreaksTheTable(c)) c = u' ';
-  }
-  return text;
-}
-
-QString TabSeparatedLine(const QStringList& cells) {
-  QString line;
-  for (qsizetype i = 0; i < cells.size(); ++i) {
-    if (i > 0) line += u'\t';
-    line += TabSafeCell(cells.at(i));
-  }
-  line += u'\n';
-  return line;
+QByteArray TabSeparatedLine(const QStringList& cells) {
+  std::vector<std::string> utf8;
+  utf8.reserve(static_cast<std::size_t>(cells.size()));
+  for (const QString& cell : cells) utf8.push_back(cell.toStdString());
+  return QByteArray::fromStdString(HistoryLine(utf8));
 }
 
 QString TabSeparatedText(const QAbstractItemModel& model) {
-  QString text;
-  AppendLine(text, model, -1);
+  QString text = ModelLine(model, -1);
   const int rows = model.rowCount();
-  for (int row = 0; row < rows; ++row) AppendLine(text, model, row);
+  for (int row = 0; row < rows; ++row) text += ModelLine(model, row);
   return text;
 }
 
 QString TabSeparatedText(const QAbstractItemModel& model, QList<int> rows) {
   std::sort(rows.begin(), rows.end());
   rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-  QString text;
-  AppendLine(text, model, -1);
+  QString text = ModelLine(model, -1);
   for (int row : rows) {
-    if (row >= 0 && row < model.rowCount()) AppendLine(text, model, row);
+    if (row >= 0 && row < model.rowCount()) text += ModelLine(model, row);
   }
   return text;
 }

@@ -2,7 +2,7 @@
 // program's loader before anything is stored, refused with the loader's
 // message leaving everything as it was, written out at the next start, and
 // forgotten on request.
-#include "ui_common/browser/own_data_files.h"
+#include "ui_common/internal/own_data_files.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // keys, one with QTest's key clicks, and both end alike, validation,
 // textEdited and Enter included. With no text box focused a key does
 // nothing.
-#include "ui_common/browser/pad_key.h"
+#include "ui_common/internal/pad_key.h"
 
 #include <gtest/gtest.h>
 

@@ -56,29 +56,6 @@ TEST_F(TabSeparatedTextTest, AnEmptyHistoryIsTheHeaderLine) {
   EXPECT_EQ(TabSeparatedText(empty), "Time\tRules\tSector\n");
 }
 
-TEST(TabSafeCellTest, TabsAndLineBreaksBecomeBlanks) {
-  const struct {
-    QString cell;
-    QString expected;
-  } cases[] = {
-      {"Fire aft", "Fire aft"},
-      {"", ""},
-      {"Rudder\tjammed", "Rudder jammed"},
-      {"Turret A\nout", "Turret A out"},
-      {"Turret A\r\nout", "Turret A  out"},
-      {"Turret A\rout", "Turret A out"},
-      {"a\vb\fc", "a b c"},
-      {QString::fromUtf16(u"a\u2028b\u2029c\u0085d"), "a b c d"},
-      {"\t\n", "  "},
-      {QString::fromUtf16(u"Fl\u00e4che Å"),
-       QString::fromUtf16(u"Fl\u00e4che Å")},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.cell.toStdString());
-    EXPECT_EQ(TabSafeCell(c.cell), c.expected);
-  }
-}
-
 TEST(TabSeparatedTextOddCellsTest, EveryLineKeepsOneCellPerColumn) {
   HistoryModel model({"Event", "Special damage", "Card"},
                      [] { return QTime(1, 2, 3); });

@@ -1,6 +1,6 @@
 #include <emscripten.h>
 
-#include "ui_common/browser/storage_sync.h"
+#include "ui_common/history/storage_sync.h"
 
 namespace vantor {
 

@@ -9,6 +9,8 @@
 // page_bindings_wasm.cpp.
 #pragma once
 
+#include "ui_common/internal/inside_ui_common.h"
+
 #include <QString>
 
 namespace vantor {

@@ -1,5 +1,5 @@
 // On a computer what the program writes is on disk already.
-#include "ui_common/browser/storage_sync.h"
+#include "ui_common/history/storage_sync.h"
 
 namespace vantor {
 

@@ -10,6 +10,8 @@
 // own loader accepted.
 #pragma once
 
+#include "ui_common/internal/inside_ui_common.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>

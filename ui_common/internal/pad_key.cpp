@@ -1,4 +1,4 @@
-#include "ui_common/browser/pad_key.h"
+#include "ui_common/internal/pad_key.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -5,7 +5,7 @@
 #include <memory>
 #include <utility>
 
-#include "ui_common/browser/own_data_files.h"
+#include "ui_common/internal/own_data_files.h"
 #include "ui_common/browser/page_bindings.h"
 #include "ui_common/internal/data_folder.h"
 

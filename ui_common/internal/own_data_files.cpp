@@ -1,4 +1,4 @@
-#include "ui_common/browser/own_data_files.h"
+#include "ui_common/internal/own_data_files.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "ui_common/internal/quit_when_shown.h"
+#include "ui_common/quit_when_shown.h"
 
 #include <QCoreApplication>
 #include <QEvent>
