@@ -1,7 +1,8 @@
 #include "ui_common/internal/application.h"
 
 #include <QApplication>
-#include <QDirIterator>
+#include <QDir>
+#include <QFile>
 #include <QFontDatabase>
 #include <QImage>
 #include <QPixmap>
@@ -10,6 +11,7 @@
 
 #include "data/icons/vantor.xpm"
 #include "ui_common/fonts.h"
+#include "ui_common/internal/data_folder.h"
 #include "ui_common/internal/display_session.h"
 #include "ui_common/quit_when_shown.h"
 #include "ui_common/message.h"
@@ -22,16 +24,23 @@ QIcon ProgramIcon() {
   return QIcon(QPixmap::fromImage(QImage(vantor_xpm)));
 }
 
-void AddEmbeddedFonts() {
-  QDirIterator fonts(QStringLiteral(":/vantor/fonts"),
-                     {QStringLiteral("*.ttf")}, QDir::Files);
-  while (fonts.hasNext()) QFontDatabase::addApplicationFont(fonts.next());
+QStringList AddProgramFonts(const std::filesystem::path& folder) {
+  const QDir fonts(QFile::decodeName(QByteArray::fromStdString(folder.string())));
+  QStringList families;
+  for (const QString& file :
+       fonts.entryList({QStringLiteral("*.ttf")}, QDir::Files, QDir::Name)) {
+    const int id = QFontDatabase::addApplicationFont(fonts.filePath(file));
+    if (id >= 0) families << QFontDatabase::applicationFontFamilies(id);
+  }
+  families.sort();
+  families.removeDuplicates();
+  return families;
 }
 
 void ConfigureApplication(QApplication& app, const QString& name) {
   QCoreApplication::setOrganizationName(QStringLiteral(VANTOR_ORGANISATION));
   QCoreApplication::setApplicationName(name);
-  AddEmbeddedFonts();
+  AddProgramFonts(ProgramDirectory() / VANTOR_FONTS_FOLDER);
   QApplication::setFont(BaseFont());
   app.setWindowIcon(ProgramIcon());
 }

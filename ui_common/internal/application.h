@@ -6,6 +6,8 @@
 
 #include <QIcon>
 #include <QString>
+#include <QStringList>
+#include <filesystem>
 #include <functional>
 
 class QApplication;
@@ -15,15 +17,18 @@ namespace vantor {
 // The program icon both windows carry (a 32 x 32 picture).
 QIcon ProgramIcon();
 
-// Adds the fonts built into the program (under ":/vantor/fonts"), if any:
-// a browser offers a program none of the computer's fonts, so the web build
-// carries the Liberation faces the windows ask for.
-void AddEmbeddedFonts();
+// Adds every TrueType font (*.ttf) in `folder`, if there is such a folder,
+// and returns the families they brought, sorted. A browser offers a program
+// none of the computer's fonts: the pages' module carries the Liberation
+// faces the windows ask for as files of their own, in the folder
+// VANTOR_FONTS_FOLDER beside the program (web/CMakeLists.txt). A file that
+// is no font adds nothing.
+QStringList AddProgramFonts(const std::filesystem::path& folder);
 
 // Organisation "Vantor" and the application name (which address the
-// settings store, so call this before the first QSettings), the embedded
-// fonts, the 8-point
-// Arial-metric base font and the program icon.
+// settings store, so call this before the first QSettings), the fonts in
+// the program's own fonts folder, the 8-point Arial-metric base font and
+// the program icon.
 void ConfigureApplication(QApplication& app, const QString& name);
 
 // The exit status of a program started where no window can be shown.

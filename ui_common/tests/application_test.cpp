@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
+#include <QFontDatabase>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
+#include <QTemporaryDir>
 
 #include "ui_common/fonts.h"
 
@@ -38,6 +41,38 @@ TEST(ApplicationTest, TheIconIsTheShippedPicture) {
   const QImage built_in =
       icon.pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32);
   EXPECT_EQ(built_in, shipped);
+}
+
+// A browser's program finds its fonts as files in its fonts folder: each
+// font file there adds its family; other files, and a file named like a
+// font that is none, add nothing; no folder, no fonts.
+TEST(ApplicationTest, ProgramFontsComeFromTheirFolder) {
+  // The Linux tests' Liberation face, or the one the headless platform's
+  // font folder holds (Windows).
+  const QStringList candidates = {
+      QStringLiteral("/usr/share/fonts/truetype/liberation/LiberationSansNarrow-Bold.ttf"),
+      qEnvironmentVariable("QT_QPA_FONTDIR") +
+          QStringLiteral("/LiberationSansNarrow-Bold.ttf")};
+  QString font;
+  for (const QString& candidate : candidates) {
+    if (QFile::exists(candidate)) font = candidate;
+  }
+  if (font.isEmpty()) GTEST_SKIP() << "no LiberationSansNarrow-Bold.ttf here";
+
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  ASSERT_TRUE(QFile::copy(font, folder.filePath(QStringLiteral("narrow.ttf"))));
+  QFile broken(folder.filePath(QStringLiteral("broken.ttf")));
+  ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+  broken.write("not a font");
+  broken.close();
+  ASSERT_TRUE(QFile::copy(font, folder.filePath(QStringLiteral("narrow.txt"))));
+
+  const std::filesystem::path path(QFile::encodeName(folder.path()).toStdString());
+  EXPECT_EQ(AddProgramFonts(path), QStringList{QStringLiteral("Liberation Sans Narrow")});
+  EXPECT_EQ(AddProgramFonts(path / "missing"), QStringList{});
+  // The suite's other tests measure with the system's fonts alone.
+  QFontDatabase::removeAllApplicationFonts();
 }
 
 }  // namespace
