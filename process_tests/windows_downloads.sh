@@ -3,16 +3,19 @@
 # screen, in a fresh Wine prefix:
 #   - the zip holds one folder with both programs, the six data files,
 #     README.txt, the licence texts and the third-party notices (Windows
-#     line ends); each program is a 64-bit GUI program that imports only
+#     line ends), and the project's source archive, whose name and Qt's
+#     source README.txt gives; the notices name the runtime libraries
+#     linked in; each program is a 64-bit GUI program that imports only
 #     Windows' own DLLs and carries Qt's Windows styles, the icon and its
-#     version information;
+#     version information, which names its licences;
 #   - unzipped, each program starts; a draw and a Basic result are made with
 #     the keyboard, Ctrl+H, Ctrl+A, Ctrl+C copy the history, and the copied
 #     rows are the data files' lines for the card, row, sector and die roll
 #     they name; Broadside keeps its placement in the registry;
 #   - setup.exe /S installs both under Program Files with Start-menu entries
 #     and an entry in Windows' installed programs; the installed programs
-#     start; Uninstall.exe /S removes everything but the settings.
+#     start, the source archive installed beside them is the zip's;
+#     Uninstall.exe /S removes everything but the settings.
 # Run by scripts/windows.sh, with the build's programs.txt (written by CMake:
 # "<program> <width> <height> <data files...>").
 # Usage: windows_downloads.sh ZIP SETUP_EXE PROGRAMS_TXT
@@ -40,7 +43,9 @@ registry() { { "$wine" reg query "$@" 2> /dev/null || true; } | tr -d '\r'; }
 
 # --- What the zip holds -----------------------------------------------------
 folder="$(basename "$zip_file" .zip)"
-expected_files="LICENSE.txt LICENSE-LGPL-3.0.txt LICENSE-GPL-3.0.txt README.txt THIRD-PARTY-NOTICES.txt"
+version="$(sed -n 's/^project(.* VERSION \([0-9.]*\).*/\1/p' "$(dirname "$0")/../CMakeLists.txt")"
+source_archive="vantor-table-aids-$version-source.tar.gz"
+expected_files="LICENSE.txt LICENSE-LGPL-3.0.txt LICENSE-GPL-3.0.txt README.txt THIRD-PARTY-NOTICES.txt $source_archive"
 while read -r program _ _ data_files; do
   expected_files="$expected_files $program.exe $data_files"
 done < "$programs_file"
@@ -54,6 +59,18 @@ for text in README.txt LICENSE.txt LICENSE-LGPL-3.0.txt LICENSE-GPL-3.0.txt THIR
   lines="$(wc -l < "$player_dir/$text")"
   crlf="$(grep -c $'\r$' "$player_dir/$text" || true)"
   [ "$lines" -gt 5 ] && [ "$lines" = "$crlf" ] || fail "$text: $crlf of $lines lines end in CR LF"
+done
+# What a player needs to relink the programs with another Qt: their source
+# (the archive holds the Qt patches and options) and where Qt's is.
+tar -tzf "$player_dir/$source_archive" | grep -qx "vantor-table-aids-$version/scripts/qt_for.sh" ||
+  fail "$source_archive does not hold the source"
+for words in "$source_archive" "https://snapshot.debian.org/package/qt6-base/" "scripts/windows.sh" \
+    "History folder...\" in the main window's right-click menu"; do
+  tr -d '\r' < "$player_dir/README.txt" | tr '\n' ' ' | grep -qF "$words" || fail "README.txt does not say \"$words\""
+done
+# The notices name the runtimes the linker took, each from its package.
+for package in mingw-w64-x86-64-dev gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix libfast-float-dev; do
+  grep -q "^$package " "$player_dir/THIRD-PARTY-NOTICES.txt" || fail "THIRD-PARTY-NOTICES.txt names no $package"
 done
 
 # Windows' own DLLs are those Wine provides in their place; the C and C++
@@ -78,7 +95,8 @@ for program in Broadside Helmplot; do
   done
   # The version information Explorer shows (UTF-16 in the resource).
   texts="$(strings -el "$exe")"
-  for value in "Vantor table aids" "$program.exe" "Licence: MIT" "$(sed -n 's/^project(.* VERSION \([0-9.]*\).*/\1/p' "$(dirname "$0")/../CMakeLists.txt")"; do
+  for value in "Vantor table aids" "$program.exe" "$version" \
+      "Licences: MIT (this program's own code), LGPL-3.0-only (Qt, linked in); the other parts' in THIRD-PARTY-NOTICES.txt"; do
     grep -qxF "$value" <<< "$texts" || fail "$program.exe's version information lacks '$value'"
   done
   # Every picture of the program icon is in it, as the .ico holds it.
@@ -222,6 +240,8 @@ cp "$setup_file" "$drive_c/setup.exe"
 for file in $expected_files Uninstall.exe; do
   [ -f "$installed/$file" ] || fail "setup.exe /S did not install $file"
 done
+cmp -s "$installed/$source_archive" "$player_dir/$source_archive" ||
+  fail "the installer's $source_archive is not the zip's"
 for entry in Broadside Helmplot; do
   [ -f "$menu/$entry.lnk" ] || fail "no Start-menu entry $entry ($(ls "$menu" 2>&1))"
 done

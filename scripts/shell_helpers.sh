@@ -18,3 +18,42 @@ quietly() {
     return 1
   fi
 }
+
+# project_version PROJECT_DIR: the version project() names in the
+# project's CMakeLists.txt.
+project_version() {
+  sed -n 's/^project(.* VERSION \([0-9.]*\).*/\1/p' "$1/CMakeLists.txt"
+}
+
+# source_date_epoch PROJECT_DIR: the time the source is dated by, in
+# seconds since 1970, never the clock's: SOURCE_DATE_EPOCH when set; else
+# the last commit's; else (an unpacked source archive, or no git) the
+# newest file's, which is the archive's own date.
+source_date_epoch() {
+  if [ -n "${SOURCE_DATE_EPOCH:-}" ]; then
+    echo "$SOURCE_DATE_EPOCH"
+  elif git -C "$1" rev-parse --git-dir > /dev/null 2>&1; then
+    git -C "$1" log -1 --format=%ct
+  else
+    find "$1" \( -path "$1/build*" -o -name .git \) -prune -o -type f -printf '%T@\n' |
+      sort -n | tail -n 1 | cut -d. -f1
+  fi
+}
+
+# source_archive PROJECT_DIR OUT_DIR: writes the project's source, the tree
+# without its build folders and what git ignores, to
+# OUT_DIR/vantor-table-aids-<version>-source.tar.gz, and prints that file's
+# name. Every download that owes its source carries this one archive: the
+# same tree gives the same bytes (names sorted, owned by root, every file
+# dated source_date_epoch, no time stamp in the gzip header).
+source_archive() {
+  local project="$1" out="$2" version epoch name
+  version="$(project_version "$project")"
+  epoch="$(source_date_epoch "$project")"
+  name="vantor-table-aids-$version-source.tar.gz"
+  tar -C "$project" --exclude-vcs --exclude-vcs-ignores --exclude='./build*' \
+    --sort=name --mtime="@$epoch" --owner=0 --group=0 --numeric-owner \
+    --mode='u+rw,go+rX,go-w' --transform "s|^\.|vantor-table-aids-$version|" -cf - . |
+    gzip -9n > "$out/$name" || return 1
+  echo "$name"
+}

@@ -11,8 +11,16 @@
 #   page-*.js, page-*.css          what the pages share
 #   (* is a hash of the file's contents: see scripts/web_site.sh)
 #   manifest.webmanifest, vantor.svg, vantor-192.png, vantor-512.png
+#   LICENSE.txt                    the project's licence (MIT)
+#   LICENSE-GPL-3.0.txt            the licence of the pages as a whole (Qt's
+#                                  browser platform is GPL-3.0-only)
+#   LICENSE-fonts.txt              the fonts' own copyright files
+#   THIRD-PARTY-NOTICES.txt        the notices of Qt's third-party code, the
+#                                  emscripten runtime and fast_float
 #   service-worker.js              keeps every file above for offline use
-#   LICENSE.txt, LICENSE-fonts.txt
+#   vantor-table-aids-<version>-source.tar.gz
+#                                  the source the pages were built from (not
+#                                  kept offline)
 #
 # Installs the Debian packages it needs (scripts/packages/run.txt, web.txt,
 # and web_test.txt for --test).
@@ -25,10 +33,14 @@
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+source "$root/scripts/shell_helpers.sh"
 # Built in the Debian 13 build root, with its Qt and compilers (made the
-# first time, in five to ten minutes; needs root rights or sudo).
+# first time, in five to ten minutes; needs root rights or sudo). The
+# source archive is dated by the source (the last commit here, where git
+# is), never by the clock.
 if [ -z "${VANTOR_BUILD_ROOT:-}" ]; then
-  exec "$root/scripts/build_root.sh" "scripts/web.sh" "$@"
+  exec "$root/scripts/build_root.sh" env SOURCE_DATE_EPOCH="$(source_date_epoch "$root")" \
+    "scripts/web.sh" "$@"
 fi
 build="$root/build/web-build"
 out="$root/build/web"

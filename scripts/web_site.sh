@@ -18,6 +18,7 @@
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+source "$root/scripts/shell_helpers.sh"
 bin="$1"
 qtloader="$2"
 out="$3"
@@ -67,30 +68,56 @@ for size in 192 512; do
   rsvg-convert -w "$size" -h "$size" "$root/data/icons/vantor.svg" -o "$out/vantor-$size.png"
 done
 cp "$root/LICENSE" "$out/LICENSE.txt"
-# Qt's browser platform is under the GPL version 3, so the pages as a whole
-# are: they carry its text, the notices of the third-party code inside that
-# Qt, and the source they were built from (this project's beside them; the
-# index page names the Debian source package of the Qt).
+# Qt's browser platform is under the GPL version 3 only, so the pages as a
+# whole are: they carry its text and the source they were built from (this
+# project's beside them; the index page names the Debian source package of
+# the Qt). The notices of the third-party code in the module: Qt's, from its
+# bill of materials; emscripten's runtime (the C and C++ libraries and the
+# JavaScript support it builds into a module from its own sources) and
+# fast_float (compiled into the rules), each from its Debian package's
+# copyright file.
 cp /usr/share/common-licenses/GPL-3 "$out/LICENSE-GPL-3.0.txt"
 qt_prefix="$(cd "$(dirname "$qtloader")/../.." && pwd)"
-python3 "$root/scripts/third_party_notices.py" "$qt_prefix" > "$out/THIRD-PARTY-NOTICES.txt"
-project_version="$(sed -n 's/^project(.* VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")"
-source_archive="vantor-table-aids-$project_version-source.tar.gz"
-tar -C "$root" --exclude-vcs --exclude-vcs-ignores --exclude='./build*' \
-  --transform "s|^\.|vantor-table-aids-$project_version|" -czf "$out/$source_archive" .
+emscripten="$(em-config EMSCRIPTEN_ROOT)"
+fast_float="$(sed -n 's/^FAST_FLOAT_INCLUDE_DIR:[A-Z]*=//p' "$bin/../CMakeCache.txt")"
+python3 "$root/scripts/third_party_notices.py" --qt "$qt_prefix" \
+  --used "$emscripten/system/lib" --used "$emscripten/src" \
+  --used "$fast_float/fast_float/fast_float.h" --output "$out/THIRD-PARTY-NOTICES.txt"
+project_version="$(project_version "$root")"
+source_archive="$(source_archive "$root" "$out")"
 qt_source_version="$(dpkg-query -W -f='${Version}' qt6-base-dev)"
 with_head "$web/index.html" |
   sed -e "s|@VERSION@|$project_version|g" -e "s|@SOURCE_ARCHIVE@|$source_archive|g" \
     -e "s|@QT_SOURCE_VERSION@|$qt_source_version|g" \
     -e "s|@QT_SOURCE_VERSION_URL@|${qt_source_version//+/%2B}|g" > "$out/index.html"
+# The fonts are files of their own in the module's data, each under its own
+# licence: the copyright file of each font's package (fonts.txt lists the
+# files the module preloads: web/CMakeLists.txt). Qt's browser platform
+# compiles in DejaVu Sans, its fallback font, where the module still
+# carries it: its notice from Qt's bill of materials. rcc keeps a
+# resource's name in UTF-16, big-endian.
+fonts=()
+while IFS= read -r font; do fonts+=(--used "$font"); done < "$bin/../fonts.txt"
+[ "${#fonts[@]}" -gt 0 ] || { echo "$bin/../fonts.txt names no font" >&2; exit 1; }
+dejavu=()
+if python3 -c 'import sys; sys.exit("DejaVuSans.ttf".encode("utf-16-be") not in open(sys.argv[1], "rb").read())' \
+    "$out/$wasm"; then
+  dejavu=(--qt "$qt_prefix" --qt-part "DejaVu Fonts")
+fi
 {
-  echo "The programs carry the Liberation Sans fonts (Regular, Bold, Narrow Bold)"
-  echo "of Debian's fonts-liberation package. Their copyright and licence follow,"
-  echo "then the GNU General Public License version 2 that licence refers to."
+  echo "FONTS"
   echo
-  cat /usr/share/doc/fonts-liberation/copyright
-  echo
-  cat /usr/share/common-licenses/GPL-2
+  echo "The programs draw their texts in the Liberation Sans faces listed below"
+  echo "(\"Used:\"), which the pages carry as files of their own in the module's"
+  echo "data, $data, apart from the programs' code. Each font stays under its"
+  echo "own licence, given below by its Debian package's copyright file,"
+  echo "whatever the licence of the pages as a whole."
+  if [ "${#dejavu[@]}" -gt 0 ]; then
+    echo
+    echo "Qt's browser platform, inside the module, carries DejaVu Sans, Qt's"
+    echo "fallback font (\"DejaVu Fonts\" below), under its own licence too."
+  fi
+  python3 "$root/scripts/third_party_notices.py" --heading "" "${dejavu[@]}" "${fonts[@]}"
 } > "$out/LICENSE-fonts.txt"
 
 # A page per program, each loading the one module. In a browser Qt shows a

@@ -7,7 +7,11 @@
 # Broadside.exe and Helmplot.exe are statically linked with a Qt for Windows
 # built from Debian's own Qt source (scripts/qt_for.sh builds it once, in
 # most of an hour, and keeps it in a cache outside the clone), so they need
-# no DLLs beside them. The rules suites and the three window suites are
+# no DLLs beside them. Beside them each download carries what that Qt's
+# licence asks for: the project's source archive (which holds the Qt
+# patches and options too), README.txt naming Qt's exact source, the
+# licence texts, and the notices of everything linked in
+# (packaging/windows/CMakeLists.txt). The rules suites and the three window suites are
 # cross-built too and all run under Wine (the windows headless, measuring
 # with the same fonts as on Linux); then process_tests/windows_downloads.sh
 # unpacks the zip and runs the installer in a fresh Wine prefix and drives
@@ -19,15 +23,18 @@
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+source "$root/scripts/cross_steps.sh"
 # Built in the Debian 13 build root, with its Qt and compilers (made the
-# first time, in five to ten minutes; needs root rights or sudo).
+# first time, in five to ten minutes; needs root rights or sudo). The
+# source archive is dated by the source (the last commit here, where git
+# is), never by the clock.
 if [ -z "${VANTOR_BUILD_ROOT:-}" ]; then
-  exec "$root/scripts/build_root.sh" "scripts/windows.sh" "$@"
+  exec "$root/scripts/build_root.sh" env SOURCE_DATE_EPOCH="$(source_date_epoch "$root")" \
+    "scripts/windows.sh" "$@"
 fi
 out="$root/build/windows"
 build="$out/build"
 start=$SECONDS
-source "$root/scripts/cross_steps.sh"
 
 step_start=$SECONDS
 stage_done() {
@@ -41,18 +48,24 @@ stage_done "Qt $(basename "$qt") ready"
 fresh_build_for "$build" "$qt"
 
 mkdir -p "$out/include"
-# What the downloads owe for the Qt inside: its exact source, and the
-# notices of the third-party code it was built with.
-qt_source="qt6-base $(dpkg-query -W -f='${Version}' qt6-base-dev)"
-python3 "$root/scripts/third_party_notices.py" "$qt" > "$out/THIRD-PARTY-NOTICES.txt"
+# What the downloads owe for the Qt inside: its exact source version (the
+# root's qt6-base-dev, whose source scripts/qt_for.sh builds), this
+# project's source, and the notices of the files of other packages
+# compiled into that Qt: Wine's Wintab headers, which scripts/qt_for.sh
+# copies into Qt's source. CMake writes the notices once it has linked.
+qt_source_version="$(dpkg-query -W -f='${Version}' qt6-base-dev)"
+rm -f "$out"/vantor-table-aids-*-source.tar.gz
+source_archive="$out/$(source_archive "$root" "$out")"
+qt_compiled_in="/usr/include/wine/wine/windows/wintab.h;/usr/include/wine/wine/windows/pktdef.h"
 ln -sfn /usr/include/fast_float "$out/include/fast_float"
 toolchain="$root/cmake/toolchains/mingw-w64.cmake"
 build_googletest "$out" "$toolchain" -G Ninja -DCMAKE_BUILD_TYPE=Release
 
 configure_with_qt "$out/configure.log" "$build" "$qt" "$toolchain" "$out/include" \
   -DBUILD_TESTING=ON -DVANTOR_WERROR=ON \
-  -DVANTOR_QT_NOTICES="$out/THIRD-PARTY-NOTICES.txt" \
-  -DVANTOR_QT_SOURCE_PACKAGE="$qt_source" \
+  -DVANTOR_QT_SOURCE_VERSION="$qt_source_version" \
+  -DVANTOR_SOURCE_ARCHIVE="$source_archive" \
+  -DVANTOR_QT_COMPILED_IN="$qt_compiled_in" \
   -DGTest_DIR="$out/googletest-install/lib/cmake/GTest" \
   -DCMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE=PRE_TEST
 quietly "$out/build.log" cmake --build "$build" --parallel "$(nproc)"

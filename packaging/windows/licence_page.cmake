@@ -1,0 +1,39 @@
+# The Windows installer's licence page: the licence texts and notices the
+# downloads' folder carries, one after the other under their file names,
+# so that the page says what the folder does.
+#
+# Usage: cmake -DOUTPUT=FILE -P licence_page.cmake TEXT_FILE...
+# (the page has Windows line ends, whatever the texts have).
+set(texts "")
+set(after_script FALSE)
+math(EXPR last "${CMAKE_ARGC} - 1")
+foreach(index RANGE ${last})
+  if(after_script)
+    list(APPEND texts "${CMAKE_ARGV${index}}")
+  elseif(CMAKE_ARGV${index} STREQUAL CMAKE_SCRIPT_MODE_FILE)
+    set(after_script TRUE)
+  endif()
+endforeach()
+if(NOT OUTPUT OR NOT texts)
+  message(FATAL_ERROR "Usage: cmake -DOUTPUT=FILE -P licence_page.cmake TEXT_FILE...")
+endif()
+
+set(rule "========================================================================")
+set(names "")
+foreach(text IN LISTS texts)
+  get_filename_component(name ${text} NAME)
+  list(APPEND names ${name})
+endforeach()
+list(JOIN names ", " listed)
+set(page "The folder these programs are installed in holds their licence texts\nand notices: ${listed}. Here they are, one after the other.\n")
+foreach(text IN LISTS texts)
+  if(NOT EXISTS ${text})
+    message(FATAL_ERROR "${text} is missing: the licence page shows it")
+  endif()
+  get_filename_component(name ${text} NAME)
+  file(READ ${text} content)
+  string(REPLACE "\r\n" "\n" content "${content}")
+  string(APPEND page "\n${rule}\n${name}\n${rule}\n\n${content}")
+endforeach()
+string(REPLACE "\n" "\r\n" page "${page}")
+file(WRITE ${OUTPUT} "${page}")
