@@ -4,11 +4,12 @@
 # suite. Window tests run headless. Under CI, after that main suite, the logic
 # libraries are also built and tested with AddressSanitizer and UBSan, every
 # fuzz target runs for ten seconds, the rules are tested with the other
-# toolchains, the main suite runs again in the Debian 13 build root, and the
+# toolchains, the main suite runs again in the Debian 13 build root, the
 # Windows downloads and the browser pages are built and tested there (each
-# once its Qt is made; see below); each of these runs even when an earlier
-# one failed, so every result is seen, and the script ends by naming the
-# failed steps. Exits non-zero when any step failed.
+# once its Qt is made; see below), and, once both are, scripts/release.sh
+# gathers every download into one release folder; each of these runs even
+# when an earlier one failed, so every result is seen, and the script ends
+# by naming the failed steps. Exits non-zero when any step failed.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 
@@ -86,6 +87,10 @@ if [ -n "${CI:-}" ]; then
       later="the browser pages: the next run tests them"
     else
       step "browser pages in Chromium (scripts/web.sh --test)" "$root/scripts/web.sh" --test
+      # Every download in one release folder, with its checksums: the two
+      # steps above built and tested the Windows downloads and the pages,
+      # which it takes as they are if made from this very source.
+      step "release folder (scripts/release.sh --reuse)" "$root/scripts/release.sh" --reuse
     fi
   fi
   if [ -n "$later" ]; then
