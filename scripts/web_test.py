@@ -271,6 +271,9 @@ class Page:
     def text(self, name):
         return self.module_call(f"vantorWidgetText({json.dumps(name)})")
 
+    def font_family(self, name):
+        return self.module_call(f"vantorWidgetFontFamily({json.dumps(name)})")
+
     def boxes(self):
         return self.module_call("vantorMessageBoxes()")
 
@@ -575,6 +578,12 @@ def test_helmplot(page, url, out, scratch):
     # Sector 5, Light ships, that roll.
     check(page.text("txtOrders") == orders[(5 - 1) * 20 + int(roll) - 1],
           "the orders are the shipped table's for sector 5, Light ships, that roll")
+    # The faces the pages carry as files in the module's data, not Qt's
+    # own DejaVu Sans: the Arial-metric ones the windows were laid out for.
+    for name, family in (("txtDieRoll", "Liberation Sans Narrow"), ("txtOrders", "Liberation Sans"),
+                         ("txtSector", "Liberation Sans")):
+        check(page.font_family(name) == family,
+              f"{name} is drawn in {family} (found {page.font_family(name)})")
     page.screenshot(out / "helmplot-result-tablet.png")
 
     print("Helmplot's history after the page is opened again")

@@ -8,6 +8,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -93,6 +94,15 @@ emscripten::val WidgetText(const std::string& name) {
   return emscripten::val(text.toStdString());
 }
 
+// The font family the widget's text is drawn in, as Qt found it among the
+// families the window asks for (ui_common/fonts.h); null when no such
+// widget shows.
+emscripten::val WidgetFontFamily(const std::string& name) {
+  const QWidget* widget = VisibleWidget(name);
+  if (widget == nullptr) return emscripten::val::null();
+  return emscripten::val(QFontInfo(widget->font()).family().toStdString());
+}
+
 // The message boxes showing: [{title, text}, ...].
 emscripten::val MessageBoxes() {
   emscripten::val boxes = emscripten::val::array();
@@ -164,6 +174,7 @@ EMSCRIPTEN_BINDINGS(vantor_page) {
   emscripten::function("vantorTypePadKey", &TypePadKeyFromPage);
   emscripten::function("vantorWidgetRect", &WidgetRect);
   emscripten::function("vantorWidgetText", &WidgetText);
+  emscripten::function("vantorWidgetFontFamily", &WidgetFontFamily);
   emscripten::function("vantorMessageBoxes", &MessageBoxes);
 }
 
