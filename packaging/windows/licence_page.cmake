@@ -5,13 +5,13 @@
 # Usage: cmake -DOUTPUT=FILE -P licence_page.cmake TEXT_FILE...
 # (the page has Windows line ends, whatever the texts have).
 set(texts "")
-set(after_script FALSE)
+set(first "")
 math(EXPR last "${CMAKE_ARGC} - 1")
 foreach(index RANGE ${last})
-  if(after_script)
+  if(first AND index GREATER_EQUAL first)
     list(APPEND texts "${CMAKE_ARGV${index}}")
-  elseif(CMAKE_ARGV${index} STREQUAL CMAKE_SCRIPT_MODE_FILE)
-    set(after_script TRUE)
+  elseif(CMAKE_ARGV${index} STREQUAL "-P")
+    math(EXPR first "${index} + 2")  # past the script's own name
   endif()
 endforeach()
 if(NOT OUTPUT OR NOT texts)
@@ -36,4 +36,7 @@ foreach(text IN LISTS texts)
   string(APPEND page "\n${rule}\n${name}\n${rule}\n\n${content}")
 endforeach()
 string(REPLACE "\n" "\r\n" page "${page}")
-file(WRITE ${OUTPUT} "${page}")
+# The notices name authors in UTF-8; NSIS reads a licence text as UTF-8
+# only after a byte-order mark, else in the build machine's code page.
+string(ASCII 239 187 191 utf8_mark)
+file(WRITE ${OUTPUT} "${utf8_mark}${page}")
