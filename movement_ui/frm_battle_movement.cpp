@@ -103,9 +103,9 @@ void FrmBattleMovement::OnOptionClicked(QButtonGroup* group, int index) {
   if (group == optRules_) {
     SetStandardFieldsState(index);
   } else if (group == optShip_) {
-    state_.ShipSize = static_cast<std::int16_t>(index);
+    state_.ship_size = index;
   } else if (group == optMission_) {
-    state_.Mission = static_cast<std::int16_t>(index);
+    state_.mission = index;
   }
 }
 
@@ -182,11 +182,11 @@ void FrmBattleMovement::ShowInputMessage(const InputMessage& message) {
 }
 
 void FrmBattleMovement::ShowResult() {
-  ShowResultText(txtDieRoll_, QString::number(state_.DieRoll));
-  const QString orders = QString::fromStdString(state_.Orders);
+  ShowResultText(txtDieRoll_, QString::number(state_.die_roll));
+  const QString orders = QString::fromStdString(state_.orders);
   txtOrders_->setFont(FontToFit(orders_font_, orders, TextWidth(txtOrders_)));
   ShowResultText(txtOrders_, orders);
-  HighlightHexSide(state_.FacingSide);
+  HighlightHexSide(state_.facing_side);
 }
 
 void FrmBattleMovement::HighlightHexSide(std::int16_t h) {

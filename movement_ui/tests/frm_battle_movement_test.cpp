@@ -74,12 +74,12 @@ TEST_F(FrmBattleMovementTest, StandardOpensTheFieldsAndBasicGreysThemAgain) {
 TEST_F(FrmBattleMovementTest, ShipAndMissionClicksSetTheState) {
   Click(Option("optShip", 1));
   Click(Option("optMission", 1));
-  EXPECT_EQ(window_->State().ShipSize, 1);
-  EXPECT_EQ(window_->State().Mission, 1);
+  EXPECT_EQ(window_->State().ship_size, 1);
+  EXPECT_EQ(window_->State().mission, 1);
   Click(Option("optShip", 0));
   Click(Option("optMission", 0));
-  EXPECT_EQ(window_->State().ShipSize, 0);
-  EXPECT_EQ(window_->State().Mission, 0);
+  EXPECT_EQ(window_->State().ship_size, 0);
+  EXPECT_EQ(window_->State().mission, 0);
 }
 
 TEST_F(FrmBattleMovementTest, TypedSectorColoursTheHexagon) {
@@ -167,7 +167,7 @@ TEST_F(FrmBattleMovementTest, StandardAhResultSelectsHeavy) {
 
   EXPECT_TRUE(messages_.Messages().empty());
   EXPECT_TRUE(Option("optShip", 1)->isChecked());
-  EXPECT_EQ(window_->State().ShipSize, 1);
+  EXPECT_EQ(window_->State().ship_size, 1);
   EXPECT_EQ(Box("txtDieRoll")->text(), "7");
   EXPECT_EQ(Box("txtOrders")->text(), "Ah");
   ExpectLitSide(Hex(), 3);
@@ -180,7 +180,7 @@ TEST_F(FrmBattleMovementTest, StandardLookupSelectsLightFromTheFormation) {
   ClickGetResult();
 
   EXPECT_TRUE(Option("optShip", 0)->isChecked());
-  EXPECT_EQ(window_->State().ShipSize, 0);
+  EXPECT_EQ(window_->State().ship_size, 0);
   EXPECT_EQ(Box("txtDieRoll")->text(), "6");
   EXPECT_EQ(Box("txtOrders")->text(), "6L2");
   ExpectLitSide(Hex(), 2);
