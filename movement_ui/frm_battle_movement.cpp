@@ -11,8 +11,6 @@
 #include <variant>
 
 #include "common/number_text.h"
-#include "movement/basic_rules.h"
-#include "movement/standard_rules.h"
 #include "movement_ui/client_area.h"
 #include "movement_ui/pic_hex.h"
 #include "movement_ui/sector_colour.h"
@@ -21,6 +19,9 @@
 
 namespace vantor {
 namespace {
+
+// The rules sets by the index of their option: "Basic", then "Standard".
+constexpr RulesSet kRulesOfOption[] = {RulesSet::kBasic, RulesSet::kStandard};
 
 std::string Text(const QLineEdit* box) { return box->text().toStdString(); }
 
@@ -40,7 +41,7 @@ FrmBattleMovement::FrmBattleMovement(MovementTables tables,
     : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint |
                           Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      tables_(std::move(tables)),
+      turn_(std::move(tables)),
       context_(std::move(context)) {
   setObjectName(QStringLiteral("frmBattleMovement"));
   setWindowTitle(
@@ -81,7 +82,7 @@ void FrmBattleMovement::ConnectHandlers() {
 }
 
 void FrmBattleMovement::OpenWindow() {
-  SelectOption(optRules_, kBasicRules);
+  SelectOption(optRules_, 0);    // Basic
   SelectOption(optShip_, 0);     // Light
   SelectOption(optMission_, 0);  // Bombardment
   txtDieRoll_->clear();
@@ -101,16 +102,17 @@ void FrmBattleMovement::SelectOption(QButtonGroup* group, int index) {
 
 void FrmBattleMovement::OnOptionClicked(QButtonGroup* group, int index) {
   if (group == optRules_) {
-    SetStandardFieldsState(index);
+    turn_.SetRules(kRulesOfOption[index]);
+    SetStandardFieldsState();
   } else if (group == optShip_) {
-    state_.ship_size = index;
+    turn_.SetShipSize(index);
   } else if (group == optMission_) {
-    state_.mission = index;
+    turn_.SetMission(index);
   }
 }
 
-void FrmBattleMovement::SetStandardFieldsState(int rules) {
-  const bool standard = rules != kBasicRules;
+void FrmBattleMovement::SetStandardFieldsState() {
+  const bool standard = ReadsForcesInformation(turn_.Rules());
   for (QLineEdit* box : {txtDistRef_, txtDistZone_, txtJapShips_,
                          txtUSShips_, txtZone_}) {
     box->setEnabled(standard);
@@ -133,27 +135,7 @@ void FrmBattleMovement::OnSectorChanged(const QString& text) {
 }
 
 void FrmBattleMovement::OnGetResult() {
-  if (optRules_->button(kBasicRules)->isChecked()) {
-    RunBasic();
-  } else {
-    RunStandard();
-  }
-}
-
-void FrmBattleMovement::RunBasic() {
-  BasicOutcome outcome =
-      RunBasicRules(state_, tables_, Text(txtSector_), context_.random);
-  if (const auto* message = std::get_if<InputMessage>(&outcome)) {
-    ShowInputMessage(*message);
-    return;
-  }
-  state_ = std::get<MovementState>(std::move(outcome));
-  ShowResult();
-  LogShownResult();
-}
-
-void FrmBattleMovement::RunStandard() {
-  const StandardInputs inputs{
+  const StandardInputs texts{
       .sector = Text(txtSector_),
       .zone = Text(txtZone_),
       .jap_ships = Text(txtJapShips_),
@@ -161,17 +143,17 @@ void FrmBattleMovement::RunStandard() {
       .dist_zone = Text(txtDistZone_),
       .us_ships = Text(txtUSShips_),
   };
-  StandardOutcome outcome =
-      RunStandardRules(state_, tables_, inputs, context_.random);
+  const TurnOutcome outcome = turn_.Run(texts, context_.random);
   if (const auto* message = std::get_if<InputMessage>(&outcome)) {
     ShowInputMessage(*message);
     return;
   }
-  auto& result = std::get<StandardResult>(outcome);
-  state_ = std::move(result.state);
-  // The rules chose the ship size from the formation; the player sees that
-  // option selected, and later requests use it.
-  SelectOption(optShip_, result.selected_ship_size);
+  // The Standard rules chose the ship size from the formation; the player
+  // sees that option selected.
+  if (const std::optional<int> selected =
+          std::get<TurnResult>(outcome).selected_ship_size) {
+    SelectOption(optShip_, *selected);
+  }
   ShowResult();
   LogShownResult();
 }
@@ -182,11 +164,12 @@ void FrmBattleMovement::ShowInputMessage(const InputMessage& message) {
 }
 
 void FrmBattleMovement::ShowResult() {
-  ShowResultText(txtDieRoll_, QString::number(state_.die_roll));
-  const QString orders = QString::fromStdString(state_.orders);
+  const MovementState& state = turn_.State();
+  ShowResultText(txtDieRoll_, QString::number(state.die_roll));
+  const QString orders = QString::fromStdString(state.orders);
   txtOrders_->setFont(FontToFit(orders_font_, orders, TextWidth(txtOrders_)));
   ShowResultText(txtOrders_, orders);
-  HighlightHexSide(state_.facing_side);
+  HighlightHexSide(state.facing_side);
 }
 
 void FrmBattleMovement::HighlightHexSide(std::int16_t h) {

@@ -6,12 +6,15 @@
 // the die roll, the movement orders and the hex side the formation faces.
 // The hexagon takes the colour of the typed sector.
 //
-// The window is built with the tables already loaded (see startup.h), and
-// owns them and MovementState. It rolls the die with the random source of
-// its WindowContext (the program's, or a scripted one in tests), which must
-// outlive it. Every control carries its name from the window's design, as
-// its member and as objectName (arrays as "optRules_0", "Label1_4", ...),
-// which is how tests find them.
+// The window is built with the tables already loaded (see startup.h). Its
+// MovementTurn (movement/movement_turn.h) owns them, the player's choices
+// and the latest result, and makes every check and roll; the window reads
+// its controls, tells the turn what the player chose and shows what it
+// answers. The die is rolled with the random source of its WindowContext
+// (the program's, or a scripted one in tests), which must outlive it. Every
+// control carries its name from the window's design, as its member and as
+// objectName (arrays as "optRules_0", "Label1_4", ...), which is how tests
+// find them.
 //
 // History: every result the window shows is a row of its "Helmplot History"
 // window (Ctrl+H or the right-click menu, which also offers "About…"), with
@@ -26,6 +29,7 @@
 #include "common/random_source.h"
 #include "movement/movement_state.h"
 #include "movement/movement_tables.h"
+#include "movement/movement_turn.h"
 #include "ui_common/history.h"
 #include "ui_common/message.h"
 #include "ui_common/window_context.h"
@@ -55,15 +59,12 @@ class FrmBattleMovement : public QWidget {
 
   // Read-only: the state the next result is rolled from, which the rules
   // define and the window shows only in part.
-  const MovementState& State() const { return state_; }
+  const MovementState& State() const { return turn_.State(); }
 
  protected:
   void showEvent(QShowEvent* event) override;
 
  private:
-  // The index of "Basic" in optRules; "Standard" is 1.
-  static constexpr int kBasicRules = 0;
-
   // frm_battle_movement_controls.cpp: the controls as designed.
   void CreateControls();
   void CreateOptionFrames();
@@ -79,11 +80,11 @@ class FrmBattleMovement : public QWidget {
   // when the option was already selected.
   void SelectOption(QButtonGroup* group, int index);
   void OnOptionClicked(QButtonGroup* group, int index);
-  void SetStandardFieldsState(int rules);
+  // Opens the zone and forces boxes for input under the rules set that
+  // reads them, and greys them otherwise.
+  void SetStandardFieldsState();
   void OnSectorChanged(const QString& text);
   void OnGetResult();
-  void RunBasic();
-  void RunStandard();
   void ShowInputMessage(const InputMessage& message);
   // Puts MovementState on screen: die roll, orders and the lit hex side.
   void ShowResult();
@@ -96,9 +97,8 @@ class FrmBattleMovement : public QWidget {
   // Logs the result on screen with the rules set and inputs it came from.
   void LogShownResult();
 
-  MovementTables tables_;
+  MovementTurn turn_;
   WindowContext context_;
-  MovementState state_;
   bool centred_ = false;
   HistoryController* history_ = nullptr;
 

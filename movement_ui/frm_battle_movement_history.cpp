@@ -73,7 +73,7 @@ void FrmBattleMovement::CreateHistory(const WindowContext& context) {
 void FrmBattleMovement::LogShownResult() {
   // The Basic rules read only the sector; their other boxes may still hold
   // text from Standard requests, which this result did not use.
-  const bool standard = optRules_->checkedId() != kBasicRules;
+  const bool standard = ReadsForcesInformation(turn_.Rules());
   const auto used = [standard](const QLineEdit* box) {
     return standard ? box->text() : QString();
   };
