@@ -1,4 +1,4 @@
-#include "movement_ui/frm_battle_movement.h"
+#include "movement_ui/movement_window.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -12,7 +12,7 @@
 
 #include "common/number_text.h"
 #include "movement_ui/client_area.h"
-#include "movement_ui/pic_hex.h"
+#include "movement_ui/hex_view.h"
 #include "movement_ui/sector_colour.h"
 #include "ui_common/controls.h"
 #include "ui_common/font_to_fit.h"
@@ -36,8 +36,8 @@ int TextWidth(const QLineEdit* box) {
 
 }  // namespace
 
-FrmBattleMovement::FrmBattleMovement(MovementTables tables,
-                                     WindowContext context, QWidget* parent)
+MovementWindow::MovementWindow(MovementTables tables, WindowContext context,
+                               QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint |
                           Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
@@ -53,9 +53,9 @@ FrmBattleMovement::FrmBattleMovement(MovementTables tables,
   OpenWindow();
 }
 
-FrmBattleMovement::~FrmBattleMovement() = default;
+MovementWindow::~MovementWindow() = default;
 
-void FrmBattleMovement::showEvent(QShowEvent* event) {
+void MovementWindow::showEvent(QShowEvent* event) {
   // Centred once, on first showing, when the window's frame is known.
   if (!centred_ && screen() != nullptr) {
     centred_ = true;
@@ -66,31 +66,32 @@ void FrmBattleMovement::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
 }
 
-void FrmBattleMovement::ConnectHandlers() {
-  ConnectOptionGroups({optRules_, optShip_, optMission_}, this,
+void MovementWindow::ConnectHandlers() {
+  ConnectOptionGroups({rulesGroup_, shipSizeGroup_, missionGroup_}, this,
                       [this](QButtonGroup* group, int index) {
                         OnOptionClicked(group, index);
                       });
-  connect(txtSector_, &QLineEdit::textChanged, this,
-          &FrmBattleMovement::OnSectorChanged);
-  connect(cmdGet_, &QPushButton::clicked, this,
-          &FrmBattleMovement::OnGetResult);
-  for (QLineEdit* box : {txtSector_, txtZone_, txtJapShips_, txtDistRef_,
-                         txtDistZone_, txtUSShips_}) {
-    connect(box, &QLineEdit::returnPressed, cmdGet_, &QPushButton::click);
+  connect(sectorBox_, &QLineEdit::textChanged, this,
+          &MovementWindow::OnSectorChanged);
+  connect(getResultButton_, &QPushButton::clicked, this,
+          &MovementWindow::OnGetResult);
+  for (QLineEdit* box : {sectorBox_, zoneBox_, japaneseShipsBox_,
+                         refShipDistanceBox_, edgeDistanceBox_, usShipsBox_}) {
+    connect(box, &QLineEdit::returnPressed, getResultButton_,
+            &QPushButton::click);
   }
 }
 
-void FrmBattleMovement::OpenWindow() {
-  SelectOption(optRules_, 0);    // Basic
-  SelectOption(optShip_, 0);     // Light
-  SelectOption(optMission_, 0);  // Bombardment
-  txtDieRoll_->clear();
-  txtOrders_->clear();
+void MovementWindow::OpenWindow() {
+  SelectOption(rulesGroup_, 0);     // Basic
+  SelectOption(shipSizeGroup_, 0);  // Light
+  SelectOption(missionGroup_, 0);   // Bombardment
+  dieRollBox_->clear();
+  ordersBox_->clear();
   HighlightHexSide(-1);
 }
 
-void FrmBattleMovement::SelectOption(QButtonGroup* group, int index) {
+void MovementWindow::SelectOption(QButtonGroup* group, int index) {
   QAbstractButton* option = group->button(index);
   if (option == nullptr) return;
   if (option->isChecked()) {
@@ -100,21 +101,21 @@ void FrmBattleMovement::SelectOption(QButtonGroup* group, int index) {
   }
 }
 
-void FrmBattleMovement::OnOptionClicked(QButtonGroup* group, int index) {
-  if (group == optRules_) {
+void MovementWindow::OnOptionClicked(QButtonGroup* group, int index) {
+  if (group == rulesGroup_) {
     turn_.SetRules(kRulesOfOption[index]);
     SetStandardFieldsState();
-  } else if (group == optShip_) {
+  } else if (group == shipSizeGroup_) {
     turn_.SetShipSize(index);
-  } else if (group == optMission_) {
+  } else if (group == missionGroup_) {
     turn_.SetMission(index);
   }
 }
 
-void FrmBattleMovement::SetStandardFieldsState() {
+void MovementWindow::SetStandardFieldsState() {
   const bool standard = ReadsForcesInformation(turn_.Rules());
-  for (QLineEdit* box : {txtDistRef_, txtDistZone_, txtJapShips_,
-                         txtUSShips_, txtZone_}) {
+  for (QLineEdit* box : {refShipDistanceBox_, edgeDistanceBox_,
+                         japaneseShipsBox_, usShipsBox_, zoneBox_}) {
     box->setEnabled(standard);
     // The system's window background when open for input, its button face
     // when not; QApplication::palette is the system's, untouched by ours.
@@ -126,22 +127,22 @@ void FrmBattleMovement::SetStandardFieldsState() {
   }
 }
 
-void FrmBattleMovement::OnSectorChanged(const QString& text) {
+void MovementWindow::OnSectorChanged(const QString& text) {
   const std::optional<double> sector = ReadNumber(text.toStdString());
   if (!sector) return;
   if (const std::optional<QColor> colour = SectorColour(*sector)) {
-    picHex_->SetBackground(*colour);
+    hexView_->SetBackground(*colour);
   }
 }
 
-void FrmBattleMovement::OnGetResult() {
+void MovementWindow::OnGetResult() {
   const StandardInputs texts{
-      .sector = Text(txtSector_),
-      .zone = Text(txtZone_),
-      .jap_ships = Text(txtJapShips_),
-      .dist_ref = Text(txtDistRef_),
-      .dist_zone = Text(txtDistZone_),
-      .us_ships = Text(txtUSShips_),
+      .sector = Text(sectorBox_),
+      .zone = Text(zoneBox_),
+      .jap_ships = Text(japaneseShipsBox_),
+      .dist_ref = Text(refShipDistanceBox_),
+      .dist_zone = Text(edgeDistanceBox_),
+      .us_ships = Text(usShipsBox_),
   };
   const TurnOutcome outcome = turn_.Run(texts, context_.random);
   if (const auto* message = std::get_if<InputMessage>(&outcome)) {
@@ -152,28 +153,26 @@ void FrmBattleMovement::OnGetResult() {
   // sees that option selected.
   if (const std::optional<int> selected =
           std::get<TurnResult>(outcome).selected_ship_size) {
-    SelectOption(optShip_, *selected);
+    SelectOption(shipSizeGroup_, *selected);
   }
   ShowResult();
   LogShownResult();
 }
 
-void FrmBattleMovement::ShowInputMessage(const InputMessage& message) {
+void MovementWindow::ShowInputMessage(const InputMessage& message) {
   context_.show_message(this, {QString::fromStdString(message.text),
                                QString::fromStdString(message.title)});
 }
 
-void FrmBattleMovement::ShowResult() {
+void MovementWindow::ShowResult() {
   const MovementState& state = turn_.State();
-  ShowResultText(txtDieRoll_, QString::number(state.die_roll));
+  ShowResultText(dieRollBox_, QString::number(state.die_roll));
   const QString orders = QString::fromStdString(state.orders);
-  txtOrders_->setFont(FontToFit(orders_font_, orders, TextWidth(txtOrders_)));
-  ShowResultText(txtOrders_, orders);
+  ordersBox_->setFont(FontToFit(orders_font_, orders, TextWidth(ordersBox_)));
+  ShowResultText(ordersBox_, orders);
   HighlightHexSide(state.facing_side);
 }
 
-void FrmBattleMovement::HighlightHexSide(std::int16_t h) {
-  picHex_->HighlightHexSide(h);
-}
+void MovementWindow::HighlightHexSide(int h) { hexView_->HighlightHexSide(h); }
 
 }  // namespace vantor

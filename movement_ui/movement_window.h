@@ -1,4 +1,5 @@
-// frmBattleMovement: the one window of Helmplot.
+// MovementWindow (objectName "frmBattleMovement"): the one window of
+// Helmplot.
 //
 // The player picks the rules set, ship size and Japanese mission, types the
 // sector (and under the Standard rules the zone and forces information) and
@@ -12,19 +13,18 @@
 // its controls, tells the turn what the player chose and shows what it
 // answers. The die is rolled with the random source of its WindowContext
 // (the program's, or a scripted one in tests), which must outlive it. Every
-// control carries its name from the window's design, as its member and as
-// objectName (arrays as "optRules_0", "Label1_4", ...), which is how tests
-// find them.
+// control carries its name from the window's design as its objectName
+// (arrays as "optRules_0", "Label1_4", ...), which is how tests, the browser
+// pages and screen readers find it; its member is named for what it is.
 //
 // History: every result the window shows is a row of its "Helmplot History"
 // window (Ctrl+H or the right-click menu, which also offers "About…"), with
-// the inputs it came from (movement_ui/frm_battle_movement_history.cpp),
+// the inputs it came from (movement_ui/movement_window_history.cpp),
 // saved as `saving` says (ui_common/history.h).
 #pragma once
 
 #include <QFont>
 #include <QWidget>
-#include <cstdint>
 
 #include "common/random_source.h"
 #include "movement/movement_state.h"
@@ -44,18 +44,18 @@ namespace vantor {
 // The program's name.
 inline constexpr char kHelmplot[] = "Helmplot";
 
-class PicHex;
+class HexView;
 
-class FrmBattleMovement : public QWidget {
+class MovementWindow : public QWidget {
   Q_OBJECT
 
  public:
   // Builds the window and runs its opening: Basic, Light and Bombardment
   // selected (with their click handling), results cleared, all hex sides
   // black. The window is not shown.
-  FrmBattleMovement(MovementTables tables, WindowContext context,
-                    QWidget* parent = nullptr);
-  ~FrmBattleMovement() override;
+  MovementWindow(MovementTables tables, WindowContext context,
+                 QWidget* parent = nullptr);
+  ~MovementWindow() override;
 
   // Read-only: the state the next result is rolled from, which the rules
   // define and the window shows only in part.
@@ -65,7 +65,7 @@ class FrmBattleMovement : public QWidget {
   void showEvent(QShowEvent* event) override;
 
  private:
-  // frm_battle_movement_controls.cpp: the controls as designed.
+  // movement_window_controls.cpp: the controls as designed.
   void CreateControls();
   void CreateOptionFrames();
   void CreateForcesFrame();
@@ -90,9 +90,9 @@ class FrmBattleMovement : public QWidget {
   void ShowResult();
   // Lights side h of the hexagon yellow, the others black; none for h
   // outside 0..5.
-  void HighlightHexSide(std::int16_t h);
+  void HighlightHexSide(int h);
 
-  // frm_battle_movement_history.cpp.
+  // movement_window_history.cpp.
   void CreateHistory(const WindowContext& context);
   // Logs the result on screen with the rules set and inputs it came from.
   void LogShownResult();
@@ -102,25 +102,25 @@ class FrmBattleMovement : public QWidget {
   bool centred_ = false;
   HistoryController* history_ = nullptr;
 
-  QGroupBox* Frame1_ = nullptr;
-  QGroupBox* Frame2_ = nullptr;
-  QGroupBox* Frame3_ = nullptr;
-  QGroupBox* Frame4_ = nullptr;
-  QGroupBox* Frame5_ = nullptr;
+  QGroupBox* rulesFrame_ = nullptr;
+  QGroupBox* resultsFrame_ = nullptr;
+  QGroupBox* forcesFrame_ = nullptr;
+  QGroupBox* shipSizeFrame_ = nullptr;
+  QGroupBox* missionFrame_ = nullptr;
   // The option arrays, each one group whose ids are the option indices.
-  QButtonGroup* optRules_ = nullptr;
-  QButtonGroup* optShip_ = nullptr;
-  QButtonGroup* optMission_ = nullptr;
-  QLineEdit* txtSector_ = nullptr;
-  QLineEdit* txtZone_ = nullptr;
-  QLineEdit* txtJapShips_ = nullptr;
-  QLineEdit* txtDistRef_ = nullptr;
-  QLineEdit* txtDistZone_ = nullptr;
-  QLineEdit* txtUSShips_ = nullptr;
-  QLineEdit* txtDieRoll_ = nullptr;
-  QLineEdit* txtOrders_ = nullptr;
-  PicHex* picHex_ = nullptr;
-  QPushButton* cmdGet_ = nullptr;
+  QButtonGroup* rulesGroup_ = nullptr;
+  QButtonGroup* shipSizeGroup_ = nullptr;
+  QButtonGroup* missionGroup_ = nullptr;
+  QLineEdit* sectorBox_ = nullptr;
+  QLineEdit* zoneBox_ = nullptr;
+  QLineEdit* japaneseShipsBox_ = nullptr;
+  QLineEdit* refShipDistanceBox_ = nullptr;
+  QLineEdit* edgeDistanceBox_ = nullptr;
+  QLineEdit* usShipsBox_ = nullptr;
+  QLineEdit* dieRollBox_ = nullptr;
+  QLineEdit* ordersBox_ = nullptr;
+  HexView* hexView_ = nullptr;
+  QPushButton* getResultButton_ = nullptr;
   // The orders box's own font; orders too long for it are shown smaller.
   QFont orders_font_;
 };
