@@ -4,12 +4,12 @@
 #pragma once
 
 #include "movement/movement_tables.h"
-#include "movement_ui/frm_battle_movement.h"
+#include "movement_ui/movement_window.h"
 #include "ui_common/program.h"
 
 namespace vantor {
 
-extern const ProgramDescription<MovementTables, FrmBattleMovement>
+extern const ProgramDescription<MovementTables, MovementWindow>
     kHelmplotProgram;
 
 }  // namespace vantor

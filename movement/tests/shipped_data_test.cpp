@@ -51,7 +51,7 @@ TEST(ShippedDataTest, StandardRulesFindOrdersInEverySector) {
         const StandardOutcome outcome =
             RunStandardRules({}, tables.value(), inputs, random);
         ASSERT_TRUE(std::holds_alternative<StandardResult>(outcome));
-        EXPECT_FALSE(std::get<StandardResult>(outcome).state.Orders.empty());
+        EXPECT_FALSE(std::get<StandardResult>(outcome).state.orders.empty());
       }
     }
   }

@@ -21,7 +21,7 @@ TEST(HelmplotProgramTest, OpensWithTheDataFilesOfItsFolder) {
   const QString directory = QCoreApplication::applicationDirPath();
   ScriptedRandomSource random({});
   MessageRecorder messages;
-  const std::unique_ptr<FrmBattleMovement> window = OpenProgramWindow(
+  const std::unique_ptr<MovementWindow> window = OpenProgramWindow(
       kHelmplotProgram, QFile::encodeName(directory).toStdString(),
       {.random = random, .show_message = messages.Sink()});
   ASSERT_NE(window, nullptr);

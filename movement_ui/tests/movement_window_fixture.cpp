@@ -1,4 +1,4 @@
-#include "movement_ui/tests/frm_battle_movement_fixture.h"
+#include "movement_ui/tests/movement_window_fixture.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -34,21 +34,21 @@ QPoint MiddleOfSide(int side) {
   return (line.p1() + line.p2()) / 2;
 }
 
-void FrmBattleMovementFixture::SetUp() {
+void MovementWindowFixture::SetUp() {
   WindowFixture::SetUp();
   Open();
 }
 
-FrmBattleMovement& FrmBattleMovementFixture::Open() {
+MovementWindow& MovementWindowFixture::Open() {
   window_.reset();
   Result<MovementTables> tables = MadeUpTables();
   EXPECT_TRUE(tables) << tables.error();
   history_time_ = kHistoryTime;
-  return Shown(std::make_unique<FrmBattleMovement>(std::move(tables).value(),
-                                                   Context(random_)));
+  return Shown(std::make_unique<MovementWindow>(std::move(tables).value(),
+                                                Context(random_)));
 }
 
-void FrmBattleMovementFixture::SetDice(const std::vector<int>& faces) {
+void MovementWindowFixture::SetDice(const std::vector<int>& faces) {
   std::vector<float> uniforms;
   for (int face : faces) {
     uniforms.push_back(ScriptedRandomSource::UniformForFace(face, kDieFaces));
@@ -56,7 +56,7 @@ void FrmBattleMovementFixture::SetDice(const std::vector<int>& faces) {
   random_ = ScriptedRandomSource(std::move(uniforms));
 }
 
-void FrmBattleMovementFixture::EnterStandard(const StandardTexts& texts) {
+void MovementWindowFixture::EnterStandard(const StandardTexts& texts) {
   SelectStandard();
   const std::pair<const char*, const char*> boxes[] = {
       {"txtSector", texts.sector},      {"txtZone", texts.zone},

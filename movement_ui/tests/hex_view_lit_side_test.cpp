@@ -16,7 +16,7 @@
 #include <utility>
 
 #include "movement_ui/sector_colour.h"
-#include "movement_ui/tests/frm_battle_movement_fixture.h"
+#include "movement_ui/tests/movement_window_fixture.h"
 
 namespace vantor::testing {
 namespace {
@@ -49,18 +49,18 @@ bool IsLitYellow(const QColor& colour) {
 // The sector typed ("" for none: the grey of the start) and the scaling.
 using LitSideCase = std::tuple<const char*, int>;
 
-class LitSideTest : public FrmBattleMovementFixture,
+class LitSideTest : public MovementWindowFixture,
                     public ::testing::WithParamInterface<LitSideCase> {
  protected:
   int Ratio() const { return std::get<1>(GetParam()); }
 
   QColor ExpectedBackground() const {
     const QString sector = QString::fromLatin1(std::get<0>(GetParam()));
-    if (sector.isEmpty()) return PicHex::kInitialBackground;
+    if (sector.isEmpty()) return HexView::kInitialBackground;
     return SectorColour(sector.toDouble()).value_or(Qt::magenta);
   }
 
-  // picHex as it draws itself in the window, at the case's scaling.
+  // The HexView as it draws itself in the window, at the case's scaling.
   QImage RenderHex() const {
     QImage image(Hex()->size() * Ratio(), QImage::Format_RGB32);
     image.setDevicePixelRatio(Ratio());
@@ -69,7 +69,7 @@ class LitSideTest : public FrmBattleMovementFixture,
     return image;
   }
 
-  // The device pixel at point p (in pixels of picHex).
+  // The device pixel at point p (in pixels of the HexView).
   QColor At(const QImage& image, QPointF p) const {
     return image.pixelColor(static_cast<int>(std::floor(p.x() * Ratio())),
                             static_cast<int>(std::floor(p.y() * Ratio())));
@@ -85,14 +85,14 @@ TEST_P(LitSideTest, StandsOffTheBackgroundAlongItsWholeLength) {
   const double step = 0.5 / Ratio();
   for (int side = 0; side < kHexSides; ++side) {
     SCOPED_TRACE(::testing::Message() << "side " << side);
-    Hex()->HighlightHexSide(static_cast<std::int16_t>(side));
+    Hex()->HighlightHexSide(side);
     const QImage image = RenderHex();
     const QLineF line(HexSideLines()[side].line);
     const QPointF along = line.unitVector().p2() - line.p1();
     const QPointF across(-along.y(), along.x());
     // Far enough out to take in the whole lit band and a pixel beyond.
     const double reach = HexSideLines()[side].width / 2.0 +
-                         PicHex::kLitWidening / 2.0 + PicHex::kLitEdge + 1;
+                         HexView::kLitWidening / 2.0 + HexView::kLitEdge + 1;
     int samples = 0;
     for (double t = 0; t <= line.length(); t += step) {
       const QPointF centre = line.p1() + t * along;

@@ -6,7 +6,7 @@
 #include <iterator>
 #include <vector>
 
-#include "movement_ui/tests/frm_battle_movement_fixture.h"
+#include "movement_ui/tests/movement_window_fixture.h"
 #include "ui_common/history/history_window.h"
 #include "ui_common/testing/history_driver.h"
 
@@ -19,7 +19,7 @@ const QStringList kHeader{"Time",    "Rules",       "Sector",       "Zone",
                           "Mission", "Ship size",   "Die roll",     "Orders",
                           "Hex side"};
 
-class FrmBattleMovementHistoryTest : public FrmBattleMovementFixture {
+class MovementWindowHistoryTest : public MovementWindowFixture {
  protected:
   QList<QStringList> Rows() const { return HistoryRows(window_.get()); }
 
@@ -30,7 +30,7 @@ class FrmBattleMovementHistoryTest : public FrmBattleMovementFixture {
   }
 };
 
-TEST_F(FrmBattleMovementHistoryTest, EachShownResultIsARowWithItsInputs) {
+TEST_F(MovementWindowHistoryTest, EachShownResultIsARowWithItsInputs) {
   const struct {
     const char* what;
     bool standard;
@@ -102,7 +102,7 @@ TEST_F(FrmBattleMovementHistoryTest, EachShownResultIsARowWithItsInputs) {
             QList<QStringList>{kHeader} + expected);
 }
 
-TEST_F(FrmBattleMovementHistoryTest,
+TEST_F(MovementWindowHistoryTest,
        NumbersStandRightAndHeadersSayWhatTheyHold) {
   EnterStandard({"5", "2", "9", "12", "10", "2"});
   SetDice({3, 7});
@@ -137,7 +137,7 @@ TEST_F(FrmBattleMovementHistoryTest,
   });
 }
 
-TEST_F(FrmBattleMovementHistoryTest, ARefusedInputAddsNothing) {
+TEST_F(MovementWindowHistoryTest, ARefusedInputAddsNothing) {
   EnterBasic("");
   SetDice({});
   ClickGetResult();
@@ -147,7 +147,7 @@ TEST_F(FrmBattleMovementHistoryTest, ARefusedInputAddsNothing) {
   EXPECT_EQ(Rows().size(), 0);
 }
 
-TEST_F(FrmBattleMovementHistoryTest,
+TEST_F(MovementWindowHistoryTest,
        ControlHAndTheRightClickMenuOpenTheHistory) {
   HistoryWindow* history = PressControlH(window_.get());
   ASSERT_NE(history, nullptr);

@@ -1,4 +1,4 @@
-// frmBattleMovement as designed: caption, border, size, controls, fonts,
+// MovementWindow as designed: caption, border, size, controls, fonts,
 // colours, focus order and accessible names; and every text shows
 // whole.
 
@@ -12,16 +12,16 @@
 #include <QStyle>
 #include <QTest>
 
-#include "movement_ui/tests/frm_battle_movement_fixture.h"
+#include "movement_ui/tests/movement_window_fixture.h"
 #include "ui_common/testing/window_toolkit.h"
 #include "ui_common/layout_table.h"
 
 namespace vantor::testing {
 namespace {
 
-using FrmBattleMovementControlsTest = FrmBattleMovementFixture;
+using MovementWindowControlsTest = MovementWindowFixture;
 
-TEST_F(FrmBattleMovementControlsTest, WindowAsDesigned) {
+TEST_F(MovementWindowControlsTest, WindowAsDesigned) {
   EXPECT_EQ(window_->objectName(), "frmBattleMovement");
   EXPECT_EQ(window_->windowTitle(),
             "Vantor - Battle Movemnt Display Results Generator");
@@ -37,7 +37,7 @@ TEST_F(FrmBattleMovementControlsTest, WindowAsDesigned) {
       (window_->frameGeometry().center() - screen_centre).manhattanLength(), 1);
 }
 
-TEST_F(FrmBattleMovementControlsTest,
+TEST_F(MovementWindowControlsTest,
        EveryControlSitsWhereTheWindowWasDesigned) {
   const struct {
     const char* name;
@@ -91,7 +91,7 @@ TEST_F(FrmBattleMovementControlsTest,
       {"txtDieRoll", "Frame2", "QLineEdit", "", TwipsRect(180, 600, 1695, 1620)},
       {"Label1_3", "Frame2", "QLabel",
        "Hex Side Facing Info:", TwipsRect(1980, 360, 1575, 195)},
-      {"picHex", "Frame2", "vantor::PicHex", nullptr,
+      {"picHex", "Frame2", "vantor::HexView", nullptr,
        TwipsRect(1980, 600, 1695, 1620)},
       {"Label1_5", "Frame2", "QLabel",
        "Movement Orders:", TwipsRect(180, 2280, 1335, 195)},
@@ -113,7 +113,7 @@ TEST_F(FrmBattleMovementControlsTest,
   }
 }
 
-TEST_F(FrmBattleMovementControlsTest, LabelsAlignedAsDesigned) {
+TEST_F(MovementWindowControlsTest, LabelsAlignedAsDesigned) {
   for (QLabel* label : Find<QGroupBox>("Frame3")->findChildren<QLabel*>()) {
     SCOPED_TRACE(label->objectName().toStdString());
     EXPECT_TRUE(label->alignment() & Qt::AlignRight);
@@ -124,7 +124,7 @@ TEST_F(FrmBattleMovementControlsTest, LabelsAlignedAsDesigned) {
   }
 }
 
-TEST_F(FrmBattleMovementControlsTest, ResultBoxesAsDesigned) {
+TEST_F(MovementWindowControlsTest, ResultBoxesAsDesigned) {
   const struct {
     const char* name;
     int point_size;
@@ -152,7 +152,7 @@ TEST_F(FrmBattleMovementControlsTest, ResultBoxesAsDesigned) {
   EXPECT_EQ(button.families().value(0), "Verdana");
 }
 
-TEST_F(FrmBattleMovementControlsTest, FocusOrderFollowsTheDesign) {
+TEST_F(MovementWindowControlsTest, FocusOrderFollowsTheDesign) {
   SelectStandard();
   // Tab stops at the selected option of each group only (arrow keys move
   // within it), so the chain is walked through every control taking focus.
@@ -166,7 +166,7 @@ TEST_F(FrmBattleMovementControlsTest, FocusOrderFollowsTheDesign) {
   }
 }
 
-TEST_F(FrmBattleMovementControlsTest, EveryTextBoxTellsAScreenReaderItsName) {
+TEST_F(MovementWindowControlsTest, EveryTextBoxTellsAScreenReaderItsName) {
   const struct {
     const char* box;
     const char* label;
@@ -189,7 +189,7 @@ TEST_F(FrmBattleMovementControlsTest, EveryTextBoxTellsAScreenReaderItsName) {
   EXPECT_EQ(ScreenReaderName(Hex()), "Hex Side Facing Info");
 }
 
-TEST_F(FrmBattleMovementControlsTest, NoCaptionIsClipped) {
+TEST_F(MovementWindowControlsTest, NoCaptionIsClipped) {
   QList<QWidget*> captioned;
   for (QLabel* label : window_->findChildren<QLabel*>()) captioned.append(label);
   for (QRadioButton* option : window_->findChildren<QRadioButton*>()) {
@@ -234,7 +234,7 @@ std::pair<int, int> ShownAndWholeText(QLineEdit* box) {
   return {shown, LitPixels(canvas, canvas.rect())};
 }
 
-TEST_F(FrmBattleMovementControlsTest, ResultsShowWhole) {
+TEST_F(MovementWindowControlsTest, ResultsShowWhole) {
   struct Case {
     const char* sector;
     bool heavy;

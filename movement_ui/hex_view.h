@@ -1,6 +1,6 @@
-// picHex: the picture area of the results window that draws the hexagon of
-// the formation's position, one side of which is lit to show the side the
-// formation faces.
+// HexView (objectName "picHex"): the picture in the results window that
+// draws the hexagon of the formation's position, one side of which is lit
+// to show the side the formation faces.
 //
 // The six HexSide lines are fixed: a vertex at the top, sides numbered
 // clockwise from the upper left (0 upper left ... 5 left). The unlit sides
@@ -15,7 +15,6 @@
 #include <QLine>
 #include <QWidget>
 #include <array>
-#include <cstdint>
 
 class QPainter;
 
@@ -24,7 +23,7 @@ namespace vantor {
 inline constexpr int kHexSides = 6;
 
 struct HexSideLine {
-  QLine line;  // in pixels, inside picHex
+  QLine line;  // in pixels, inside the HexView
   int width;   // in pixels
 };
 
@@ -34,7 +33,7 @@ const std::array<HexSideLine, kHexSides>& HexSideLines();
 // "upper left", "upper right", "right", "lower right", "lower left", "left".
 const char* HexSideName(int side);
 
-class PicHex : public QWidget {
+class HexView : public QWidget {
   Q_OBJECT
 
  public:
@@ -46,11 +45,11 @@ class PicHex : public QWidget {
   static constexpr int kLitWidening = 2;
   static constexpr int kLitEdge = 2;
 
-  explicit PicHex(QWidget* parent = nullptr);
+  explicit HexView(QWidget* parent = nullptr);
 
   // Colours side h yellow and the other five black; h outside 0..5 leaves
   // all six black. Also updates the accessible description.
-  void HighlightHexSide(std::int16_t h);
+  void HighlightHexSide(int h);
 
   // The lit side, or -1 when none is lit.
   int HighlightedSide() const { return highlighted_; }

@@ -1,7 +1,7 @@
 // The hexagon as drawn: its sides' colours, line widths, smooth slanted
 // sides and crisp upright ones at 100 % and 200 % screen scaling.
 
-#include "movement_ui/pic_hex.h"
+#include "movement_ui/hex_view.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +11,9 @@
 namespace vantor::testing {
 namespace {
 
-class PicHexTest : public ::testing::TestWithParam<int> {
+class HexViewTest : public ::testing::TestWithParam<int> {
  protected:
-  PicHexTest() { hex_.resize(113, 108); }
+  HexViewTest() { hex_.resize(113, 108); }
 
   // The hexagon drawn at the parameter's scaling (1 or 2 device pixels to
   // a pixel).
@@ -32,12 +32,12 @@ class PicHexTest : public ::testing::TestWithParam<int> {
     return image.pixelColor(x * ratio + ratio / 2, y * ratio + ratio / 2);
   }
 
-  PicHex hex_;
+  HexView hex_;
 };
 
 // Anti-aliased: the sides' edges blend into the background, and every
 // pixel is the background, black, yellow or a blend of them, nothing else.
-TEST_P(PicHexTest, DrawsSmoothBlendsOfBackgroundBlackAndYellowOnly) {
+TEST_P(HexViewTest, DrawsSmoothBlendsOfBackgroundBlackAndYellowOnly) {
   const QColor background(0, 192, 192);
   hex_.SetBackground(background);
   hex_.HighlightHexSide(3);
@@ -63,52 +63,52 @@ TEST_P(PicHexTest, DrawsSmoothBlendsOfBackgroundBlackAndYellowOnly) {
   EXPECT_GT(blends, 4 * 40 * GetParam());
 }
 
-TEST_P(PicHexTest, LightsTheChosenSideOnly) {
+TEST_P(HexViewTest, LightsTheChosenSideOnly) {
   for (int lit = -1; lit <= kHexSides; ++lit) {
     SCOPED_TRACE(lit);
-    hex_.HighlightHexSide(static_cast<std::int16_t>(lit));
+    hex_.HighlightHexSide(lit);
     const QImage image = Render();
-    EXPECT_EQ(At(image, 52, 52), PicHex::kInitialBackground);
+    EXPECT_EQ(At(image, 52, 52), HexView::kInitialBackground);
     for (int side = 0; side < kHexSides; ++side) {
       SCOPED_TRACE(side);
       const QLine line = HexSideLines()[side].line;
       const QPoint middle = (line.p1() + line.p2()) / 2;
       EXPECT_EQ(At(image, middle.x(), middle.y()),
-                side == lit ? PicHex::kLitSide : PicHex::kUnlitSide);
+                side == lit ? HexView::kLitSide : HexView::kUnlitSide);
     }
   }
 }
 
-TEST_P(PicHexTest, UprightSidesAreSixPixelsWide) {
+TEST_P(HexViewTest, UprightSidesAreSixPixelsWide) {
   const QImage image = Render();
   int dark = 0;
   for (int x = 0; x < image.width(); ++x) {
-    if (image.pixelColor(x, 52 * GetParam()) == PicHex::kUnlitSide) ++dark;
+    if (image.pixelColor(x, 52 * GetParam()) == HexView::kUnlitSide) ++dark;
   }
   EXPECT_EQ(dark, 2 * 6 * GetParam());
 }
 
-TEST_P(PicHexTest, LitSideEndsSquareOverItsNeighbours) {
+TEST_P(HexViewTest, LitSideEndsSquareOverItsNeighbours) {
   // Side 2 ends at (92, 32), where side 1 meets it; its square end reaches
   // three pixels further up, into side 1.
   hex_.HighlightHexSide(2);
   const QImage image = Render();
-  EXPECT_EQ(At(image, 92, 30), PicHex::kLitSide);
-  EXPECT_EQ(At(image, 92, 74), PicHex::kLitSide);
+  EXPECT_EQ(At(image, 92, 30), HexView::kLitSide);
+  EXPECT_EQ(At(image, 92, 74), HexView::kLitSide);
 }
 
-INSTANTIATE_TEST_SUITE_P(Scaling, PicHexTest, ::testing::Values(1, 2),
+INSTANTIATE_TEST_SUITE_P(Scaling, HexViewTest, ::testing::Values(1, 2),
                          [](const auto& info) {
                            return "Ratio" + std::to_string(info.param);
                          });
 
 TEST(HexSideTest, DescribesTheLitSide) {
-  PicHex hex;
+  HexView hex;
   const char* const expected[] = {
       "Hex side 0, upper left",  "Hex side 1, upper right", "Hex side 2, right",
       "Hex side 3, lower right", "Hex side 4, lower left",  "Hex side 5, left"};
   for (int side = 0; side < kHexSides; ++side) {
-    hex.HighlightHexSide(static_cast<std::int16_t>(side));
+    hex.HighlightHexSide(side);
     EXPECT_EQ(hex.accessibleDescription(), expected[side]);
   }
   hex.HighlightHexSide(6);

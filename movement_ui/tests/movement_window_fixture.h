@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "common/testing/scripted_random_source.h"
-#include "movement_ui/frm_battle_movement.h"
-#include "movement_ui/pic_hex.h"
+#include "movement_ui/hex_view.h"
+#include "movement_ui/movement_window.h"
 #include "ui_common/testing/window_fixture.h"
 
 namespace vantor::testing {
@@ -31,21 +31,21 @@ inline const QTime kHistoryTime{21, 5, 9};
 // The made-up tables described above.
 Result<MovementTables> MadeUpTables();
 
-// The pixel in the middle of a hex side's line, in picHex.
+// The pixel in the middle of a hex side's line, in the HexView.
 QPoint MiddleOfSide(int side);
 
-class FrmBattleMovementFixture : public WindowFixture<FrmBattleMovement> {
+class MovementWindowFixture : public WindowFixture<MovementWindow> {
  protected:
   // Opens the window for every test.
   void SetUp() override;
 
   // Opens (and shows) the window on the made-up tables.
-  FrmBattleMovement& Open();
+  MovementWindow& Open();
 
   // The next die rolls, in order; a roll beyond them fails the test.
   void SetDice(const std::vector<int>& faces);
 
-  PicHex* Hex() const { return Find<PicHex>("picHex"); }
+  HexView* Hex() const { return Find<HexView>("picHex"); }
 
   void ClickGetResult() { Click(Button("cmdGet")); }
   void SelectStandard() { Click(Option("optRules", 1)); }

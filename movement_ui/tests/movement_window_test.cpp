@@ -1,11 +1,11 @@
-// frmBattleMovement driven as a player uses it: options clicked, texts
+// MovementWindow driven as a player uses it: options clicked, texts
 // typed, Get Result pressed, and what the window then shows.
 
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
 
-#include "movement_ui/tests/frm_battle_movement_fixture.h"
+#include "movement_ui/tests/movement_window_fixture.h"
 
 namespace vantor::testing {
 namespace {
@@ -14,18 +14,19 @@ constexpr const char* kStandardFields[] = {
     "txtZone", "txtJapShips", "txtDistRef", "txtDistZone", "txtUSShips"};
 
 // The hexagon as it is drawn: which sides are yellow, which black.
-void ExpectLitSide(PicHex* hex, int lit) {
+void ExpectLitSide(HexView* hex, int lit) {
   EXPECT_EQ(hex->HighlightedSide(), lit);
   for (int side = 0; side < kHexSides; ++side) {
     SCOPED_TRACE(side);
-    const QColor expected = side == lit ? PicHex::kLitSide : PicHex::kUnlitSide;
+    const QColor expected =
+        side == lit ? HexView::kLitSide : HexView::kUnlitSide;
     EXPECT_EQ(hex->SideColour(side), expected);
     const QPoint middle = MiddleOfSide(side);
     EXPECT_EQ(RenderedPixel(hex, middle.x(), middle.y()), expected);
   }
 }
 
-class FrmBattleMovementTest : public FrmBattleMovementFixture {
+class MovementWindowTest : public MovementWindowFixture {
  protected:
   // The five Standard fields open for input on the system's window
   // background, or closed on its button face, as set and as drawn.
@@ -43,7 +44,7 @@ class FrmBattleMovementTest : public FrmBattleMovementFixture {
   }
 };
 
-TEST_F(FrmBattleMovementTest, OpensWithBasicLightBombardmentAndNoResult) {
+TEST_F(MovementWindowTest, OpensWithBasicLightBombardmentAndNoResult) {
   EXPECT_TRUE(Option("optRules", 0)->isChecked());
   EXPECT_TRUE(Option("optShip", 0)->isChecked());
   EXPECT_TRUE(Option("optMission", 0)->isChecked());
@@ -58,7 +59,7 @@ TEST_F(FrmBattleMovementTest, OpensWithBasicLightBombardmentAndNoResult) {
   EXPECT_EQ(Hex()->accessibleDescription(), "No hex side lit");
 }
 
-TEST_F(FrmBattleMovementTest, StandardOpensTheFieldsAndBasicGreysThemAgain) {
+TEST_F(MovementWindowTest, StandardOpensTheFieldsAndBasicGreysThemAgain) {
   SelectStandard();
   ExpectStandardFields(true);
   for (const char* name : kStandardFields) {
@@ -71,18 +72,18 @@ TEST_F(FrmBattleMovementTest, StandardOpensTheFieldsAndBasicGreysThemAgain) {
   }
 }
 
-TEST_F(FrmBattleMovementTest, ShipAndMissionClicksSetTheState) {
+TEST_F(MovementWindowTest, ShipAndMissionClicksSetTheState) {
   Click(Option("optShip", 1));
   Click(Option("optMission", 1));
-  EXPECT_EQ(window_->State().ShipSize, 1);
-  EXPECT_EQ(window_->State().Mission, 1);
+  EXPECT_EQ(window_->State().ship_size, 1);
+  EXPECT_EQ(window_->State().mission, 1);
   Click(Option("optShip", 0));
   Click(Option("optMission", 0));
-  EXPECT_EQ(window_->State().ShipSize, 0);
-  EXPECT_EQ(window_->State().Mission, 0);
+  EXPECT_EQ(window_->State().ship_size, 0);
+  EXPECT_EQ(window_->State().mission, 0);
 }
 
-TEST_F(FrmBattleMovementTest, TypedSectorColoursTheHexagon) {
+TEST_F(MovementWindowTest, TypedSectorColoursTheHexagon) {
   const QColor green(0, 128, 0), light_blue(192, 192, 255);
   QLineEdit* sector = Box("txtSector");
   QTest::keyClicks(sector, "1");
@@ -97,7 +98,7 @@ TEST_F(FrmBattleMovementTest, TypedSectorColoursTheHexagon) {
   EXPECT_EQ(Hex()->Background(), green) << "18 has no colour";
 }
 
-TEST_F(FrmBattleMovementTest, SectorSetByCodeColoursAsARealNumber) {
+TEST_F(MovementWindowTest, SectorSetByCodeColoursAsARealNumber) {
   const QColor yellow(255, 255, 0), orange(255, 128, 0);
   const struct {
     const char* text;
@@ -114,7 +115,7 @@ TEST_F(FrmBattleMovementTest, SectorSetByCodeColoursAsARealNumber) {
   }
 }
 
-TEST_F(FrmBattleMovementTest, BasicResultShowsRollOrdersAndSide) {
+TEST_F(MovementWindowTest, BasicResultShowsRollOrdersAndSide) {
   Click(Option("optShip", 1));
   Click(Option("optShip", 0));
   QTest::keyClicks(Box("txtSector"), "5");
@@ -129,7 +130,7 @@ TEST_F(FrmBattleMovementTest, BasicResultShowsRollOrdersAndSide) {
   EXPECT_EQ(random_.Remaining(), 0u);
 }
 
-TEST_F(FrmBattleMovementTest, EnterInAnEntryBoxPressesGetResult) {
+TEST_F(MovementWindowTest, EnterInAnEntryBoxPressesGetResult) {
   Click(Option("optShip", 1));
   QLineEdit* sector = Box("txtSector");
   QTest::keyClicks(sector, "9");
@@ -146,7 +147,7 @@ TEST_F(FrmBattleMovementTest, EnterInAnEntryBoxPressesGetResult) {
 }
 
 // Get Result, tabbed to, is pressed with Enter or Return as with Space.
-TEST_F(FrmBattleMovementTest, EnterPressesGetResultWhenItHasTheFocus) {
+TEST_F(MovementWindowTest, EnterPressesGetResultWhenItHasTheFocus) {
   QTest::keyClicks(Box("txtSector"), "5");
   auto* get = Button("cmdGet");
   get->setFocus();
@@ -158,7 +159,7 @@ TEST_F(FrmBattleMovementTest, EnterPressesGetResultWhenItHasTheFocus) {
   EXPECT_EQ(random_.Remaining(), 0u);
 }
 
-TEST_F(FrmBattleMovementTest, StandardAhResultSelectsHeavy) {
+TEST_F(MovementWindowTest, StandardAhResultSelectsHeavy) {
   // Threshold 1 + 3 + 2 + 2 = 8; the roll of 3 lies within it, so the orders
   // are "Ah" and a new roll of 7 picks the side from zone 2.
   EnterStandard({"5", "2", "9", "12", "10", "2"});
@@ -167,20 +168,20 @@ TEST_F(FrmBattleMovementTest, StandardAhResultSelectsHeavy) {
 
   EXPECT_TRUE(messages_.Messages().empty());
   EXPECT_TRUE(Option("optShip", 1)->isChecked());
-  EXPECT_EQ(window_->State().ShipSize, 1);
+  EXPECT_EQ(window_->State().ship_size, 1);
   EXPECT_EQ(Box("txtDieRoll")->text(), "7");
   EXPECT_EQ(Box("txtOrders")->text(), "Ah");
   ExpectLitSide(Hex(), 3);
 }
 
-TEST_F(FrmBattleMovementTest, StandardLookupSelectsLightFromTheFormation) {
+TEST_F(MovementWindowTest, StandardLookupSelectsLightFromTheFormation) {
   Click(Option("optShip", 1));
   EnterStandard({"2", "1", "2", "5", "5", "1"});
   SetDice({6});
   ClickGetResult();
 
   EXPECT_TRUE(Option("optShip", 0)->isChecked());
-  EXPECT_EQ(window_->State().ShipSize, 0);
+  EXPECT_EQ(window_->State().ship_size, 0);
   EXPECT_EQ(Box("txtDieRoll")->text(), "6");
   EXPECT_EQ(Box("txtOrders")->text(), "6L2");
   ExpectLitSide(Hex(), 2);
@@ -192,7 +193,7 @@ TEST_F(FrmBattleMovementTest, StandardLookupSelectsLightFromTheFormation) {
   EXPECT_EQ(Box("txtOrders")->text(), "5L2");
 }
 
-TEST_F(FrmBattleMovementTest, StandardHalfSectorShowsThePreviousResult) {
+TEST_F(MovementWindowTest, StandardHalfSectorShowsThePreviousResult) {
   EnterStandard({"4.5", "2", "9", "12", "10", "2"});
   SetDice({});
   ClickGetResult();
@@ -202,7 +203,7 @@ TEST_F(FrmBattleMovementTest, StandardHalfSectorShowsThePreviousResult) {
   EXPECT_TRUE(Option("optShip", 1)->isChecked());
 }
 
-TEST_F(FrmBattleMovementTest, InputMistakesShowTheirMessageAndKeepTheResult) {
+TEST_F(MovementWindowTest, InputMistakesShowTheirMessageAndKeepTheResult) {
   QTest::keyClicks(Box("txtSector"), "5");
   SetDice({4});
   ClickGetResult();
@@ -247,8 +248,8 @@ TEST_F(FrmBattleMovementTest, InputMistakesShowTheirMessageAndKeepTheResult) {
   }
 }
 
-TEST_F(FrmBattleMovementTest, SidesOutsideTheHexagonLightNone) {
-  for (const std::int16_t side : {2, 6, 5, -1, 0, 7, 4, -32768}) {
+TEST_F(MovementWindowTest, SidesOutsideTheHexagonLightNone) {
+  for (const int side : {2, 6, 5, -1, 0, 7, 4, -32768}) {
     SCOPED_TRACE(side);
     Hex()->HighlightHexSide(side);
     ExpectLitSide(Hex(), side >= 0 && side < kHexSides ? side : -1);

@@ -1,13 +1,13 @@
-#include "movement_ui/pic_hex.h"
+#include "movement_ui/hex_view.h"
 
 #include <QPainter>
 #include <QPen>
 
 namespace vantor {
 
-const QColor PicHex::kInitialBackground = QColor(0x40, 0x40, 0x40);
-const QColor PicHex::kLitSide = QColor(255, 255, 0);
-const QColor PicHex::kUnlitSide = QColor(0, 0, 0);
+const QColor HexView::kInitialBackground = QColor(0x40, 0x40, 0x40);
+const QColor HexView::kLitSide = QColor(255, 255, 0);
+const QColor HexView::kUnlitSide = QColor(0, 0, 0);
 
 const std::array<HexSideLine, kHexSides>& HexSideLines() {
   // Vertices (x, y) in pixels: top (52, 8), upper right (92, 32), lower
@@ -30,12 +30,12 @@ const char* HexSideName(int side) {
   return side >= 0 && side < kHexSides ? kNames[side] : "";
 }
 
-PicHex::PicHex(QWidget* parent) : QWidget(parent) {
+HexView::HexView(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   HighlightHexSide(-1);
 }
 
-void PicHex::HighlightHexSide(std::int16_t h) {
+void HexView::HighlightHexSide(int h) {
   highlighted_ = h >= 0 && h < kHexSides ? h : -1;
   setAccessibleDescription(
       highlighted_ < 0 ? QStringLiteral("No hex side lit")
@@ -45,16 +45,16 @@ void PicHex::HighlightHexSide(std::int16_t h) {
   update();
 }
 
-QColor PicHex::SideColour(int side) const {
+QColor HexView::SideColour(int side) const {
   return side == highlighted_ ? kLitSide : kUnlitSide;
 }
 
-void PicHex::SetBackground(const QColor& colour) {
+void HexView::SetBackground(const QColor& colour) {
   background_ = colour;
   update();
 }
 
-void PicHex::paintEvent(QPaintEvent* /*event*/) {
+void HexView::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing, true);
   painter.fillRect(rect(), background_);
@@ -72,8 +72,8 @@ void PicHex::paintEvent(QPaintEvent* /*event*/) {
   }
 }
 
-void PicHex::DrawLine(QPainter& painter, int side, const QColor& colour,
-                      int width) const {
+void HexView::DrawLine(QPainter& painter, int side, const QColor& colour,
+                       int width) const {
   painter.setPen(
       QPen(colour, width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
   painter.drawLine(HexSideLines()[side].line);

@@ -1,12 +1,12 @@
-// frmBattleMovement's history: one row per result shown, with the rules set
+// MovementWindow's history: one row per result shown, with the rules set
 // and the inputs it came from.
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QLineEdit>
 #include <utility>
 
-#include "movement_ui/frm_battle_movement.h"
-#include "movement_ui/pic_hex.h"
+#include "movement_ui/hex_view.h"
+#include "movement_ui/movement_window.h"
 #include "ui_common/history.h"
 
 namespace vantor {
@@ -65,24 +65,24 @@ QString LitSideText(int side) {
 
 }  // namespace
 
-void FrmBattleMovement::CreateHistory(const WindowContext& context) {
+void MovementWindow::CreateHistory(const WindowContext& context) {
   history_ =
       AddHistory(this, QString::fromLatin1(kHelmplot), kColumns, context);
 }
 
-void FrmBattleMovement::LogShownResult() {
+void MovementWindow::LogShownResult() {
   // The Basic rules read only the sector; their other boxes may still hold
   // text from Standard requests, which this result did not use.
-  const bool standard = optRules_->checkedId() != kBasicRules;
+  const bool standard = ReadsForcesInformation(turn_.Rules());
   const auto used = [standard](const QLineEdit* box) {
     return standard ? box->text() : QString();
   };
-  history_->Append({CheckedCaption(optRules_), txtSector_->text(),
-                    used(txtZone_), used(txtJapShips_), used(txtDistRef_),
-                    used(txtDistZone_), used(txtUSShips_),
-                    CheckedCaption(optMission_), CheckedCaption(optShip_),
-                    txtDieRoll_->text(), txtOrders_->text(),
-                    LitSideText(picHex_->HighlightedSide())});
+  history_->Append(
+      {CheckedCaption(rulesGroup_), sectorBox_->text(), used(zoneBox_),
+       used(japaneseShipsBox_), used(refShipDistanceBox_),
+       used(edgeDistanceBox_), used(usShipsBox_), CheckedCaption(missionGroup_),
+       CheckedCaption(shipSizeGroup_), dieRollBox_->text(), ordersBox_->text(),
+       LitSideText(hexView_->HighlightedSide())});
 }
 
 }  // namespace vantor
