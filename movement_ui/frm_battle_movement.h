@@ -37,9 +37,6 @@ class QPushButton;
 
 namespace vantor {
 
-// The program's name.
-inline constexpr char kHelmplot[] = "Helmplot";
-
 class PicHex;
 
 class FrmBattleMovement : public QWidget {

@@ -7,6 +7,7 @@
 
 #include "movement_ui/frm_battle_movement.h"
 #include "movement_ui/pic_hex.h"
+#include "movement_ui/program_record.h"
 #include "ui_common/history.h"
 
 namespace vantor {
@@ -66,8 +67,7 @@ QString LitSideText(int side) {
 }  // namespace
 
 void FrmBattleMovement::CreateHistory(const WindowContext& context) {
-  history_ =
-      AddHistory(this, QString::fromLatin1(kHelmplot), kColumns, context);
+  history_ = AddHistory(this, kHelmplotRecord, kColumns, context);
 }
 
 void FrmBattleMovement::LogShownResult() {
