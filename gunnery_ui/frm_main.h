@@ -46,9 +46,6 @@ class QPushButton;
 
 namespace vantor {
 
-// The program's name, which also addresses the settings store.
-inline constexpr char kBroadside[] = "Broadside";
-
 class UpDown;
 
 class FrmMain : public QWidget {

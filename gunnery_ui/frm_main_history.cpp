@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "gunnery_ui/frm_main.h"
+#include "gunnery_ui/program_record.h"
 #include "ui_common/history.h"
 
 namespace vantor {
@@ -46,8 +47,7 @@ QString DeckProgress(int dealt, int draws_left) {
 }  // namespace
 
 void FrmMain::CreateHistory(const WindowContext& context) {
-  history_ =
-      AddHistory(this, QString::fromLatin1(kBroadside), kColumns, context);
+  history_ = AddHistory(this, kBroadsideRecord, kColumns, context);
 }
 
 void FrmMain::ShuffleDeck(ShipType t, ShuffleCause cause) {

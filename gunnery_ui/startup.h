@@ -1,6 +1,7 @@
-// Broadside as a program: its name, its card files, their loader and its
-// window. ui_common runs it (RunProgram, ui_common/program.h): one copy at
-// a time, the cards loaded before anything is shown.
+// Broadside as a program: its record (gunnery_ui/CMakeLists.txt), its card
+// files, their loader and its window. ui_common runs it (RunProgram,
+// ui_common/program.h): one copy at a time, the cards loaded before
+// anything is shown.
 #pragma once
 
 #include "gunnery/card_table.h"

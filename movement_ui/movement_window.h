@@ -41,9 +41,6 @@ class QPushButton;
 
 namespace vantor {
 
-// The program's name.
-inline constexpr char kHelmplot[] = "Helmplot";
-
 class HexView;
 
 class MovementWindow : public QWidget {

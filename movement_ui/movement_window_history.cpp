@@ -7,6 +7,7 @@
 
 #include "movement_ui/hex_view.h"
 #include "movement_ui/movement_window.h"
+#include "movement_ui/program_record.h"
 #include "ui_common/history.h"
 
 namespace vantor {
@@ -66,8 +67,7 @@ QString LitSideText(int side) {
 }  // namespace
 
 void MovementWindow::CreateHistory(const WindowContext& context) {
-  history_ =
-      AddHistory(this, QString::fromLatin1(kHelmplot), kColumns, context);
+  history_ = AddHistory(this, kHelmplotRecord, kColumns, context);
 }
 
 void MovementWindow::LogShownResult() {

@@ -1,10 +1,12 @@
 #include "movement_ui/startup.h"
 
+#include "movement_ui/program_record.h"
+
 namespace vantor {
 
 // The die is rolled as each result is asked for: loading needs no chance.
 const ProgramDescription<MovementTables, MovementWindow> kHelmplotProgram{
-    .name = kHelmplot,
+    .record = kHelmplotRecord,
     .data_files = kTableFileNames,
     .load = [](const std::filesystem::path& folder,
                RandomSource&) { return LoadMovementTables(folder); },

@@ -1,6 +1,6 @@
-// Helmplot as a program: its name, its table files, their loader and its
-// window. ui_common runs it (RunProgram, ui_common/program.h): the tables
-// loaded before anything is shown.
+// Helmplot as a program: its record (movement_ui/CMakeLists.txt), its table
+// files, their loader and its window. ui_common runs it (RunProgram,
+// ui_common/program.h): the tables loaded before anything is shown.
 #pragma once
 
 #include "movement/movement_tables.h"

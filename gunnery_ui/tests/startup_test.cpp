@@ -53,6 +53,7 @@ TEST(BroadsideProgramTest, OpensWithTheDataFilesOfItsFolder) {
   // The window shuffled its own decks with the source it was given.
   EXPECT_EQ(window->CurrentDecks().CardAt(1, kBB), 7);
   ExpectAboutNamesDataFiles(window.get(), directory.path(), kCardFileNames);
+  ExpectAboutTellsTheRecord(window.get(), kBroadsideProgram.record);
 }
 
 // What the program writes after each line to standard error: Windows' C

@@ -27,6 +27,7 @@ TEST(HelmplotProgramTest, OpensWithTheDataFilesOfItsFolder) {
   ASSERT_NE(window, nullptr);
   EXPECT_TRUE(messages.Messages().empty());
   ExpectAboutNamesDataFiles(window.get(), directory, kTableFileNames);
+  ExpectAboutTellsTheRecord(window.get(), kHelmplotProgram.record);
 }
 
 }  // namespace

@@ -228,4 +228,17 @@ void ExpectAboutNamesDataFiles(QWidget* main_window, const QString& folder,
   }
 }
 
+void ExpectAboutTellsTheRecord(QWidget* main_window,
+                               const ProgramRecord& record) {
+  main_window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(main_window));
+  const QStringList about = AboutBoxText(main_window).split(u'\n');
+  EXPECT_EQ(about.mid(0, 5),
+            QStringList({QString::fromUtf8(record.display_name),
+                         QString::fromUtf8(record.summary),
+                         "Version " + QString::fromUtf8(record.version),
+                         "Licence: " + QString::fromUtf8(record.licence),
+                         QString::fromUtf8(record.copyright)}));
+}
+
 }  // namespace vantor::testing

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/testing/test_only.h"
+#include "ui_common/program_record.h"
 
 class QMenu;
 class QWidget;
@@ -58,6 +59,11 @@ QString AboutBoxText(QWidget* main_window);
 // `folder` by its full path, in the platform's own form.
 void ExpectAboutNamesDataFiles(QWidget* main_window, const QString& folder,
                                std::span<const char* const> files);
+
+// Shows main_window and checks that its "About…" opens with `record`: the
+// display name, the summary, the version, the licence and the copyright.
+void ExpectAboutTellsTheRecord(QWidget* main_window,
+                               const ProgramRecord& record);
 
 // Ctrl+H in the main window, then Ctrl+A, Ctrl+C in the history window's
 // table; the clipboard as lines of tab-separated cells, the header line

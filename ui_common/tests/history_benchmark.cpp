@@ -17,6 +17,7 @@
 #include "ui_common/history/history_window.h"
 #include "ui_common/internal/tab_separated_text.h"
 #include "ui_common/testing/headless_platform.h"
+#include "ui_common/testing/stand_in_record.h"
 
 namespace vantor {
 namespace {
@@ -56,8 +57,8 @@ struct Evening {
     main.show();
     HistorySaving saving;
     if (saved) saving.folder = folder.path();
-    history = AddHistory(&main, QStringLiteral("Broadside"), kColumns,
-                         Context(saving));
+    history =
+        AddHistory(&main, testing::kStandInRecord, kColumns, Context(saving));
     history->ShowWindow();
     window = main.findChild<HistoryWindow*>();
     for (int i = 0; i < kEntries; ++i) history->Append(Draw(i));
@@ -124,7 +125,7 @@ void FirstOpeningAfter(benchmark::State& state) {
     WindowContext context = Context();
     context.clock = [seconds] { return QTime(18, 0, 0).addSecs((*seconds)++); };
     HistoryController* history =
-        AddHistory(main.get(), QStringLiteral("Broadside"), kColumns, context);
+        AddHistory(main.get(), testing::kStandInRecord, kColumns, context);
     for (int i = 0; i < rows; ++i) history->Append(Draw(i));
     state.ResumeTiming();
     history->ShowWindow();
