@@ -11,15 +11,11 @@
 #include <QScreen>
 #include <QSettings>
 #include <array>
-#include <bit>
-#include <charconv>
 #include <clocale>
-#include <cmath>
-#include <cstdint>
-#include <random>
+#include <optional>
 #include <string>
-#include <version>
 
+#include "common/number_text.h"
 #include "common/testing/decimal_comma_locale.h"
 #include "gunnery_ui/tests/frm_main_fixture.h"
 
@@ -274,26 +270,15 @@ TEST_F(PlacementTest, AnUnwritableSettingsFileDoesNotStopClosing) {
 }
 #endif
 
+// The stored text is the shortest that reads back as the same twips value
+// (its cases: common/tests/number_text_test.cpp), and reading it back is
+// strict.
 TEST(PlacementTextTest, TwipsAreWrittenShortestAndReadStrictly) {
-  const struct {
-    float twips;
-    const char* text;
-  } written[] = {{1000, "1000"},
-                 {6502.5f, "6502.5"},
-                 {-15, "-15"},
-                 {0.1f, "0.1"},
-                 {1e20f, "1e+20"},
-                 {100000, "1e+05"},
-                 {123456, "123456"},
-                 {1000000, "1e+06"},
-                 {123456.7f, "123456.7"},
-                 {0.001f, "0.001"},
-                 {0.0001f, "1e-04"},
-                 {1.5e-7f, "1.5e-07"},
-                 {0, "0"}};
-  for (const auto& c : written) {
-    EXPECT_EQ(TwipsText(c.twips), QString::fromLatin1(c.text));
-    EXPECT_EQ(TwipsFromText(QString::fromLatin1(c.text)), c.twips) << c.text;
+  for (float twips : {1000.f, 6502.5f, -15.f, 1e20f, 1.5e-7f, 0.f}) {
+    const QString text = TwipsText(twips);
+    SCOPED_TRACE(text.toStdString());
+    EXPECT_EQ(text.toStdString(), ShortestNumberText(twips));
+    EXPECT_EQ(TwipsFromText(text), twips);
   }
   const struct {
     const char* text;
@@ -304,36 +289,6 @@ TEST(PlacementTextTest, TwipsAreWrittenShortestAndReadStrictly) {
   for (const auto& c : read) {
     EXPECT_EQ(TwipsFromText(QString::fromLatin1(c.text)), c.twips) << c.text;
   }
-}
-
-// Every float the window could store, and many more, reads back as itself,
-// in as few characters as the C++ library's own shortest form where it has
-// one (where two texts of that length read back the same, either will do).
-TEST(PlacementTextTest, EveryFloatReadsBackAsItselfInFewestCharacters) {
-  std::mt19937 bits(20240611);
-  std::uniform_int_distribution<std::uint32_t> any;
-  std::uniform_real_distribution<float> on_screen(-491505.f, 491505.f);
-  int checked = 0;
-  for (int i = 0; i < 20000; ++i) {
-    float twips =
-        i % 2 == 0 ? on_screen(bits) : std::bit_cast<float>(any(bits));
-    // The strict reader refuses what lies beyond the largest float as a
-    // double, so the very largest floats have no text that reads back.
-    if (!std::isfinite(twips) || std::fabs(twips) > 1e38f) continue;
-    if (i % 4 == 0) twips = std::round(twips * 2) / 2;  // as stored: halves
-    const QString text = TwipsText(twips);
-    SCOPED_TRACE(text.toStdString());
-    EXPECT_EQ(TwipsFromText(text), twips);
-#if defined(__cpp_lib_to_chars)
-    std::array<char, 32> buffer{};
-    const auto end =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), twips).ptr;
-    EXPECT_EQ(text.size(), end - buffer.data())
-        << std::string(buffer.data(), end);
-#endif
-    ++checked;
-  }
-  EXPECT_GT(checked, 15000);
 }
 
 TEST(PlacementOnAPageTest, TheWindowOpensWhollyOnThePage) {
