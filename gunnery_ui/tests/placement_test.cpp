@@ -17,7 +17,7 @@
 
 #include "common/number_text.h"
 #include "common/testing/decimal_comma_locale.h"
-#include "gunnery_ui/tests/frm_main_fixture.h"
+#include "gunnery_ui/tests/gunnery_window_fixture.h"
 
 #ifdef Q_OS_WIN
 #include <QCoreApplication>
@@ -58,10 +58,10 @@ std::string Show(const Stored& values) {
   return text;
 }
 
-using PlacementTest = FrmMainFixture;
+using PlacementTest = GunneryWindowFixture;
 
 TEST_F(PlacementTest, FirstRunOpensAtTheDefaultsAndStoresThem) {
-  FrmMain& window = Open();
+  GunneryWindow& window = Open();
   // 1000 twips is 66.7 pixels, 6500 twips 433.3.
   EXPECT_EQ(window.frameGeometry(), QRect(67, 67, 433, 433));
   Close();
@@ -71,7 +71,7 @@ TEST_F(PlacementTest, FirstRunOpensAtTheDefaultsAndStoresThem) {
 
 TEST_F(PlacementTest, StoredPlacementRoundTrips) {
   Store({"1500", "3000", "6000", "4500"});
-  FrmMain& window = Open();
+  GunneryWindow& window = Open();
   EXPECT_EQ(window.frameGeometry(), QRect(100, 200, 400, 300));
   window.move(120, 140);
   Close();
@@ -80,7 +80,7 @@ TEST_F(PlacementTest, StoredPlacementRoundTrips) {
 }
 
 TEST_F(PlacementTest, TheWindowCannotBeResizedByThePlayer) {
-  FrmMain& window = Open();
+  GunneryWindow& window = Open();
   EXPECT_EQ(window.minimumSize(), window.maximumSize());
   const Qt::WindowFlags flags = window.windowFlags();
   EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
@@ -125,7 +125,7 @@ TEST_F(PlacementTest, AWindowOffEveryScreenOpensCentred) {
   for (const auto& c : cases) {
     SCOPED_TRACE(Show(c.stored));
     Store(c.stored);
-    FrmMain& window = Open();
+    GunneryWindow& window = Open();
     EXPECT_EQ(window.frameGeometry().size(), QSize(400, 300));
     if (c.centred) {
       EXPECT_EQ(window.frameGeometry().center(), screen.center());
@@ -162,7 +162,7 @@ TEST_F(PlacementTest, ASizeThatCouldNeverServeIsMended) {
     SCOPED_TRACE(std::string(c.width) + " x " + c.height);
     Store({"1500", "1500", QString::fromLatin1(c.width),
            QString::fromLatin1(c.height)});
-    FrmMain& window = Open();
+    GunneryWindow& window = Open();
     const QSize frame = window.frameGeometry().size() - window.size();
     const auto outer = [&](int wanted, int designed_client, int screen_size) {
       return wanted == kDesigned ? designed_client
@@ -216,7 +216,7 @@ TEST_F(PlacementTest, ValuesAreWrittenWithAPointInAnyLocale) {
 
 TEST_F(PlacementTest, ClosingWhileMinimisedStoresNothing) {
   Store({"1500", "3000", "6000", "4500"});
-  FrmMain& window = Open();
+  GunneryWindow& window = Open();
   window.move(300, 300);
   window.showMinimized();
   ASSERT_TRUE(window.isMinimized());
@@ -238,7 +238,7 @@ TEST_F(PlacementTest, AnUnwritableSettingsKeyDoesNotStopClosing) {
     GTEST_SKIP() << "this system does not enforce a registry key's access "
                     "list (Wine does not), so no key can be made unwritable";
   }
-  FrmMain& window = Open();
+  GunneryWindow& window = Open();
   EXPECT_EQ(window.frameGeometry(), QRect(67, 67, 433, 433));
   window.move(150, 150);
   Close();
@@ -258,7 +258,7 @@ TEST_F(PlacementTest, AnUnwritableSettingsFileDoesNotStopClosing) {
   const QString path = QSettings().fileName();
   QFile::remove(path);
   ASSERT_TRUE(QDir().mkpath(path));
-  FrmMain& window = Open();
+  GunneryWindow& window = Open();
   EXPECT_EQ(window.frameGeometry(), QRect(67, 67, 433, 433));
   window.move(150, 150);
   Close();

@@ -1,4 +1,4 @@
-#include "gunnery_ui/frm_main.h"
+#include "gunnery_ui/gunnery_window.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -24,7 +24,8 @@ const Message kFactorNotANumber{
 
 }  // namespace
 
-FrmMain::FrmMain(CardTable cards, WindowContext context, QWidget* parent)
+GunneryWindow::GunneryWindow(CardTable cards, WindowContext context,
+                             QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint),
@@ -39,68 +40,69 @@ FrmMain::FrmMain(CardTable cards, WindowContext context, QWidget* parent)
   OpenWindow();
 }
 
-void FrmMain::OpenWindow() {
+void GunneryWindow::OpenWindow() {
   placement_.Restore(*this);
   for (ShipType t = 0; t < kShipTypes; ++t) {
     ShuffleDeck(t, ShuffleCause::kOpening);
   }
-  cmdDrawCard_->setEnabled(false);
-  cmdShuffle_->setEnabled(false);
+  drawButton_->setEnabled(false);
+  shuffleButton_->setEnabled(false);
   // DRAW is disabled, so the first control in the focus order that can take
   // the focus is the first firing ship option; focusing it selects nothing.
-  optFiringShip_->button(0)->setFocus();
+  firingShipGroup_->button(0)->setFocus();
 }
 
-void FrmMain::ConnectHandlers() {
-  connect(txtGunPower_, &QLineEdit::textChanged, this,
-          &FrmMain::ApplyEnablingRule);
-  ConnectOptionGroups({optFiringShip_, optTargetShip_, optRange_}, this,
+void GunneryWindow::ConnectHandlers() {
+  connect(factorBox_, &QLineEdit::textChanged, this,
+          &GunneryWindow::ApplyEnablingRule);
+  ConnectOptionGroups({firingShipGroup_, targetShipGroup_, rangeGroup_}, this,
                       [this](QButtonGroup* group, int index) {
                         OnOptionClicked(group, index);
                       });
-  connect(cmdDrawCard_, &QPushButton::clicked, this, &FrmMain::OnDrawCard);
-  connect(cmdShuffle_, &QPushButton::clicked, this, &FrmMain::OnShuffle);
+  connect(drawButton_, &QPushButton::clicked, this, &GunneryWindow::OnDrawCard);
+  connect(shuffleButton_, &QPushButton::clicked, this,
+          &GunneryWindow::OnShuffle);
   // A player types the factor and hits Enter.
-  connect(txtGunPower_, &QLineEdit::returnPressed, this, [this] {
-    if (cmdDrawCard_->isEnabled()) cmdDrawCard_->click();
+  connect(factorBox_, &QLineEdit::returnPressed, this, [this] {
+    if (drawButton_->isEnabled()) drawButton_->click();
   });
 }
 
-bool FrmMain::InputsComplete() const {
-  const QString factor = txtGunPower_->text();
-  return optFiringShip_->checkedId() >= 0 &&
-         optTargetShip_->checkedId() >= 0 && optRange_->checkedId() >= 0 &&
+bool GunneryWindow::InputsComplete() const {
+  const QString factor = factorBox_->text();
+  return firingShipGroup_->checkedId() >= 0 &&
+         targetShipGroup_->checkedId() >= 0 && rangeGroup_->checkedId() >= 0 &&
          factor != QLatin1String("0") && !factor.isEmpty();
 }
 
 // Any option selected may complete the inputs.
-void FrmMain::OnOptionClicked(QButtonGroup*, int) { ApplyEnablingRule(); }
+void GunneryWindow::OnOptionClicked(QButtonGroup*, int) { ApplyEnablingRule(); }
 
 // Never disables DRAW: once the inputs were complete it stays enabled. A
 // deck waiting for its shuffle keeps DRAW off, so no input change can deal
 // from a deck the card told the player to shuffle first.
-void FrmMain::ApplyEnablingRule() {
+void GunneryWindow::ApplyEnablingRule() {
   if (reshuffle_pending_) return;
-  if (InputsComplete()) cmdDrawCard_->setEnabled(true);
+  if (InputsComplete()) drawButton_->setEnabled(true);
 }
 
-void FrmMain::OnDrawCard() {
-  const int f = optFiringShip_->checkedId();
-  const int g = optTargetShip_->checkedId();
-  const int r = optRange_->checkedId();
+void GunneryWindow::OnDrawCard() {
+  const int f = firingShipGroup_->checkedId();
+  const int g = targetShipGroup_->checkedId();
+  const int r = rangeGroup_->checkedId();
   if (f < 0 || g < 0 || r < 0 || reshuffle_pending_) return;
   const std::optional<DrawResult> result =
       decks_.DrawCard(cards_, static_cast<ShipType>(f),
                       static_cast<ShipType>(g), static_cast<RangeBand>(r),
-                      txtGunPower_->text().toStdString(), context_.random);
+                      factorBox_->text().toStdString(), context_.random);
   if (!result) {
     context_.show_message(this, kFactorNotANumber);
     return;
   }
   // Written before the banner decides what shows, so a reshuffle card's
   // numbers stand in the hidden result frame.
-  ShowResultText(txtHullBoxes_, QString::number(result->hull_boxes));
-  ShowResultText(txtSpecial_, QString::fromStdString(result->special_text));
+  ShowResultText(hullBoxesBox_, QString::number(result->hull_boxes));
+  ShowResultText(specialBox_, QString::fromStdString(result->special_text));
   LogDraw(static_cast<ShipType>(f), static_cast<ShipType>(g),
           static_cast<RangeBand>(r), *result);
   ShowReshufflePending(result->reshuffle
@@ -110,13 +112,13 @@ void FrmMain::OnDrawCard() {
 
 // Shuffles the deck that dealt the reshuffle card: the player may have
 // picked another firing type since, but that deck has nothing to shuffle.
-void FrmMain::OnShuffle() {
+void GunneryWindow::OnShuffle() {
   if (!reshuffle_pending_) return;
   ShuffleDeck(*reshuffle_pending_, ShuffleCause::kPressed);
   ShowReshufflePending(std::nullopt);
 }
 
-void FrmMain::ShowReshufflePending(std::optional<ShipType> pending) {
+void GunneryWindow::ShowReshufflePending(std::optional<ShipType> pending) {
   const bool was_banner = reshuffle_pending_.has_value();
   reshuffle_pending_ = pending;
   const bool banner = pending.has_value();
@@ -124,21 +126,21 @@ void FrmMain::ShowReshufflePending(std::optional<ShipType> pending) {
   // disabled under it: Enter on DRAW, then Enter on Shuffle, then Enter
   // on DRAW again plays on. A normal draw leaves the focus where it was
   // (in the factor box, say).
-  QPushButton* next = banner ? cmdShuffle_ : cmdDrawCard_;
-  QPushButton* other = banner ? cmdDrawCard_ : cmdShuffle_;
+  QPushButton* next = banner ? shuffleButton_ : drawButton_;
+  QPushButton* other = banner ? drawButton_ : shuffleButton_;
   next->setEnabled(true);
   if (banner != was_banner) next->setFocus();
   other->setEnabled(false);
-  Frame5_->setVisible(!banner);
-  lblReshuffle_->setVisible(banner);
+  resultFrame_->setVisible(!banner);
+  reshuffleBanner_->setVisible(banner);
 }
 
-void FrmMain::showEvent(QShowEvent* event) {
+void GunneryWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   placement_.FitOuterSize(*this);
 }
 
-void FrmMain::changeEvent(QEvent* event) {
+void GunneryWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   // The window manager has framed the window by the time it activates it.
   if (event->type() == QEvent::ActivationChange) {
@@ -146,7 +148,7 @@ void FrmMain::changeEvent(QEvent* event) {
   }
 }
 
-void FrmMain::moveEvent(QMoveEvent* event) {
+void GunneryWindow::moveEvent(QMoveEvent* event) {
   QWidget::moveEvent(event);
   // A page ends with its tab, never by closing this window: the placement
   // is kept each time the player moves the window.
@@ -155,7 +157,7 @@ void FrmMain::moveEvent(QMoveEvent* event) {
   }
 }
 
-void FrmMain::closeEvent(QCloseEvent* event) {
+void GunneryWindow::closeEvent(QCloseEvent* event) {
   if (!isMinimized()) placement_.Store(*this);
   QWidget::closeEvent(event);
 }

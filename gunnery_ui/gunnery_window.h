@@ -1,19 +1,21 @@
-// frmMain: Broadside's gunnery window, the program's only window.
+// GunneryWindow: Broadside's one window, the table where the gunnery cards
+// are dealt.
 //
 // The player picks the firing ship type, the target ship type and the range
-// band, enters the gunnery factor and presses DRAW; the window deals the next
-// card of the firing type's deck and shows the hull boxes hit and the card's
-// special damage, or the reshuffle banner when the card says "Reshuffle".
-// While the banner shows, DRAW stays disabled whatever the inputs do: only
-// Shuffle ends it, and it shuffles the deck that dealt the reshuffle card,
-// whichever firing type is selected by then.
+// band, types the gunnery factor and presses DRAW; the window deals the next
+// card of the firing ship's deck and shows the hull boxes hit and the card's
+// special damage, or the Reshuffle banner over them when the card says
+// "Reshuffle". While the banner shows, DRAW stays disabled whatever the
+// player changes: only Shuffle ends it, and it shuffles the deck that dealt
+// the reshuffle card, whichever firing type is selected by then.
 //
 // The window is built with the cards already loaded (see startup.h), and
 // owns them and the four decks, which it shuffles while it opens. It draws
 // its chance from the random source of its WindowContext (the program's, or
-// a scripted one in tests), which must outlive it. Every control carries its
-// name from the window's design, as its member and as objectName (arrays as
-// "optFiringShip_2", ...), which is how tests find them.
+// a scripted one in tests), which must outlive it. Each control's
+// objectName is its name in the window's design ("cmdDrawCard",
+// "optFiringShip_2", ...), which is how tests, the browser pages and screen
+// readers find it; its member is named for what it is.
 //
 // Placement: opening restores the stored placement and closing stores it
 // again unless the window is minimised (PlacementKeeper,
@@ -22,8 +24,8 @@
 // History: every draw and every shuffle of the window's life is a row of
 // its "Broadside History" window (Ctrl+H or the right-click menu, which also
 // offers "About…"), with one line per deck above the table telling how far
-// that deck has gone in this start (gunnery_ui/frm_main_history.cpp). Rows
-// are saved as `saving` says (ui_common/history.h).
+// that deck has gone in this start (gunnery_ui/gunnery_window_history.cpp).
+// Rows are saved as `saving` says (ui_common/history.h).
 #pragma once
 
 #include <QWidget>
@@ -51,14 +53,15 @@ inline constexpr char kBroadside[] = "Broadside";
 
 class UpDown;
 
-class FrmMain : public QWidget {
+class GunneryWindow : public QWidget {
   Q_OBJECT
 
  public:
   // Builds the window and runs its opening: the stored placement, the
   // four decks shuffled, DRAW and Shuffle disabled. The window is not
   // shown.
-  FrmMain(CardTable cards, WindowContext context, QWidget* parent = nullptr);
+  GunneryWindow(CardTable cards, WindowContext context,
+                QWidget* parent = nullptr);
 
   // Read-only: the order of the cards is not on screen (the game keeps it
   // hidden), yet is what a shuffle or a draw changes.
@@ -71,7 +74,8 @@ class FrmMain : public QWidget {
   void moveEvent(QMoveEvent* event) override;
 
  private:
-  // frm_main_controls.cpp: the controls, their fonts, colours and focus order.
+  // gunnery_window_controls.cpp: the controls, their fonts, colours and
+  // focus order.
   void CreateControls();
   void CreateShipFrames();
   void CreateRangeFrame();
@@ -92,7 +96,7 @@ class FrmMain : public QWidget {
   void OnDrawCard();
   void OnShuffle();
 
-  // frm_main_history.cpp: the history window and what goes into it.
+  // gunnery_window_history.cpp: the history window and what goes into it.
   enum class ShuffleCause { kOpening, kPressed, kAfter29Draws };
   void CreateHistory(const WindowContext& context);
   // Shuffles deck t and logs it.
@@ -115,25 +119,25 @@ class FrmMain : public QWidget {
   HistoryController* history_ = nullptr;
   PlacementKeeper placement_;
 
-  QGroupBox* Frame1_ = nullptr;
-  QGroupBox* Frame2_ = nullptr;
-  QGroupBox* Frame3_ = nullptr;
-  QGroupBox* Frame4_ = nullptr;
-  QGroupBox* Frame5_ = nullptr;
+  QGroupBox* firingShipFrame_ = nullptr;
+  QGroupBox* targetShipFrame_ = nullptr;
+  QGroupBox* rangeFrame_ = nullptr;
+  QGroupBox* factorFrame_ = nullptr;
+  QGroupBox* resultFrame_ = nullptr;
   // The option arrays, each one group whose ids are the option indices
   // (ShipType, RangeBand).
-  QButtonGroup* optFiringShip_ = nullptr;
-  QButtonGroup* optTargetShip_ = nullptr;
-  QButtonGroup* optRange_ = nullptr;
-  QLineEdit* txtGunPower_ = nullptr;
-  UpDown* udGunPower_ = nullptr;
-  QPushButton* cmdDrawCard_ = nullptr;
-  QPushButton* cmdShuffle_ = nullptr;
-  QLabel* lblHitBoxes_ = nullptr;
-  QLineEdit* txtHullBoxes_ = nullptr;
-  QLabel* lblSpecial_ = nullptr;
-  QLineEdit* txtSpecial_ = nullptr;
-  QLabel* lblReshuffle_ = nullptr;
+  QButtonGroup* firingShipGroup_ = nullptr;
+  QButtonGroup* targetShipGroup_ = nullptr;
+  QButtonGroup* rangeGroup_ = nullptr;
+  QLineEdit* factorBox_ = nullptr;
+  UpDown* factorUpDown_ = nullptr;
+  QPushButton* drawButton_ = nullptr;
+  QPushButton* shuffleButton_ = nullptr;
+  QLabel* hullBoxesLabel_ = nullptr;
+  QLineEdit* hullBoxesBox_ = nullptr;
+  QLabel* specialLabel_ = nullptr;
+  QLineEdit* specialBox_ = nullptr;
+  QLabel* reshuffleBanner_ = nullptr;
 };
 
 }  // namespace vantor
