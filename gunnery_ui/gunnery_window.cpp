@@ -7,8 +7,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <cstdint>
 #include <optional>
 #include <utility>
+#include <variant>
 
 #include "gunnery_ui/client_area.h"
 #include "gunnery_ui/up_down.h"
@@ -29,8 +31,8 @@ GunneryWindow::GunneryWindow(CardTable cards, WindowContext context,
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint),
-      cards_(std::move(cards)),
       context_(std::move(context)),
+      turn_(std::move(cards), context_.random),
       placement_(kClientArea) {
   setObjectName(QStringLiteral("frmMain"));
   setWindowTitle(QStringLiteral("Vantor Gunnery Cards"));
@@ -42,11 +44,13 @@ GunneryWindow::GunneryWindow(CardTable cards, WindowContext context,
 
 void GunneryWindow::OpenWindow() {
   placement_.Restore(*this);
+  // The turn shuffled the four decks as it was made, BB first.
   for (ShipType t = 0; t < kShipTypes; ++t) {
-    ShuffleDeck(t, ShuffleCause::kOpening);
+    LogShuffle(t, ShuffleCause::kOpening);
   }
-  drawButton_->setEnabled(false);
-  shuffleButton_->setEnabled(false);
+  ShowDeckLines();
+  drawButton_->setEnabled(turn_.CanDraw());
+  shuffleButton_->setEnabled(turn_.CanShuffle());
   // DRAW is disabled, so the first control in the focus order that can take
   // the focus is the first firing ship option; focusing it selects nothing.
   firingShipGroup_->button(0)->setFocus();
@@ -54,11 +58,10 @@ void GunneryWindow::OpenWindow() {
 
 void GunneryWindow::ConnectHandlers() {
   connect(factorBox_, &QLineEdit::textChanged, this,
-          &GunneryWindow::ApplyEnablingRule);
+          &GunneryWindow::OnInputChanged);
+  // Any option selected may complete the inputs.
   ConnectOptionGroups({firingShipGroup_, targetShipGroup_, rangeGroup_}, this,
-                      [this](QButtonGroup* group, int index) {
-                        OnOptionClicked(group, index);
-                      });
+                      [this](QButtonGroup*, int) { OnInputChanged(); });
   connect(drawButton_, &QPushButton::clicked, this, &GunneryWindow::OnDrawCard);
   connect(shuffleButton_, &QPushButton::clicked, this,
           &GunneryWindow::OnShuffle);
@@ -68,60 +71,55 @@ void GunneryWindow::ConnectHandlers() {
   });
 }
 
-bool GunneryWindow::InputsComplete() const {
-  const QString factor = factorBox_->text();
-  return firingShipGroup_->checkedId() >= 0 &&
-         targetShipGroup_->checkedId() >= 0 && rangeGroup_->checkedId() >= 0 &&
-         factor != QLatin1String("0") && !factor.isEmpty();
+GunneryInputs GunneryWindow::ReadInputs() const {
+  const auto selected =
+      [](const QButtonGroup* group) -> std::optional<std::int16_t> {
+    const int index = group->checkedId();
+    if (index < 0) return std::nullopt;
+    return static_cast<std::int16_t>(index);
+  };
+  return {selected(firingShipGroup_), selected(targetShipGroup_),
+          selected(rangeGroup_), factorBox_->text().toStdString()};
 }
 
-// Any option selected may complete the inputs.
-void GunneryWindow::OnOptionClicked(QButtonGroup*, int) { ApplyEnablingRule(); }
-
-// Never disables DRAW: once the inputs were complete it stays enabled. A
-// deck waiting for its shuffle keeps DRAW off, so no input change can deal
-// from a deck the card told the player to shuffle first.
-void GunneryWindow::ApplyEnablingRule() {
-  if (reshuffle_pending_) return;
-  if (InputsComplete()) drawButton_->setEnabled(true);
+// Only ever enables DRAW: the turn keeps it ready once the inputs were
+// complete, and not ready while a deck waits for its shuffle, which DRAW
+// already shows.
+void GunneryWindow::OnInputChanged() {
+  if (turn_.InputsChanged(ReadInputs())) drawButton_->setEnabled(true);
 }
 
 void GunneryWindow::OnDrawCard() {
-  const int f = firingShipGroup_->checkedId();
-  const int g = targetShipGroup_->checkedId();
-  const int r = rangeGroup_->checkedId();
-  if (f < 0 || g < 0 || r < 0 || reshuffle_pending_) return;
-  const std::optional<DrawResult> result =
-      decks_.DrawCard(cards_, static_cast<ShipType>(f),
-                      static_cast<ShipType>(g), static_cast<RangeBand>(r),
-                      factorBox_->text().toStdString(), context_.random);
-  if (!result) {
-    context_.show_message(this, kFactorNotANumber);
+  const GunneryInputs inputs = ReadInputs();
+  const std::variant<DrawResult, DrawRefusal> dealt =
+      turn_.Draw(inputs, context_.random);
+  if (const auto* refusal = std::get_if<DrawRefusal>(&dealt)) {
+    if (*refusal == DrawRefusal::kFactorNotANumber) {
+      context_.show_message(this, kFactorNotANumber);
+    }
     return;
   }
+  const DrawResult& result = std::get<DrawResult>(dealt);
   // Written before the banner decides what shows, so a reshuffle card's
   // numbers stand in the hidden result frame.
-  ShowResultText(hullBoxesBox_, QString::number(result->hull_boxes));
-  ShowResultText(specialBox_, QString::fromStdString(result->special_text));
-  LogDraw(static_cast<ShipType>(f), static_cast<ShipType>(g),
-          static_cast<RangeBand>(r), *result);
-  ShowReshufflePending(result->reshuffle
-                           ? std::optional<ShipType>(static_cast<ShipType>(f))
-                           : std::nullopt);
+  ShowResultText(hullBoxesBox_, QString::number(result.hull_boxes));
+  ShowResultText(specialBox_, QString::fromStdString(result.special_text));
+  LogDraw(*inputs.firing, *inputs.target, *inputs.range, result);
+  ShowTurn();
 }
 
-// Shuffles the deck that dealt the reshuffle card: the player may have
-// picked another firing type since, but that deck has nothing to shuffle.
 void GunneryWindow::OnShuffle() {
-  if (!reshuffle_pending_) return;
-  ShuffleDeck(*reshuffle_pending_, ShuffleCause::kPressed);
-  ShowReshufflePending(std::nullopt);
+  const std::optional<ShipType> shuffled =
+      turn_.ShuffleWaitingDeck(context_.random);
+  if (!shuffled) return;
+  LogShuffle(*shuffled, ShuffleCause::kPressed);
+  ShowDeckLines();
+  ShowTurn();
 }
 
-void GunneryWindow::ShowReshufflePending(std::optional<ShipType> pending) {
-  const bool was_banner = reshuffle_pending_.has_value();
-  reshuffle_pending_ = pending;
-  const bool banner = pending.has_value();
+void GunneryWindow::ShowTurn() {
+  const bool banner = turn_.WaitingDeck().has_value();
+  const bool banner_changes = banner == reshuffleBanner_->isHidden();
   // The button the player needs next takes the focus, before the other is
   // disabled under it: Enter on DRAW, then Enter on Shuffle, then Enter
   // on DRAW again plays on. A normal draw leaves the focus where it was
@@ -129,7 +127,7 @@ void GunneryWindow::ShowReshufflePending(std::optional<ShipType> pending) {
   QPushButton* next = banner ? shuffleButton_ : drawButton_;
   QPushButton* other = banner ? drawButton_ : shuffleButton_;
   next->setEnabled(true);
-  if (banner != was_banner) next->setFocus();
+  if (banner_changes) next->setFocus();
   other->setEnabled(false);
   resultFrame_->setVisible(!banner);
   reshuffleBanner_->setVisible(banner);

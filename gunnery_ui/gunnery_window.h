@@ -9,13 +9,15 @@
 // player changes: only Shuffle ends it, and it shuffles the deck that dealt
 // the reshuffle card, whichever firing type is selected by then.
 //
-// The window is built with the cards already loaded (see startup.h), and
-// owns them and the four decks, which it shuffles while it opens. It draws
-// its chance from the random source of its WindowContext (the program's, or
-// a scripted one in tests), which must outlive it. Each control's
-// objectName is its name in the window's design ("cmdDrawCard",
-// "optFiringShip_2", ...), which is how tests, the browser pages and screen
-// readers find it; its member is named for what it is.
+// The rules of the table are the window's GunneryTurn (gunnery/gunnery_turn.h):
+// the window reads its controls, asks the turn, and shows what comes back. It
+// is built with the cards already loaded (see startup.h), and its turn owns
+// them and the four decks, shuffled while the window opens. It draws its chance
+// from the random source of its WindowContext (the program's, or a scripted one
+// in tests), which must outlive it. Each control's objectName is its name in
+// the window's design ("cmdDrawCard", "optFiringShip_2", ...), which is how
+// tests, the browser pages and screen readers find it; its member is named for
+// what it is.
 //
 // Placement: opening restores the stored placement and closing stores it
 // again unless the window is minimised (PlacementKeeper,
@@ -29,11 +31,10 @@
 #pragma once
 
 #include <QWidget>
-#include <optional>
 
-#include "common/random_source.h"
 #include "gunnery/card_table.h"
 #include "gunnery/decks.h"
+#include "gunnery/gunnery_turn.h"
 #include "gunnery/ship_type.h"
 #include "gunnery_ui/placement.h"
 #include "ui_common/history.h"
@@ -57,15 +58,14 @@ class GunneryWindow : public QWidget {
   Q_OBJECT
 
  public:
-  // Builds the window and runs its opening: the stored placement, the
-  // four decks shuffled, DRAW and Shuffle disabled. The window is not
-  // shown.
+  // Builds the window and runs its opening: the four decks shuffled, the
+  // stored placement, DRAW and Shuffle disabled. The window is not shown.
   GunneryWindow(CardTable cards, WindowContext context,
                 QWidget* parent = nullptr);
 
   // Read-only: the order of the cards is not on screen (the game keeps it
   // hidden), yet is what a shuffle or a draw changes.
-  const Decks& CurrentDecks() const { return decks_; }
+  const Decks& CurrentDecks() const { return turn_.CurrentDecks(); }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -88,34 +88,28 @@ class GunneryWindow : public QWidget {
   void ConnectHandlers();
   void OpenWindow();
 
-  // One option is selected in each of the three groups and the factor text
-  // is neither "0" nor "" (exact comparisons: "00" and " 0" count).
-  bool InputsComplete() const;
-  void OnOptionClicked(QButtonGroup* group, int index);
-  void ApplyEnablingRule();
+  // The options selected and the factor as typed.
+  GunneryInputs ReadInputs() const;
+  void OnInputChanged();
   void OnDrawCard();
   void OnShuffle();
+  // Shows the banner while a deck waits for its shuffle, or the result
+  // frame when none does, and DRAW and Shuffle as the turn allows.
+  void ShowTurn();
 
   // gunnery_window_history.cpp: the history window and what goes into it.
   enum class ShuffleCause { kOpening, kPressed, kAfter29Draws };
   void CreateHistory(const WindowContext& context);
-  // Shuffles deck t and logs it.
-  void ShuffleDeck(ShipType t, ShuffleCause cause);
   void LogShuffle(ShipType t, ShuffleCause cause);
   // Logs a draw as its result boxes show it, then the deck's own reshuffle
   // if the draw ended with one.
   void LogDraw(ShipType f, ShipType g, RangeBand r, const DrawResult& result);
+  // One line per deck: how far it has gone since its last shuffle.
   void ShowDeckLines();
-  // Shows the banner while deck `pending` waits for its shuffle, or the
-  // result frame when none does, and switches DRAW and Shuffle to match.
-  void ShowReshufflePending(std::optional<ShipType> pending);
 
-  const CardTable cards_;
   WindowContext context_;
-  Decks decks_;
-  // The deck that dealt a reshuffle card and waits for Shuffle; empty when
-  // none does.
-  std::optional<ShipType> reshuffle_pending_;
+  // Takes its chance from context_, so comes after it.
+  GunneryTurn turn_;
   HistoryController* history_ = nullptr;
   PlacementKeeper placement_;
 

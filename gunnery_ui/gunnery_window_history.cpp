@@ -50,12 +50,6 @@ void GunneryWindow::CreateHistory(const WindowContext& context) {
       AddHistory(this, QString::fromLatin1(kBroadside), kColumns, context);
 }
 
-void GunneryWindow::ShuffleDeck(ShipType t, ShuffleCause cause) {
-  decks_.ShuffleDeck(t, context_.random);
-  LogShuffle(t, cause);
-  ShowDeckLines();
-}
-
 void GunneryWindow::LogShuffle(ShipType t, ShuffleCause cause) {
   QString event;
   switch (cause) {
@@ -87,10 +81,10 @@ void GunneryWindow::LogDraw(ShipType f, ShipType g, RangeBand r,
 
 void GunneryWindow::ShowDeckLines() {
   QStringList lines;
+  const Decks& decks = turn_.CurrentDecks();
   for (ShipType t = 0; t < kShipTypes; ++t) {
-    if (!decks_.IsShuffled(t)) continue;  // while the window opens
     lines.append(firingShipGroup_->button(t)->text() + QStringLiteral(": ") +
-                 DeckProgress(decks_.Dealt(t), decks_.DrawsBeforeReshuffle(t)));
+                 DeckProgress(decks.Dealt(t), decks.DrawsBeforeReshuffle(t)));
   }
   history_->SetStatusLines(lines);
 }
