@@ -34,7 +34,8 @@ struct Placement {
 inline constexpr Placement kDefaultPlacement{};
 
 // A twips value as stored: the shortest text that reads back as the same
-// single-precision number, with "." as the decimal point.
+// single-precision number, with "." as the decimal point
+// (ShortestNumberText, common/number_text.h).
 QString TwipsText(float twips);
 
 // The stored text read back: empty unless the strict conversion accepts it

@@ -7,7 +7,7 @@ namespace vantor {
 
 // A second copy would deal from decks of its own, and the table would
 // follow two shuffles of the same cards.
-const ProgramDescription<CardTable, FrmMain> kBroadsideProgram{
+const ProgramDescription<CardTable, GunneryWindow> kBroadsideProgram{
     .record = kBroadsideRecord,
     .data_files = kCardFileNames,
     .load = LoadCardData,

@@ -5,11 +5,11 @@
 #pragma once
 
 #include "gunnery/card_table.h"
-#include "gunnery_ui/frm_main.h"
+#include "gunnery_ui/gunnery_window.h"
 #include "ui_common/program.h"
 
 namespace vantor {
 
-extern const ProgramDescription<CardTable, FrmMain> kBroadsideProgram;
+extern const ProgramDescription<CardTable, GunneryWindow> kBroadsideProgram;
 
 }  // namespace vantor

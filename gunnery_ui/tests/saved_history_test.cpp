@@ -10,7 +10,7 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
-#include "gunnery_ui/tests/frm_main_fixture.h"
+#include "gunnery_ui/tests/gunnery_window_fixture.h"
 #include "ui_common/history.h"
 #include "ui_common/history/history_window.h"
 #include "ui_common/testing/history_driver.h"
@@ -20,10 +20,10 @@ namespace {
 
 const QDate kDay(2026, 12, 13);
 
-class SavedHistoryTest : public FrmMainFixture {
+class SavedHistoryTest : public GunneryWindowFixture {
  protected:
   void SetUp() override {
-    FrmMainFixture::SetUp();
+    GunneryWindowFixture::SetUp();
     ASSERT_TRUE(root_.isValid());
     saving_.folder = root_.filePath("Broadside");
     saving_.today = [] { return kDay; };

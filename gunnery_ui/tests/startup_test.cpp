@@ -45,7 +45,7 @@ TEST(BroadsideProgramTest, OpensWithTheDataFilesOfItsFolder) {
   // One shuffle per deck, BB first.
   ScriptedRandomSource random = ScriptedDecks({{7}, {}, {}, {}});
   MessageRecorder messages;
-  const std::unique_ptr<FrmMain> window =
+  const std::unique_ptr<GunneryWindow> window =
       OpenProgramWindow(kBroadsideProgram, PathOf(directory.path()),
                         {.random = random, .show_message = messages.Sink()});
   ASSERT_NE(window, nullptr);

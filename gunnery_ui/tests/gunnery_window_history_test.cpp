@@ -12,7 +12,7 @@
 #include <array>
 #include <iterator>
 
-#include "gunnery_ui/tests/frm_main_fixture.h"
+#include "gunnery_ui/tests/gunnery_window_fixture.h"
 #include "ui_common/history/history_window.h"
 #include "ui_common/testing/history_driver.h"
 
@@ -46,13 +46,13 @@ QString DeckLine(ShipType deck, const char* progress) {
 }
 const char kFresh[] = "0 dealt, reshuffles by itself after 29 more draws";
 
-class FrmMainHistoryTest : public FrmMainFixture {
+class GunneryWindowHistoryTest : public GunneryWindowFixture {
  protected:
   QList<QStringList> Rows() { return HistoryRows(&Window()); }
   QStringList StatusLines() { return HistoryStatusLines(&Window()); }
 };
 
-TEST_F(FrmMainHistoryTest, OpeningShufflesEveryDeckInTurn) {
+TEST_F(GunneryWindowHistoryTest, OpeningShufflesEveryDeckInTurn) {
   Open();
   EXPECT_EQ(HistoryHeader(&Window()), kHeader);
   EXPECT_EQ(Rows(), OpeningRows());
@@ -61,7 +61,7 @@ TEST_F(FrmMainHistoryTest, OpeningShufflesEveryDeckInTurn) {
   EXPECT_EQ(StatusLines(), fresh);
 }
 
-TEST_F(FrmMainHistoryTest, DrawsAndShufflesAreLoggedAsShown) {
+TEST_F(GunneryWindowHistoryTest, DrawsAndShufflesAreLoggedAsShown) {
   // BB deals 5, then the reshuffle card; CA deals 7; after Shuffle, BB
   // deals 22.
   Open({{5, kReshuffleCard, 9}, {7}, {}, {}, {22}});
@@ -112,31 +112,33 @@ TEST_F(FrmMainHistoryTest, DrawsAndShufflesAreLoggedAsShown) {
   EXPECT_EQ(CopiedWithKeys(&Window()), QList<QStringList>{kHeader} + expected);
 }
 
-TEST_F(FrmMainHistoryTest, NumbersStandRightAndHeadersSayWhatTheyHold) {
+TEST_F(GunneryWindowHistoryTest, NumbersStandRightAndHeadersSayWhatTheyHold) {
   Open({{5}});
   Draw(kBB, kCA, 1, "16");
   HistoryWindow* history = PressControlH(&Window());
   ASSERT_NE(history, nullptr);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(history));
   const int draw = 4;  // after the four opening shuffles
-  ExpectColumnsLook(history, draw, {
-      {false, "Time: the time of day the row was added"},
-      {false, "Event: a draw, or a shuffle of a deck and what caused it"},
-      {false,
-       "Firing: the firing ship type, whose deck dealt the card or was "
-       "shuffled"},
-      {false, "Target: the target ship type"},
-      {false, "Range: the target range band"},
-      {true, "Factor: the gunnery factor as typed"},
-      {true,
-       "Card: the number of the card dealt, 1 to 30, as in its card file"},
-      {true, "Row: the card's row chosen by the gunnery factor"},
-      {true, "Hull boxes: the hull boxes hit"},
-      {false, "Special damage: the card's special damage text"},
-  });
+  ExpectColumnsLook(
+      history, draw,
+      {
+          {false, "Time: the time of day the row was added"},
+          {false, "Event: a draw, or a shuffle of a deck and what caused it"},
+          {false,
+           "Firing: the firing ship type, whose deck dealt the card or was "
+           "shuffled"},
+          {false, "Target: the target ship type"},
+          {false, "Range: the target range band"},
+          {true, "Factor: the gunnery factor as typed"},
+          {true,
+           "Card: the number of the card dealt, 1 to 30, as in its card file"},
+          {true, "Row: the card's row chosen by the gunnery factor"},
+          {true, "Hull boxes: the hull boxes hit"},
+          {false, "Special damage: the card's special damage text"},
+      });
 }
 
-TEST_F(FrmMainHistoryTest, TheTwentyNinthDrawLogsTheDecksOwnShuffle) {
+TEST_F(GunneryWindowHistoryTest, TheTwentyNinthDrawLogsTheDecksOwnShuffle) {
   Open({std::vector<int>(kCardsPerDeck, 2), {}, {}, {}, {30}});
   Select(kBB, kCL, 2);
   TypeFactor("6");
@@ -174,7 +176,7 @@ TEST_F(FrmMainHistoryTest, TheTwentyNinthDrawLogsTheDecksOwnShuffle) {
   EXPECT_EQ(rows[4 + 30][6], "30");
 }
 
-TEST_F(FrmMainHistoryTest, ARefusedInputAddsNothing) {
+TEST_F(GunneryWindowHistoryTest, ARefusedInputAddsNothing) {
   Open({{4}});
   Draw(kCL, kCA, 1, "12x");
   ASSERT_EQ(messages_.Messages().size(), 1u);
@@ -182,7 +184,8 @@ TEST_F(FrmMainHistoryTest, ARefusedInputAddsNothing) {
   EXPECT_EQ(StatusLines().value(kCL), DeckLine(kCL, kFresh));
 }
 
-TEST_F(FrmMainHistoryTest, ControlHOpensTheOpenHistoryWhileThePlayerDraws) {
+TEST_F(GunneryWindowHistoryTest,
+       ControlHOpensTheOpenHistoryWhileThePlayerDraws) {
   Open({{3, 4}});
   HistoryWindow* history = PressControlH(&Window());
   ASSERT_NE(history, nullptr);
@@ -207,7 +210,7 @@ TEST_F(FrmMainHistoryTest, ControlHOpensTheOpenHistoryWhileThePlayerDraws) {
   EXPECT_FALSE(history->isVisible());
 }
 
-TEST_F(FrmMainHistoryTest, TheRightClickMenuOffersHistoryAndAbout) {
+TEST_F(GunneryWindowHistoryTest, TheRightClickMenuOffersHistoryAndAbout) {
   Open();
   EXPECT_EQ(RightClickMenuEntries(&Window()),
             QStringList({"History…", "About…"}));

@@ -1,4 +1,4 @@
-#include "gunnery_ui/tests/frm_main_fixture.h"
+#include "gunnery_ui/tests/gunnery_window_fixture.h"
 
 #include <QApplication>
 #include <QTest>
@@ -8,31 +8,33 @@
 
 namespace vantor::testing {
 
-FrmMain& FrmMainFixture::Open(const std::vector<std::vector<int>>& shuffles) {
+GunneryWindow& GunneryWindowFixture::Open(
+    const std::vector<std::vector<int>>& shuffles) {
   std::vector<std::vector<int>> decks = shuffles;
   decks.resize(std::max<std::size_t>(decks.size(), kShipTypes));
   window_.reset();
   random_.emplace(ScriptedDecks(decks));
   history_time_ = kHistoryTime;
-  return Shown(std::make_unique<FrmMain>(
+  return Shown(std::make_unique<GunneryWindow>(
       TestCardTable(),
       Context(*random_, DataFilePaths(kCardDirectory, kCardFileNames))));
 }
 
-void FrmMainFixture::Close() { window_->close(); }
+void GunneryWindowFixture::Close() { window_->close(); }
 
-bool FrmMainFixture::Visible(const char* name) {
+bool GunneryWindowFixture::Visible(const char* name) {
   QWidget* widget = Find<QWidget>(name);
   return widget != nullptr && widget->isVisible();
 }
 
-void FrmMainFixture::Select(ShipType firing, ShipType target, RangeBand range) {
+void GunneryWindowFixture::Select(ShipType firing, ShipType target,
+                                  RangeBand range) {
   Click(Option("optFiringShip", firing));
   Click(Option("optTargetShip", target));
   Click(Option("optRange", range));
 }
 
-void FrmMainFixture::TypeFactor(const QString& text) {
+void GunneryWindowFixture::TypeFactor(const QString& text) {
   QLineEdit* box = Box("txtGunPower");
   ASSERT_NE(box, nullptr);
   box->selectAll();
@@ -43,15 +45,16 @@ void FrmMainFixture::TypeFactor(const QString& text) {
   }
 }
 
-void FrmMainFixture::Draw(ShipType firing, ShipType target, RangeBand range,
-                          const QString& factor) {
+void GunneryWindowFixture::Draw(ShipType firing, ShipType target,
+                                RangeBand range, const QString& factor) {
   Select(firing, target, range);
   TypeFactor(factor);
   Click(Button("cmdDrawCard"));
 }
 
-QToolButton* FrmMainFixture::Arrow(const char* name) {
-  for (auto* arrow : Find<QWidget>("udGunPower")->findChildren<QToolButton*>()) {
+QToolButton* GunneryWindowFixture::Arrow(const char* name) {
+  for (auto* arrow :
+       Find<QWidget>("udGunPower")->findChildren<QToolButton*>()) {
     if (ScreenReaderName(arrow) == QLatin1String(name)) return arrow;
   }
   ADD_FAILURE() << "no arrow " << name;

@@ -1,5 +1,5 @@
-// The controls of frmMain as the window was designed: names, captions,
-// placement in twips, fonts, colours and the focus order.
+// The controls of the gunnery window as it was designed: their object names,
+// captions, placement in twips, fonts, colours and the focus order.
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QLabel>
@@ -10,7 +10,7 @@
 #include <QString>
 #include <array>
 
-#include "gunnery_ui/frm_main.h"
+#include "gunnery_ui/gunnery_window.h"
 #include "gunnery_ui/up_down.h"
 #include "ui_common/controls.h"
 #include "ui_common/fonts.h"
@@ -51,14 +51,15 @@ QPushButton* BigButton(QWidget* parent, const char* name, const char* caption,
                        const QRect& place) {
   auto* button = Placed(new QPushButton(QString::fromLatin1(caption), parent),
                         name, place);
-  button->setFont(NamedFont(QStringLiteral("MS Sans Serif"), 18, {.bold = true}));
+  button->setFont(
+      NamedFont(QStringLiteral("MS Sans Serif"), 18, {.bold = true}));
   PressedByEnter(button);
   return button;
 }
 
 }  // namespace
 
-void FrmMain::CreateControls() {
+void GunneryWindow::CreateControls() {
   CreateShipFrames();
   CreateRangeFrame();
   CreateFactorFrame();
@@ -71,91 +72,93 @@ void FrmMain::CreateControls() {
 
 // Every ship option is 1695 twips (113 pixels) wide, what the longest
 // caption, "Light Cruiser (CL)", needs in 8-point Liberation Sans.
-void FrmMain::CreateShipFrames() {
-  Frame1_ = Frame(this, "Frame1", QStringLiteral("Firing Ship Type"),
-                  TwipsRect(120, 120, 1875, 1875));
-  optFiringShip_ =
-      OptionGroup(Frame1_, "optFiringShip",
+void GunneryWindow::CreateShipFrames() {
+  firingShipFrame_ = Frame(this, "Frame1", QStringLiteral("Firing Ship Type"),
+                           TwipsRect(120, 120, 1875, 1875));
+  firingShipGroup_ =
+      OptionGroup(firingShipFrame_, "optFiringShip",
                   OptionColumn(kShipCaptions, kShipOptionTops, 120, 1695, 315));
-  Frame2_ = Frame(this, "Frame2", QStringLiteral("Target Ship Type"),
-                  TwipsRect(2160, 120, 1875, 1875));
-  optTargetShip_ =
-      OptionGroup(Frame2_, "optTargetShip",
+  targetShipFrame_ = Frame(this, "Frame2", QStringLiteral("Target Ship Type"),
+                           TwipsRect(2160, 120, 1875, 1875));
+  targetShipGroup_ =
+      OptionGroup(targetShipFrame_, "optTargetShip",
                   OptionColumn(kShipCaptions, kShipOptionTops, 120, 1695, 315));
 }
 
-void FrmMain::CreateRangeFrame() {
-  Frame3_ = Frame(this, "Frame3", QStringLiteral("Target Range"),
-                  TwipsRect(4200, 120, 1335, 1875));
-  optRange_ = OptionGroup(
-      Frame3_, "optRange",
+void GunneryWindow::CreateRangeFrame() {
+  rangeFrame_ = Frame(this, "Frame3", QStringLiteral("Target Range"),
+                      TwipsRect(4200, 120, 1335, 1875));
+  rangeGroup_ = OptionGroup(
+      rangeFrame_, "optRange",
       OptionColumn(kRangeCaptions, kRangeOptionTops, 240, 1035, 255));
 }
 
-void FrmMain::CreateFactorFrame() {
-  Frame4_ = Frame(this, "Frame4", QStringLiteral("Gunnery Factor"),
-                  TwipsRect(120, 2160, 1575, 795));
-  txtGunPower_ =
-      EntryBox(Frame4_, "txtGunPower", TwipsRect(120, 300, 1065, 285),
+void GunneryWindow::CreateFactorFrame() {
+  factorFrame_ = Frame(this, "Frame4", QStringLiteral("Gunnery Factor"),
+                       TwipsRect(120, 2160, 1575, 795));
+  factorBox_ =
+      EntryBox(factorFrame_, "txtGunPower", TwipsRect(120, 300, 1065, 285),
                QStringLiteral("Gunnery Factor"));
-  udGunPower_ = Placed(new UpDown(txtGunPower_, 0, 60, Frame4_), "udGunPower",
-                       TwipsRect(1200, 300, 225, 285));
-  udGunPower_->setAccessibleName(QStringLiteral("Gunnery Factor"));
+  factorUpDown_ = Placed(new UpDown(factorBox_, 0, 60, factorFrame_),
+                         "udGunPower", TwipsRect(1200, 300, 225, 285));
+  factorUpDown_->setAccessibleName(QStringLiteral("Gunnery Factor"));
 }
 
-void FrmMain::CreateButtons() {
-  cmdDrawCard_ =
+void GunneryWindow::CreateButtons() {
+  drawButton_ =
       BigButton(this, "cmdDrawCard", "DRAW", TwipsRect(1860, 2160, 1755, 795));
-  cmdShuffle_ = BigButton(this, "cmdShuffle", "Shuffle",
-                          TwipsRect(3780, 2160, 1755, 795));
+  shuffleButton_ = BigButton(this, "cmdShuffle", "Shuffle",
+                             TwipsRect(3780, 2160, 1755, 795));
 }
 
-void FrmMain::CreateResultFrame() {
-  Frame5_ = Frame(this, "Frame5", QStringLiteral("Result"),
-                  TwipsRect(120, 3120, 5415, 735));
-  txtHullBoxes_ =
-      EntryBox(Frame5_, "txtHullBoxes", TwipsRect(780, 240, 795, 315),
+void GunneryWindow::CreateResultFrame() {
+  resultFrame_ = Frame(this, "Frame5", QStringLiteral("Result"),
+                       TwipsRect(120, 3120, 5415, 735));
+  hullBoxesBox_ =
+      EntryBox(resultFrame_, "txtHullBoxes", TwipsRect(780, 240, 795, 315),
                QStringLiteral("Hit Boxes"));
   // 720 twips (48 pixels) wide, what "Hit Boxes" needs in 8-point
   // Liberation Sans, from 30 twips in: it ends two pixels before its box.
-  lblHitBoxes_ =
-      LabelFor(txtHullBoxes_, "lblHitBoxes", QStringLiteral("Hit Boxes"),
+  hullBoxesLabel_ =
+      LabelFor(hullBoxesBox_, "lblHitBoxes", QStringLiteral("Hit Boxes"),
                TwipsRect(30, 300, 720, 255), Qt::AlignRight);
-  txtSpecial_ = EntryBox(Frame5_, "txtSpecial", TwipsRect(3300, 240, 1995, 315),
-                         QStringLiteral("Special Damage"));
-  lblSpecial_ =
-      LabelFor(txtSpecial_, "lblSpecial", QStringLiteral("Special Damage"),
+  specialBox_ =
+      EntryBox(resultFrame_, "txtSpecial", TwipsRect(3300, 240, 1995, 315),
+               QStringLiteral("Special Damage"));
+  specialLabel_ =
+      LabelFor(specialBox_, "lblSpecial", QStringLiteral("Special Damage"),
                TwipsRect(2040, 300, 1215, 195), Qt::AlignRight);
   // Players load their own cards, whose special texts can be far longer
   // than the box.
-  ShowWholeTextAsToolTip(txtHullBoxes_);
-  ShowWholeTextAsToolTip(txtSpecial_);
+  ShowWholeTextAsToolTip(hullBoxesBox_);
+  ShowWholeTextAsToolTip(specialBox_);
 }
 
-void FrmMain::CreateBanner() {
-  lblReshuffle_ = Placed(new QLabel(QStringLiteral("R e s h u f f l e"), this),
-                         "lblReshuffle", TwipsRect(120, 3060, 5415, 795));
-  lblReshuffle_->setAlignment(Qt::AlignCenter);
+void GunneryWindow::CreateBanner() {
+  reshuffleBanner_ =
+      Placed(new QLabel(QStringLiteral("R e s h u f f l e"), this),
+             "lblReshuffle", TwipsRect(120, 3060, 5415, 795));
+  reshuffleBanner_->setAlignment(Qt::AlignCenter);
   // A single plain line around the banner.
-  lblReshuffle_->setFrameStyle(QFrame::Box | QFrame::Plain);
-  lblReshuffle_->setLineWidth(1);
-  lblReshuffle_->setFont(
+  reshuffleBanner_->setFrameStyle(QFrame::Box | QFrame::Plain);
+  reshuffleBanner_->setLineWidth(1);
+  reshuffleBanner_->setFont(
       NamedFont(QStringLiteral("Arial Black"), 27.75, {.bold = true}));
-  lblReshuffle_->setAutoFillBackground(true);
-  QPalette colours = lblReshuffle_->palette();
+  reshuffleBanner_->setAutoFillBackground(true);
+  QPalette colours = reshuffleBanner_->palette();
   colours.setColor(QPalette::Window, ColourFromBgr(kBannerBackground));
   colours.setColor(QPalette::WindowText, ColourFromBgr(kBannerText));
-  lblReshuffle_->setPalette(colours);
-  lblReshuffle_->hide();
+  reshuffleBanner_->setPalette(colours);
+  reshuffleBanner_->hide();
 }
 
 // DRAW first, then the options, the factor, Shuffle and the two result boxes.
-void FrmMain::SetFocusOrder() {
+void GunneryWindow::SetFocusOrder() {
   vantor::SetFocusOrder(
-      QList<QWidget*>{cmdDrawCard_} + OptionButtons(optFiringShip_) +
-      OptionButtons(optTargetShip_) + OptionButtons(optRange_) +
-      QList<QWidget*>{txtGunPower_, udGunPower_, cmdShuffle_, txtHullBoxes_,
-                      txtSpecial_});
+      QList<QWidget*>{drawButton_} + OptionButtons(firingShipGroup_) +
+      OptionButtons(targetShipGroup_) + OptionButtons(rangeGroup_) +
+      QList<QWidget*>{factorBox_, factorUpDown_, shuffleButton_, hullBoxesBox_,
+                      specialBox_});
 }
 
 }  // namespace vantor

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "common/testing/scripted_random_source.h"
-#include "gunnery_ui/frm_main.h"
+#include "gunnery_ui/gunnery_window.h"
 #include "gunnery_ui/tests/test_cards.h"
 #include "ui_common/testing/window_fixture.h"
 
@@ -23,10 +23,10 @@ namespace vantor::testing {
 inline constexpr char kCardDirectory[] = "/games/cards";
 inline const QTime kHistoryTime{20, 15, 0};
 
-class FrmMainFixture : public WindowFixture<FrmMain> {
+class GunneryWindowFixture : public WindowFixture<GunneryWindow> {
  protected:
   // Opens (and shows) the window with decks scripted as ScriptedDecks does.
-  FrmMain& Open(const std::vector<std::vector<int>>& shuffles = {});
+  GunneryWindow& Open(const std::vector<std::vector<int>>& shuffles = {});
   // Closes the window as the player does; it stores its placement.
   void Close();
 

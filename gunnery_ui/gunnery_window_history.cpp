@@ -1,11 +1,11 @@
-// frmMain's history: a row for every draw and every shuffle, in the order
-// they happened, and one line per deck above the table.
+// The gunnery window's history: a row for every draw and every shuffle, in
+// the order they happened, and one line per deck above the table.
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QLineEdit>
 #include <utility>
 
-#include "gunnery_ui/frm_main.h"
+#include "gunnery_ui/gunnery_window.h"
 #include "gunnery_ui/program_record.h"
 #include "ui_common/history.h"
 
@@ -46,17 +46,11 @@ QString DeckProgress(int dealt, int draws_left) {
 
 }  // namespace
 
-void FrmMain::CreateHistory(const WindowContext& context) {
+void GunneryWindow::CreateHistory(const WindowContext& context) {
   history_ = AddHistory(this, kBroadsideRecord, kColumns, context);
 }
 
-void FrmMain::ShuffleDeck(ShipType t, ShuffleCause cause) {
-  decks_.ShuffleDeck(t, context_.random);
-  LogShuffle(t, cause);
-  ShowDeckLines();
-}
-
-void FrmMain::LogShuffle(ShipType t, ShuffleCause cause) {
+void GunneryWindow::LogShuffle(ShipType t, ShuffleCause cause) {
   QString event;
   switch (cause) {
     case ShuffleCause::kOpening:
@@ -69,28 +63,28 @@ void FrmMain::LogShuffle(ShipType t, ShuffleCause cause) {
       event = QStringLiteral("Shuffle (after 29 draws)");
       break;
   }
-  history_->Append({event, optFiringShip_->button(t)->text()});
+  history_->Append({event, firingShipGroup_->button(t)->text()});
 }
 
-void FrmMain::LogDraw(ShipType f, ShipType g, RangeBand r,
-                      const DrawResult& result) {
-  history_->Append({QStringLiteral("Draw"), optFiringShip_->button(f)->text(),
-                    optTargetShip_->button(g)->text(),
-                    optRange_->button(r)->text(),
-                    txtGunPower_->text(), QString::number(result.card_number),
-                    QString::number(result.row), txtHullBoxes_->text(),
-                    txtSpecial_->text()});
+void GunneryWindow::LogDraw(ShipType f, ShipType g, RangeBand r,
+                            const DrawResult& result) {
+  history_->Append({QStringLiteral("Draw"), firingShipGroup_->button(f)->text(),
+                    targetShipGroup_->button(g)->text(),
+                    rangeGroup_->button(r)->text(), factorBox_->text(),
+                    QString::number(result.card_number),
+                    QString::number(result.row), hullBoxesBox_->text(),
+                    specialBox_->text()});
   // The deck shuffled itself at the end of the draw.
   if (result.deck_reshuffled) LogShuffle(f, ShuffleCause::kAfter29Draws);
   ShowDeckLines();
 }
 
-void FrmMain::ShowDeckLines() {
+void GunneryWindow::ShowDeckLines() {
   QStringList lines;
+  const Decks& decks = turn_.CurrentDecks();
   for (ShipType t = 0; t < kShipTypes; ++t) {
-    if (!decks_.IsShuffled(t)) continue;  // while the window opens
-    lines.append(optFiringShip_->button(t)->text() + QStringLiteral(": ") +
-                 DeckProgress(decks_.Dealt(t), decks_.DrawsBeforeReshuffle(t)));
+    lines.append(firingShipGroup_->button(t)->text() + QStringLiteral(": ") +
+                 DeckProgress(decks.Dealt(t), decks.DrawsBeforeReshuffle(t)));
   }
   history_->SetStatusLines(lines);
 }

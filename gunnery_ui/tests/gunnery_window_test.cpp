@@ -10,21 +10,21 @@
 #include <QToolButton>
 #include <ostream>
 
-#include "gunnery_ui/tests/frm_main_fixture.h"
-#include "ui_common/testing/window_toolkit.h"
+#include "gunnery_ui/tests/gunnery_window_fixture.h"
 #include "gunnery_ui/up_down.h"
 #include "ui_common/history/history_window.h"
 #include "ui_common/testing/history_driver.h"
+#include "ui_common/testing/window_toolkit.h"
 
 namespace vantor::testing {
 namespace {
 
-using FrmMainTest = FrmMainFixture;
+using GunneryWindowTest = GunneryWindowFixture;
 
 const char* const kGroups[] = {"optFiringShip", "optTargetShip", "optRange"};
 
-TEST_F(FrmMainTest, OpensWithNothingSelectedAndAllDecksShuffled) {
-  FrmMain& window = Open();
+TEST_F(GunneryWindowTest, OpensWithNothingSelectedAndAllDecksShuffled) {
+  GunneryWindow& window = Open();
   EXPECT_EQ(window.windowTitle(), "Vantor Gunnery Cards");
   for (const char* group : kGroups) {
     for (int i = 0; i < (group == kGroups[2] ? kRangeBands : kShipTypes); ++i) {
@@ -47,22 +47,22 @@ TEST_F(FrmMainTest, OpensWithNothingSelectedAndAllDecksShuffled) {
   }
 }
 
-TEST_F(FrmMainTest, FocusStartsOnTheFirstFiringShipWithoutSelectingIt) {
-  FrmMain& window = Open();
+TEST_F(GunneryWindowTest, FocusStartsOnTheFirstFiringShipWithoutSelectingIt) {
+  GunneryWindow& window = Open();
   MakeActive(&window);
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
   EXPECT_EQ(QApplication::focusWidget(), Option("optFiringShip", 0));
   EXPECT_FALSE(Option("optFiringShip", 0)->isChecked());
 }
 
-TEST_F(FrmMainTest, DecksAreShuffledBBFirst) {
-  FrmMain& window = Open({{5}, {6}, {7}, {8}});
+TEST_F(GunneryWindowTest, DecksAreShuffledBBFirst) {
+  GunneryWindow& window = Open({{5}, {6}, {7}, {8}});
   for (ShipType t = 0; t < kShipTypes; ++t) {
     EXPECT_EQ(window.CurrentDecks().CardAt(1, t), 5 + t) << t;
   }
 }
 
-TEST_F(FrmMainTest, EnablingRuleNeedsAllGroupsAndAFactorOtherThanZero) {
+TEST_F(GunneryWindowTest, EnablingRuleNeedsAllGroupsAndAFactorOtherThanZero) {
   const struct {
     const char* factor;
     bool enables;
@@ -77,7 +77,7 @@ TEST_F(FrmMainTest, EnablingRuleNeedsAllGroupsAndAFactorOtherThanZero) {
   }
 }
 
-TEST_F(FrmMainTest, EachGroupIsNeededAndItsClickRunsTheRule) {
+TEST_F(GunneryWindowTest, EachGroupIsNeededAndItsClickRunsTheRule) {
   for (int missing = 0; missing < 3; ++missing) {
     SCOPED_TRACE(kGroups[missing]);
     Open();
@@ -92,14 +92,14 @@ TEST_F(FrmMainTest, EachGroupIsNeededAndItsClickRunsTheRule) {
   }
 }
 
-TEST_F(FrmMainTest, SelectingFromCodeRunsTheRuleToo) {
+TEST_F(GunneryWindowTest, SelectingFromCodeRunsTheRuleToo) {
   Open();
   TypeFactor("12");
   for (const char* group : kGroups) Option(group, 2)->setChecked(true);
   EXPECT_TRUE(Button("cmdDrawCard")->isEnabled());
 }
 
-TEST_F(FrmMainTest, ClearingTheFactorLeavesDrawEnabled) {
+TEST_F(GunneryWindowTest, ClearingTheFactorLeavesDrawEnabled) {
   Open();
   Select(kBB, kBB, 0);
   TypeFactor("15");
@@ -110,7 +110,7 @@ TEST_F(FrmMainTest, ClearingTheFactorLeavesDrawEnabled) {
   }
 }
 
-TEST_F(FrmMainTest, DrawShowsTheHullBoxesAndSpecialTextOfTheRightTable) {
+TEST_F(GunneryWindowTest, DrawShowsTheHullBoxesAndSpecialTextOfTheRightTable) {
   const struct {
     ShipType firing, target;
     RangeBand range;
@@ -142,7 +142,7 @@ TEST_F(FrmMainTest, DrawShowsTheHullBoxesAndSpecialTextOfTheRightTable) {
   }
 }
 
-TEST_F(FrmMainTest, CardWithoutSpecialTextEmptiesTheBox) {
+TEST_F(GunneryWindowTest, CardWithoutSpecialTextEmptiesTheBox) {
   Open({{3, kBlankCard}});
   Draw(kBB, kDD, 0, "20");
   ASSERT_EQ(Box("txtSpecial")->text(), "BB card 3");
@@ -152,7 +152,7 @@ TEST_F(FrmMainTest, CardWithoutSpecialTextEmptiesTheBox) {
             ExpectedHullBoxes(kBlankCard, kDD, 4, 0));
 }
 
-TEST_F(FrmMainTest, EnterInTheFactorBoxPressesDraw) {
+TEST_F(GunneryWindowTest, EnterInTheFactorBoxPressesDraw) {
   Open({{8}});
   Select(kBB, kCL, 2);
   QTest::keyClick(Box("txtGunPower"), Qt::Key_Return);  // DRAW disabled yet
@@ -168,7 +168,7 @@ TEST_F(FrmMainTest, EnterInTheFactorBoxPressesDraw) {
 
 // Enter or Return presses the button that has the focus, as Space does;
 // each press of a key held down deals once.
-TEST_F(FrmMainTest, EnterPressesTheFocusedButtonOncePerPress) {
+TEST_F(GunneryWindowTest, EnterPressesTheFocusedButtonOncePerPress) {
   const struct {
     const char* name;
     Qt::Key key;
@@ -203,7 +203,7 @@ TEST_F(FrmMainTest, EnterPressesTheFocusedButtonOncePerPress) {
 // Enter, Enter, Enter plays on: a reshuffle card hands the focus to
 // Shuffle, and Shuffle hands it back to DRAW; a normal draw leaves it in
 // the factor box.
-TEST_F(FrmMainTest, TheFocusFollowsTheButtonThePlayerNeedsNext) {
+TEST_F(GunneryWindowTest, TheFocusFollowsTheButtonThePlayerNeedsNext) {
   Open({{2, kReshuffleCard, 4}, {}, {}, {}, {5}});
   MakeActive(&Window());
   ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
@@ -230,7 +230,7 @@ TEST_F(FrmMainTest, TheFocusFollowsTheButtonThePlayerNeedsNext) {
   EXPECT_EQ(QApplication::focusWidget(), Button("cmdDrawCard"));
 }
 
-TEST_F(FrmMainTest, EachFiringTypeContinuesItsOwnDeck) {
+TEST_F(GunneryWindowTest, EachFiringTypeContinuesItsOwnDeck) {
   Open({{2, 3, 4}, {10, 11, 12}});
   Draw(kBB, kBB, 0, "6");
   Draw(kCA, kBB, 0, "3");
@@ -245,7 +245,7 @@ TEST_F(FrmMainTest, EachFiringTypeContinuesItsOwnDeck) {
   EXPECT_EQ(Window().CurrentDecks().Position(kDD), 1);
 }
 
-TEST_F(FrmMainTest, ReshuffleCardShowsTheBannerOverItsNumbers) {
+TEST_F(GunneryWindowTest, ReshuffleCardShowsTheBannerOverItsNumbers) {
   Open({{kReshuffleCard}});
   Draw(kBB, kCA, 1, "16");
   // The numbers stand in the hidden result frame.
@@ -260,7 +260,7 @@ TEST_F(FrmMainTest, ReshuffleCardShowsTheBannerOverItsNumbers) {
   EXPECT_EQ(Window().CurrentDecks().Position(kBB), 2);
 }
 
-TEST_F(FrmMainTest, ShuffleReturnsToReady) {
+TEST_F(GunneryWindowTest, ShuffleReturnsToReady) {
   Open({{kReshuffleCard}, {}, {}, {}, {17, 18}});
   Draw(kBB, kCA, 1, "16");
   Click(Button("cmdShuffle"));
@@ -292,15 +292,15 @@ void PrintTo(const InputChange& change, std::ostream* out) {
   *out << change.name;
 }
 
-class ReshufflePendingTest : public FrmMainFixture,
+class ReshufflePendingTest : public GunneryWindowFixture,
                              public ::testing::WithParamInterface<InputChange> {
  public:
   // The fixture's helpers, for the changes in the table below.
-  using FrmMainFixture::Arrow;
-  using FrmMainFixture::Box;
-  using FrmMainFixture::Click;
-  using FrmMainFixture::Option;
-  using FrmMainFixture::TypeFactor;
+  using GunneryWindowFixture::Arrow;
+  using GunneryWindowFixture::Box;
+  using GunneryWindowFixture::Click;
+  using GunneryWindowFixture::Option;
+  using GunneryWindowFixture::TypeFactor;
 };
 
 const InputChange kInputChanges[] = {
@@ -379,7 +379,7 @@ INSTANTIATE_TEST_SUITE_P(InputChanges, ReshufflePendingTest,
                            return std::string(info.param.name);
                          });
 
-TEST_F(FrmMainTest, ShuffleReshufflesTheDeckThatDealtTheReshuffleCard) {
+TEST_F(GunneryWindowTest, ShuffleReshufflesTheDeckThatDealtTheReshuffleCard) {
   // The firing type selected when Shuffle is pressed (the same, or another)
   // and the card its deck deals next.
   const struct {
@@ -413,7 +413,7 @@ TEST_F(FrmMainTest, ShuffleReshufflesTheDeckThatDealtTheReshuffleCard) {
   }
 }
 
-TEST_F(FrmMainTest, RefusedFactorShowsTheMessageAndChangesNothing) {
+TEST_F(GunneryWindowTest, RefusedFactorShowsTheMessageAndChangesNothing) {
   for (const char* factor : {"abc", "12x", "1E999", "1,5"}) {
     SCOPED_TRACE(factor);
     messages_.Clear();
@@ -424,7 +424,8 @@ TEST_F(FrmMainTest, RefusedFactorShowsTheMessageAndChangesNothing) {
     const Decks before = Window().CurrentDecks();
     Click(Button("cmdDrawCard"));
     ASSERT_EQ(messages_.Messages().size(), 1u);
-    EXPECT_EQ(messages_.Messages()[0].text, "The gunnery factor must be a number.");
+    EXPECT_EQ(messages_.Messages()[0].text,
+              "The gunnery factor must be a number.");
     EXPECT_EQ(messages_.Messages()[0].title, "Gunnery Factor");
     EXPECT_TRUE(Window().CurrentDecks() == before);
     EXPECT_EQ(Box("txtSpecial")->text(), "BB card 6");
@@ -435,7 +436,7 @@ TEST_F(FrmMainTest, RefusedFactorShowsTheMessageAndChangesNothing) {
   }
 }
 
-TEST_F(FrmMainTest, TheThirtiethDrawComesFromAFreshDeck) {
+TEST_F(GunneryWindowTest, TheThirtiethDrawComesFromAFreshDeck) {
   std::vector<int> first(kCardsPerDeck, 2);
   Open({first, {}, {}, {}, {30}});
   Select(kBB, kBB, 0);

@@ -9,12 +9,12 @@
 #include <QLabel>
 #include <QPixmap>
 
-#include "gunnery_ui/tests/frm_main_fixture.h"
+#include "gunnery_ui/tests/gunnery_window_fixture.h"
 
 namespace vantor::testing {
 namespace {
 
-class ScreenshotTest : public FrmMainFixture {
+class ScreenshotTest : public GunneryWindowFixture {
  protected:
   QImage Grab(const char* name) {
     const QImage image = Window().grab().toImage();

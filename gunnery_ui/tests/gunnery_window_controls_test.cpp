@@ -20,15 +20,15 @@
 
 #include "common/result.h"
 #include "gunnery/load_card_data.h"
-#include "gunnery_ui/tests/frm_main_fixture.h"
+#include "gunnery_ui/tests/gunnery_window_fixture.h"
 #include "gunnery_ui/up_down.h"
-#include "ui_common/testing/window_toolkit.h"
 #include "ui_common/layout_table.h"
+#include "ui_common/testing/window_toolkit.h"
 
 namespace vantor::testing {
 namespace {
 
-using FrmMainControlsTest = FrmMainFixture;
+using GunneryWindowControlsTest = GunneryWindowFixture;
 
 struct Placed {
   const char* name;
@@ -77,7 +77,7 @@ const Placed kControls[] = {
      795},
 };
 
-TEST_F(FrmMainControlsTest, EveryControlSitsWhereTheWindowWasDesigned) {
+TEST_F(GunneryWindowControlsTest, EveryControlSitsWhereTheWindowWasDesigned) {
   Open();
   for (const Placed& c : kControls) {
     SCOPED_TRACE(c.name);
@@ -93,7 +93,7 @@ TEST_F(FrmMainControlsTest, EveryControlSitsWhereTheWindowWasDesigned) {
   }
 }
 
-TEST_F(FrmMainControlsTest, FontsAndColoursAsDesigned) {
+TEST_F(GunneryWindowControlsTest, FontsAndColoursAsDesigned) {
   Open();
   for (const char* name : {"cmdDrawCard", "cmdShuffle"}) {
     SCOPED_TRACE(name);
@@ -121,7 +121,7 @@ TEST_F(FrmMainControlsTest, FontsAndColoursAsDesigned) {
 }
 
 // With the fonts at hand, every caption fits inside its control.
-TEST_F(FrmMainControlsTest, NoCaptionIsClipped) {
+TEST_F(GunneryWindowControlsTest, NoCaptionIsClipped) {
   Open();
   for (const Placed& c : kControls) {
     QWidget* widget = Find<QWidget>(c.name);
@@ -134,7 +134,7 @@ TEST_F(FrmMainControlsTest, NoCaptionIsClipped) {
 
 // The special texts of the card files that come with the program (copied
 // beside the executables) fit the special damage box without scrolling.
-TEST_F(FrmMainControlsTest, TheShippedSpecialTextsFitTheirBox) {
+TEST_F(GunneryWindowControlsTest, TheShippedSpecialTextsFitTheirBox) {
   ScriptedRandomSource no_chance({});
   const Result<CardTable> shipped = LoadCardData(
       QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString(),
@@ -162,7 +162,7 @@ TEST_F(FrmMainControlsTest, TheShippedSpecialTextsFitTheirBox) {
   }
 }
 
-TEST_F(FrmMainControlsTest, FocusOrderFollowsTheDesign) {
+TEST_F(GunneryWindowControlsTest, FocusOrderFollowsTheDesign) {
   Open();
   const char* const order[] = {
       "cmdDrawCard",     "optFiringShip_0", "optFiringShip_1",
@@ -179,7 +179,7 @@ TEST_F(FrmMainControlsTest, FocusOrderFollowsTheDesign) {
   EXPECT_NE(Find<QWidget>("udGunPower")->focusPolicy() & Qt::TabFocus, 0);
 }
 
-TEST_F(FrmMainControlsTest, EveryTextBoxTellsAScreenReaderItsName) {
+TEST_F(GunneryWindowControlsTest, EveryTextBoxTellsAScreenReaderItsName) {
   Open();
   const struct {
     const char* box;
