@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 #include "common/number_text.h"
 
 #include <fast_float/fast_float.h>

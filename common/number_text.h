@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // Numbers typed by a player or read from a data file, and numbers written
 // as text to be read back by the strict conversion.
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // GunneryTurn: the card table of Broadside between one press of a button
 // and the next. It owns the cards and the four decks, and knows whether
 // DRAW may deal and which deck, if any, waits for its shuffle.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // GunneryWindow: Broadside's one window, the table where the gunnery cards
 // are dealt.
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // The controls of the gunnery window as it was designed: their object names,
 // captions, placement in twips, fonts, colours and the focus order.
 #include <QButtonGroup>

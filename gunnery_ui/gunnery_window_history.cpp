@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // The gunnery window's history: a row for every draw and every shuffle, in
 // the order they happened, and one line per deck above the table.
 #include <QAbstractButton>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // The window placement Broadside keeps between runs.
 //
 // Stored in the per-user settings store (QSettings with the application's

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // Broadside as a program: its record (gunnery_ui/CMakeLists.txt), its card
 // files, their loader and its window. ui_common runs it (RunProgram,
 // ui_common/program.h): one copy at a time, the cards loaded before

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // The Basic rules: roll a ten-sided die, look up orders and hex side for the
 // roll, the selected ship size and the sector, and show them.
 #pragma once

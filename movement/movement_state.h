@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // The result Helmplot shows, and the table lookup that fills it.
 //
 // MovementState is the state of the results window: the die roll, orders and

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // One player's requests for movement results: what the player has chosen
 // (the rules set, the ship size, the Japanese mission), the latest result,
 // which the next request starts from, and the rules that answer a request.

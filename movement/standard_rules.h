@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // The Standard rules: the sector, the zone on the map board and the facts of
 // the forces decide between a plain table lookup and the orders "Ah" with a
 // hex side chosen from the zone.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // The zone table of the Standard rules: the hex side given with the orders
 // "Ah", by the zone on the map board and a die roll (zones 6 and 8 also by
 // the mission).

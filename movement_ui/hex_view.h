@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // HexView (objectName "picHex"): the picture in the results window that
 // draws the hexagon of the formation's position, one side of which is lit
 // to show the side the formation faces.

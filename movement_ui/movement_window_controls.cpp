@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // The controls of MovementWindow: names, containers, captions, placement,
 // colours and fonts as the window was designed (in twips, 15 to a pixel).
 

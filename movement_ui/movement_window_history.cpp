@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // MovementWindow's history: one row per result shown, with the rules set
 // and the inputs it came from.
 #include <QAbstractButton>

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+# SPDX-License-Identifier: MIT
 # The command line a player may give. --help and --version (and -h, -v)
 # answer on standard output and end with status 0, where no display is,
 # before anything else happens: no lock, no settings, no history left in

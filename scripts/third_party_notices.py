@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+# SPDX-License-Identifier: MIT
 """Writes the notices of the third-party code inside a Qt build.
 
 Reads the bill of materials the Qt build wrote (QT_PREFIX/sbom/*.spdx, SPDX

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+# SPDX-License-Identifier: MIT
 # Lays out the browser build's folder of static files from the module built
 # for WebAssembly (TableAids: its .js, .wasm and .data, both programs in
 # one, web/CMakeLists.txt), Qt's loader and the pages in web/: see

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // A main window's history: every result of the evening, as rows in the
 // program's own columns after "Time", shown in a window of its own.
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // A program described once, and run the same way for both: a program's
 // main.cpp hands its description to RunProgram, which
 //   - answers --help and --version (-h, -v) from the program's record and

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // A program's record: who it is, as its desktop entry, its software-centre
 // metadata, its manual page, its installer and its page tell it too. Each
 // program's comes from its vantor_program() call in its window library's

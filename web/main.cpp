@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // Both programs as one module for the browser pages: Broadside.html and
 // Helmplot.html load the same .js and .wasm, so a tablet downloads Qt once,
 // and each page starts the program it is for by naming it as the start

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // Card files for tests whose numbers tell where they were read from, and
 // scripted shuffles that deal chosen cards first.
 //

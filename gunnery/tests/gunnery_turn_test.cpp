@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // The turn at the card table: the opening shuffle, when DRAW is ready and
 // stays ready, the deck that waits for its shuffle after a reshuffle card,
 // and what Shuffle shuffles.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // The window as designed: every control's name, container, kind, caption,
 // placement, font and colours; the focus order and accessible names;
 // and that no caption is clipped with the fonts Linux has.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // A gunnery window opened on the test cards with scripted decks, for tests
 // that use it as a player would: find controls by name, click, type, read
 // (ui_common/testing/window_fixture.h).

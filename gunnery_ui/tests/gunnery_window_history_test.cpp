@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // The gunnery window's history as a player meets it: a row for every draw
 // and shuffle in the order they happened, the deck lines above the table,
 // the copied text, numbers standing right and the headers' tooltips, and

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // The window as a player sees it, grabbed in its three looks: the start, a
 // result, and the reshuffle banner; and a special text too long for its box.
 // Set GUNNERY_UI_SCREENSHOTS to a directory to keep the pictures.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // The gunnery window as a player uses it: start state, the enabling rule,
 // draws, the reshuffle banner and Shuffle (which alone ends it, and shuffles
 // the deck that dealt the card), and a refused factor.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // The window's placement: defaults, round trip, stored texts that are not
 // numbers, a window that would open off every screen, and no drift.
 #include "gunnery_ui/placement.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // Broadside's history kept across starts: a window opened after another
 // shows the earlier rows of the day, a marker where it started, then its
 // own; the deck lines speak of its own decks; Copy All copies it all; and a

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // Broadside as a program: its description opens the window with the cards
 // of a folder; and as a player starts it, in real processes: a second copy
 // is refused, a copy that was killed does not block the next start, and a

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // Card files for the window tests, made with the gunnery tests' card-file
 // fixture (gunnery/testing/card_file_fixture.h), which also scripts the
 // decks (ScriptedDecks).

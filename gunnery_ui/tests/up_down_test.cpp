@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // The factor's up-down control (udGunPower): stepping the factor box
 // within 0..60 by arrows and keys.
 #include "gunnery_ui/up_down.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // The data files the build copies beside the executables load, and keep the
 // promises the rules rely on.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // The lit hex side as the player sees it in the results window, on the grey
 // of the start and on every sector colour, at 100 % and 200 % scaling: it is
 // yellow along its whole length, and both its edges stand off the

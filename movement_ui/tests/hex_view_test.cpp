@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // The hexagon as drawn: its sides' colours, line widths, smooth slanted
 // sides and crisp upright ones at 100 % and 200 % screen scaling.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // MovementWindow as designed: caption, border, size, controls, fonts,
 // colours, focus order and accessible names; and every text shows
 // whole.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // A results window on small made-up tables, with a scripted die and the
 // message boxes recorded instead of shown, for tests that use it as a
 // player would (ui_common/testing/window_fixture.h).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // The results window's history as a player meets it: one row per result
 // shown, with the rules set and inputs it came from, never a hidden re-roll
 // or a refused request; the copied text; numbers standing right and the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // MovementWindow driven as a player uses it: options clicked, texts
 // typed, Get Result pressed, and what the window then shows.
 

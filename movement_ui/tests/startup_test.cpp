@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // Helmplot as a program: its description opens the window with the shipped
 // tables.
 #include "movement_ui/startup.h"

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+# SPDX-License-Identifier: MIT
 # Each installed program and the files about it tell one story, the one of
 # the record it was built with (its generated program_record.h):
 #   - the desktop entry installed is the one the program names to the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // "About…": which program this is, from its record (its name, what it
 // does, its version, licence and copyright), the Qt it runs on with that
 // Qt's licence in this build and where the licence texts, the third-party

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // The About box's notes in a browser (scripts/web_site.sh): the pages run
 // on Qt for WebAssembly, whose browser platform is under the GNU GPL
 // version 3, so the pages as a whole are too; the site's start page links

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // The About box's notes in the Windows downloads (packaging/windows/): Qt
 // is built into each program, under the GNU LGPL version 3, and the zip
 // and the installer put the licence texts, the notices of the third-party

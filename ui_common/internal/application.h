@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // Setting up either program's QApplication from the program's record: its
 // names, version and desktop entry, base font and icon; its command line;
 // and starting a program, which first makes sure a window can be shown.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // Drives a real main window's history and About as a player does: Ctrl+H,
 // the right-click menu, "About…", and Ctrl+A, Ctrl+C in the history window;
 // and reads the history's table as drawn: its rows and status lines, where

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // A program's record for the shared code's own tests: a stand-in
 // Broadside, whose version, summary, copyright and desktop entry are its
 // own, so that a test can tell the record's from anything else.

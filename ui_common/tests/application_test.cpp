@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // The set-up both programs start with: who they are (from the record),
 // names, base font, icon; and the command line they answer.
 #include "ui_common/internal/application.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // How a long evening feels: a shown history window holding 10,000 rows of
 // Broadside's width, timed for adding one more row (with and without the
 // repaint that follows, and with the row saved to today's file as the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // The main window's side: Ctrl+H and the right-click menu open the one
 // history window, "About…" tells the program's record, the Qt it runs on
 // with its licence here, and the data files, and the history window

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // Opening a program's window from its description: the tables loaded with
 // the description's loader, the window made with them, unshown, and told
 // the full paths of the data files; or, when they do not load, the loader's
