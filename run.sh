@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+# SPDX-License-Identifier: MIT
 # Installs what building and running need (scripts/packages/run.txt) where it
 # is missing, builds a Release build without the tests and starts the
 # programs. Warnings do not stop this build: a newer compiler may know more.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+# SPDX-License-Identifier: MIT
 # Installs what is missing (scripts/packages/: run, package and test), builds
 # everything with warnings as errors in build/test and runs the whole test
 # suite. Window tests run headless. Under CI, after that main suite, the logic

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+# SPDX-License-Identifier: MIT
+
 # Sourced by the benchmarks of the browser build (bench/load_time/run.sh,
 # bench/module_size/run.sh) with root set to the project folder and
 # script to the benchmark's path in it: runs the benchmark in the Debian 13

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // A day's history file, written and read back: the rows a program saves as
 // they happen, for the history window to show again after a restart.
 //

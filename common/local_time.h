@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // The broken-down local time of a moment, the same on every platform.
 //
 // The C library's thread-safe form of localtime() has a different name and

@@ -1,11 +1,19 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 #include "common/number_text.h"
 
 #include <fast_float/fast_float.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
 #include <string>
 #include <system_error>
+#include <vector>
 
 namespace vantor {
 namespace {
@@ -144,6 +152,121 @@ Scanned ScanNumber(std::string_view text) {
   return {i, FromDecimalParts(negative, std::move(digits), exponent)};
 }
 
+// Nine significant digits tell every float apart.
+constexpr int kFloatDigits = 9;
+
+// A positive number as its significant decimal digits and the power of ten
+// of the first one: 6502.5 is "65025" and 3. No trailing zeros.
+struct Digits {
+  std::string digits;
+  int exponent = 0;
+};
+
+void DropTrailingZeros(Digits& d) {
+  while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
+}
+
+// Multiplies a whole number held as decimal digits, least significant
+// first.
+void MultiplyDigits(std::vector<std::uint8_t>& digits, int factor) {
+  int carry = 0;
+  for (std::uint8_t& digit : digits) {
+    const int product = digit * factor + carry;
+    digit = static_cast<std::uint8_t>(product % 10);
+    carry = product / 10;
+  }
+  for (; carry > 0; carry /= 10) {
+    digits.push_back(static_cast<std::uint8_t>(carry % 10));
+  }
+}
+
+// Every digit of a finite positive float: it is a whole significand times
+// a power of two, so its decimal expansion ends (after at most 112
+// significant digits). Whole-number arithmetic gives them exactly, the same
+// with every C++ library and in every locale. Not std::to_chars: libc++ has
+// it for floating point only since LLVM 14, on macOS only from 13.3, and
+// its rounding to a precision sends halves to even, where these texts send
+// them away from zero.
+Digits ExactDigits(float magnitude) {
+  int binary_exponent = 0;
+  const float fraction = std::frexp(magnitude, &binary_exponent);
+  // magnitude = significand * 2^power; 24 bits hold every float's
+  // significand, subnormal ones too.
+  constexpr int kSignificandBits = std::numeric_limits<float>::digits;
+  auto significand =
+      static_cast<std::uint32_t>(std::ldexp(fraction, kSignificandBits));
+  const int power = binary_exponent - kSignificandBits;
+  std::vector<std::uint8_t> whole;
+  for (; significand > 0; significand /= 10) {
+    whole.push_back(static_cast<std::uint8_t>(significand % 10));
+  }
+  // significand * 2^-k is significand * 5^k / 10^k.
+  for (int i = 0; i < std::abs(power); ++i) {
+    MultiplyDigits(whole, power > 0 ? 2 : 5);
+  }
+  Digits d;
+  d.digits.assign(whole.rbegin(), whole.rend());
+  for (char& digit : d.digits) digit = static_cast<char>('0' + digit);
+  d.exponent = static_cast<int>(whole.size()) - 1 + std::min(power, 0);
+  DropTrailingZeros(d);
+  return d;
+}
+
+// The exact digits rounded to `precision` significant digits, to nearest
+// and halves away from zero (the first dropped digit decides).
+Digits Rounded(const Digits& exact, int precision) {
+  const auto kept = static_cast<std::size_t>(precision);
+  if (exact.digits.size() <= kept) return exact;
+  Digits d{exact.digits.substr(0, kept), exact.exponent};
+  if (exact.digits[kept] >= '5') {
+    std::size_t i = kept;
+    while (i > 0 && d.digits[i - 1] == '9') d.digits[--i] = '0';
+    if (i == 0) {
+      // All nines: 999 rounds up to 1000.
+      d.digits.front() = '1';
+      ++d.exponent;
+    } else {
+      ++d.digits[i - 1];
+    }
+  }
+  DropTrailingZeros(d);
+  return d;
+}
+
+// The digits written out in full: "6502.5", "0.001", "1000".
+std::string FixedText(const Digits& d) {
+  const auto count = static_cast<int>(d.digits.size());
+  if (d.exponent < 0) {
+    return "0." + std::string(static_cast<std::size_t>(-d.exponent - 1), '0') +
+           d.digits;
+  }
+  if (d.exponent >= count - 1) {
+    return d.digits +
+           std::string(static_cast<std::size_t>(d.exponent - count + 1), '0');
+  }
+  const auto point = static_cast<std::size_t>(d.exponent + 1);
+  return d.digits.substr(0, point) + "." + d.digits.substr(point);
+}
+
+// The digits with a power of ten of at least two digits, as C's %e writes
+// it: "1e+20", "1.5e-07".
+std::string ScientificText(const Digits& d) {
+  std::string text = d.digits.substr(0, 1);
+  if (d.digits.size() > 1) text.append(".").append(d.digits, 1);
+  text += d.exponent < 0 ? "e-" : "e+";
+  const std::string power = std::to_string(std::abs(d.exponent));
+  if (power.size() < 2) text += '0';
+  return text + power;
+}
+
+// Whether the strict conversion reads text back as the float magnitude.
+bool ReadsBackAs(const std::string& text, float magnitude) {
+  const std::optional<double> number = ToNumber(text);
+  return number && std::isfinite(*number) &&
+         std::fabs(*number) <= std::numeric_limits<float>::max() &&
+         static_cast<float>(*number) == magnitude;
+}
+
 }  // namespace
 
 std::optional<double> ReadNumber(std::string_view text) {
@@ -163,6 +286,25 @@ std::optional<double> ToNumber(std::string_view text) {
   const Scanned scanned = ScanNumber(text);
   if (scanned.length == 0 || scanned.length != text.size()) return std::nullopt;
   return scanned.value;
+}
+
+std::string ShortestNumberText(float value) {
+  if (!std::isfinite(value)) return "0";
+  const std::string sign = std::signbit(value) ? "-" : "";
+  if (value == 0) return sign + "0";
+  const float magnitude = std::fabs(value);
+  const Digits exact = ExactDigits(magnitude);
+  Digits d = Rounded(exact, kFloatDigits);
+  for (int precision = 1; precision < kFloatDigits; ++precision) {
+    const Digits shorter = Rounded(exact, precision);
+    if (ReadsBackAs(FixedText(shorter), magnitude)) {
+      d = shorter;
+      break;
+    }
+  }
+  const std::string fixed = FixedText(d);
+  const std::string scientific = ScientificText(d);
+  return sign + (scientific.size() < fixed.size() ? scientific : fixed);
 }
 
 }  // namespace vantor

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // The random source behind every die roll and every shuffle.
 //
 // The rules never own a generator: they take a RandomSource& parameter, so

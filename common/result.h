@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // Result<T>: either a value or an error message a player can act on.
 //
 // Loaders and parsers return this instead of throwing, so that a failure is

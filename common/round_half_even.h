@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // RoundHalfEven: the nearest integer, a tie going to the even neighbour
 // (2.5 -> 2, 3.5 -> 4, -0.5 -> 0), into the integer type the value is stored
 // in. A result that does not fit that type, and NaN, give an empty optional

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // Reading the programs' data files as text.
 //
 // Data files are hand-edited and copied between machines, so they may come

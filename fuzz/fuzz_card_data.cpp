@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // The card-file parser on any four file contents: either a complete card
 // table with the fixed thresholds, or an error naming one of the files;
 // never a crash, a hang, or a partly read table.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // The reader of a saved history file on any bytes: never a crash or a hang,
 // every row it keeps has one cell per column and starts with a time, and
 // every line after the first is either a row, passed over, or counted.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // The movement-table parser on any two file contents: either both complete
 // tables or an error naming one of the files; never a crash, a hang, or a
 // partly read table.

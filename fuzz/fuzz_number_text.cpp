@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // ReadNumber and ToNumber on any text: never NaN or infinity, the strict
 // conversion agrees with the lenient one whenever it accepts, and the
 // desktop's locale changes nothing.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // RoundHalfEven on any double: the result is the nearest integer with ties
 // to even, or nothing when that integer does not fit the type (or x is NaN).
 #include <cmath>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // Splits one fuzzer input into the contents of several files: the parts are
 // separated by the byte 0x1E (record separator); missing parts are empty.
 #pragma once

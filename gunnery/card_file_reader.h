@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // Reads the card blocks of one card file, one part of a card at a time.
 //
 // LoadCardData visits the four files card by card (first the numbers of a

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // CardRecord: one gunnery card of one ship type.
 //
 // A card has RowsFor(type) rows, numbered from 1. Each row begins at a

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // CardTable: the 120 gunnery cards, 30 card numbers for each of the four
 // ship types. Filled once by LoadCardData (gunnery/load_card_data.h), then
 // only read: the decks hold card numbers into it.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // Decks: the four shuffled gunnery decks of the gunnery window.
 //
 // Each ship type has a deck of kCardsPerDeck positions (DeckOrder), each

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // The fixed gunnery thresholds: the factor at which each row of a card
 // begins. They are the same on all 30 cards of a type and never come from
 // the card files.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // Loading the gunnery cards from the four card files.
 //
 //   BB  BBData.txt     CA  CAData.txt     CL  CLData.txt     DD  LightData.txt

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // Which row of a card a gunnery factor falls into.
 //
 // Row 1 covers every factor below the second threshold (also those below the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // The index types of the gunnery rules and the shape of the cards.
 //
 // A ShipType or RangeBand is the index of an option button in the gunnery

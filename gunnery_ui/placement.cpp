@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 #include "gunnery_ui/placement.h"
 
 #include <QGuiApplication>
@@ -32,78 +35,10 @@ float ReadTwips(const QSettings& settings, const QString& key,
   return *twips;
 }
 
-// The digits of a number with `precision` significant digits and the power
-// of ten of the first one: 6502.5 with 5 gives "65025" and 3.
-struct Digits {
-  QString digits;
-  int exponent = 0;
-};
-
-Digits SignificantDigits(double magnitude, int precision) {
-  // Qt writes 'e' the same with every compiler and in every locale:
-  // "6.5025e+03".
-  const QString text = QString::number(magnitude, 'e', precision - 1);
-  const qsizetype e = text.indexOf(QLatin1Char('e'));
-  Digits result;
-  result.digits = text.left(e).remove(QLatin1Char('.'));
-  result.exponent = text.mid(e + 1).toInt();
-  return result;
-}
-
-// The digits written out in full: "6502.5", "0.001", "1000".
-QString FixedText(const Digits& d) {
-  const auto count = static_cast<int>(d.digits.size());
-  if (d.exponent < 0) {
-    return QStringLiteral("0.") + QString(-d.exponent - 1, QLatin1Char('0')) +
-           d.digits;
-  }
-  if (d.exponent >= count - 1) {
-    return d.digits + QString(d.exponent - count + 1, QLatin1Char('0'));
-  }
-  return d.digits.left(d.exponent + 1) + QLatin1Char('.') +
-         d.digits.mid(d.exponent + 1);
-}
-
-// The digits with a power of ten, at least two exponent digits as C's %e
-// writes them: "1e+20", "1.5e-07".
-QString ScientificText(const Digits& d) {
-  QString text = d.digits.left(1);
-  if (d.digits.size() > 1) text += QLatin1Char('.') + d.digits.mid(1);
-  text += d.exponent < 0 ? QStringLiteral("e-") : QStringLiteral("e+");
-  text += QStringLiteral("%1").arg(std::abs(d.exponent), 2, 10,
-                                   QLatin1Char('0'));
-  return text;
-}
-
 }  // namespace
 
-// Not std::to_chars: the C++ library of one of our toolchains has none for
-// floating point. The same way of writing, with Qt's digits: the fewest
-// significant digits that read back as the same float, written out in full
-// or with a power of ten, whichever is shorter (in full on a tie).
 QString TwipsText(float twips) {
-  if (!std::isfinite(twips)) return QStringLiteral("0");
-  const QString sign = std::signbit(twips) ? QStringLiteral("-") : QString();
-  if (twips == 0) return sign + QLatin1Char('0');
-  const double magnitude = std::fabs(static_cast<double>(twips));
-  // Nine significant digits tell every float apart.
-  Digits d = SignificantDigits(magnitude, 9);
-  for (int precision = 1; precision < 9; ++precision) {
-    const Digits shorter = SignificantDigits(magnitude, precision);
-    const std::optional<float> back =
-        TwipsFromText(FixedText(shorter));
-    if (back && *back == std::fabs(twips)) {
-      d = shorter;
-      break;
-    }
-  }
-  // Trailing zeros are no significant digits of the shortest text.
-  while (d.digits.size() > 1 && d.digits.endsWith(QLatin1Char('0'))) {
-    d.digits.chop(1);
-  }
-  const QString fixed = FixedText(d);
-  const QString scientific = ScientificText(d);
-  return sign + (scientific.size() < fixed.size() ? scientific : fixed);
+  return QString::fromStdString(ShortestNumberText(twips));
 }
 
 std::optional<float> TwipsFromText(const QString& text) {

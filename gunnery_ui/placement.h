@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // The window placement Broadside keeps between runs.
 //
 // Stored in the per-user settings store (QSettings with the application's
@@ -34,7 +37,8 @@ struct Placement {
 inline constexpr Placement kDefaultPlacement{};
 
 // A twips value as stored: the shortest text that reads back as the same
-// single-precision number, with "." as the decimal point.
+// single-precision number, with "." as the decimal point
+// (ShortestNumberText, common/number_text.h).
 QString TwipsText(float twips);
 
 // The stored text read back: empty unless the strict conversion accepts it

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // UpDown: a small spin control bound to a text box (its buddy).
 //
 // Two arrow buttons stacked in the control's box; the upper one counts up.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 #include "movement/basic_rules.h"
 
 namespace vantor {
@@ -13,9 +16,9 @@ BasicOutcome RunBasicRules(const MovementState& state,
   MovementState next = state;
   // A Basic roll is 2..10, each equally likely: a 1 is rolled again. Every
   // roll ends the loop with chance 9 in 10.
-  next.DieRoll = 0;
-  while (next.DieRoll <= 1) next.DieRoll = RollDie(random, kDieFaces);
-  LookUpOrders(next, tables, next.DieRoll, sector);
+  next.die_roll = 0;
+  while (next.die_roll <= 1) next.die_roll = RollDie(random, kDieFaces);
+  LookUpOrders(next, tables, next.die_roll, sector);
   return next;
 }
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // The Basic rules: roll a ten-sided die, look up orders and hex side for the
 // roll, the selected ship size and the sector, and show them.
 #pragma once
@@ -20,7 +23,7 @@ using BasicOutcome = std::variant<MovementState, InputMessage>;
 // A sector text that is empty, reads below 1 or above 17, or whose number
 // overflows draws kBasicSectorMessage. Otherwise the die is rolled until it
 // shows more than 1 (a Basic roll is 2..10), and the orders are looked up
-// with state.ShipSize, which the Basic rules never change. An empty orders
+// with state.ship_size, which the Basic rules never change. An empty orders
 // entry is shown as it is.
 BasicOutcome RunBasicRules(const MovementState& state,
                            const MovementTables& tables,

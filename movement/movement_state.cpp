@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 #include "movement/movement_state.h"
 
 #include "common/number_text.h"
@@ -21,10 +24,10 @@ void LookUpOrders(MovementState& state, const MovementTables& tables, int roll,
                   std::int32_t sector) {
   // Both reads come first: a cell outside the tables throws before the
   // state is touched.
-  std::string orders = tables.orders.At(roll, state.ShipSize, sector);
-  const std::int16_t side = tables.hex_sides.At(roll, state.ShipSize, sector);
-  state.Orders = std::move(orders);
-  state.FacingSide = side;
+  std::string orders = tables.orders.At(roll, state.ship_size, sector);
+  const int side = tables.hex_sides.At(roll, state.ship_size, sector);
+  state.orders = std::move(orders);
+  state.facing_side = side;
 }
 
 }  // namespace vantor

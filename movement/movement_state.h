@@ -1,9 +1,15 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // The result Helmplot shows, and the table lookup that fills it.
 //
 // MovementState is the state of the results window: the die roll, orders and
 // hex side of the latest result, and the ship size and mission the player
 // has selected. All fields are zero or empty before the first request; a
-// request that does not set a field leaves its earlier value.
+// request that does not set a field leaves its earlier value. The numbers
+// are plain ints: a die face, two choices of two and a hex side (0..5 names
+// a side, any other value none; the hex side file holds 16-bit values, which
+// HexSideTable checks as it loads them).
 #pragma once
 
 #include <cstdint>
@@ -16,11 +22,11 @@
 namespace vantor {
 
 struct MovementState {
-  std::int16_t DieRoll = 0;
-  std::int16_t ShipSize = 0;  // 0 Light, 1 Heavy
-  std::int16_t Mission = 0;   // 0 Bombardment, 1 Attack Trnspts
-  std::string Orders;
-  std::int16_t FacingSide = 0;
+  int die_roll = 0;
+  int ship_size = 0;  // 0 Light, 1 Heavy
+  int mission = 0;    // 0 Bombardment, 1 Attack Trnspts
+  std::string orders;
+  int facing_side = 0;
 
   bool operator==(const MovementState&) const = default;
 };
@@ -45,7 +51,7 @@ bool IsValidSectorText(std::string_view sector_text);
 // Empty when the number overflows or does not fit 32 bits.
 std::optional<std::int32_t> SectorOfText(std::string_view sector_text);
 
-// Sets Orders and FacingSide from the tables at (roll, state.ShipSize,
+// Sets orders and facing_side from the tables at (roll, state.ship_size,
 // sector). The rules call it only after checking the sector text and reading
 // its sector with SectorOfText; a roll, ship size or sector outside the
 // tables throws std::out_of_range and leaves state unchanged.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // The two movement tables of the battle movement display and their loader.
 //
 // OrdersTable gives the movement orders text and HexSideTable the hex side

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 #include "movement/standard_rules.h"
 
 #include <cmath>
@@ -84,9 +87,9 @@ StandardOutcome RunStandardRules(const MovementState& state,
 
   // The size of the Japanese formation picks the ship size, and it stays
   // picked after this request.
-  const std::int16_t ship_size = facts->jap_ships_strict < 3 ? 0 : 1;
+  const int ship_size = facts->jap_ships_strict < 3 ? 0 : 1;
   MovementState start = state;
-  start.ShipSize = ship_size;
+  start.ship_size = ship_size;
 
   const SectorKind kind = KindOfSector(facts->sector);
   if (kind == SectorKind::kNotWhole) return StandardResult{start, ship_size};
@@ -115,13 +118,13 @@ StandardOutcome RunStandardRules(const MovementState& state,
   while (true) {
     // A discarded attempt leaves nothing behind: each starts afresh.
     MovementState next = start;
-    next.DieRoll = RollDie(random, kDieFaces);
-    if (next.DieRoll <= threshold) {
+    next.die_roll = RollDie(random, kDieFaces);
+    if (next.die_roll <= threshold) {
       AssignZoneOrders(next, facts->zone, random);
       return StandardResult{next, ship_size};
     }
-    LookUpOrders(next, tables, next.DieRoll, sector);
-    if (!next.Orders.empty()) return StandardResult{next, ship_size};
+    LookUpOrders(next, tables, next.die_roll, sector);
+    if (!next.orders.empty()) return StandardResult{next, ship_size};
   }
 }
 

@@ -1,9 +1,11 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // The Standard rules: the sector, the zone on the map board and the facts of
 // the forces decide between a plain table lookup and the orders "Ah" with a
 // hex side chosen from the zone.
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -27,12 +29,12 @@ struct StandardInputs {
 };
 
 // The state to show and the ship size the rules selected from the number of
-// Japanese ships; the window selects that optShip option (whose click
-// handling sets ShipSize). A sector that is not a whole number, such as 4.5,
-// gives the previous state (with only ShipSize updated) to show again.
+// Japanese ships (also state.ship_size); the window shows that optShip
+// option selected. A sector that is not a whole number, such as 4.5, gives
+// the previous state (with only ship_size updated) to show again.
 struct StandardResult {
   MovementState state;
-  std::int16_t selected_ship_size;
+  int selected_ship_size;
 };
 using StandardOutcome = std::variant<StandardResult, InputMessage>;
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 #include "movement/zone_orders.h"
 
 #include <array>
@@ -9,7 +12,7 @@ namespace vantor {
 namespace {
 
 // Sides by die roll 1..10.
-using RollSides = std::array<std::int16_t, kDieFaces>;
+using RollSides = std::array<int, kDieFaces>;
 
 struct ZoneOrders {
   RollSides bombardment;
@@ -35,8 +38,7 @@ constexpr std::array<ZoneOrders, 11> kZoneOrdersTable = {{
 
 }  // namespace
 
-std::optional<std::int16_t> ZoneSide(double zone, std::int16_t mission,
-                                     int roll) {
+std::optional<int> ZoneSide(double zone, int mission, int roll) {
   for (std::size_t row = 0; row < kZoneOrdersTable.size(); ++row) {
     if (zone != static_cast<double>(row + 1)) continue;
     const ZoneOrders& orders = kZoneOrdersTable[row];
@@ -50,10 +52,10 @@ std::optional<std::int16_t> ZoneSide(double zone, std::int16_t mission,
 void AssignZoneOrders(MovementState& state, double zone, RandomSource& random) {
   // The new roll replaces the roll of the threshold test and is the one
   // shown.
-  state.DieRoll = RollDie(random, kDieFaces);
-  state.Orders = kAhOrders;
-  if (const auto side = ZoneSide(zone, state.Mission, state.DieRoll)) {
-    state.FacingSide = *side;
+  state.die_roll = RollDie(random, kDieFaces);
+  state.orders = kAhOrders;
+  if (const auto side = ZoneSide(zone, state.mission, state.die_roll)) {
+    state.facing_side = *side;
   }
 }
 

@@ -1,9 +1,11 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // The zone table of the Standard rules: the hex side given with the orders
 // "Ah", by the zone on the map board and a die roll (zones 6 and 8 also by
 // the mission).
 #pragma once
 
-#include <cstdint>
 #include <optional>
 
 #include "common/random_source.h"
@@ -14,13 +16,12 @@ namespace vantor {
 // The side for zone (compared as a real number: 6.0 is zone 6), mission
 // (1 Attack Trnspts, any other value Bombardment) and roll 1..10. Empty for
 // a zone that is not one of 1..11, which keeps the previous side.
-std::optional<std::int16_t> ZoneSide(double zone, std::int16_t mission,
-                                     int roll);
+std::optional<int> ZoneSide(double zone, int mission, int roll);
 
-// Rolls a new die into DieRoll, sets Orders to "Ah" and FacingSide from the
-// zone table by zone (the zone text as ReadNumber reads it) and roll (zones 6
-// and 8 also by Mission). A zone that is not one of 1..11 keeps the previous
-// FacingSide.
+// Rolls a new die into die_roll, sets orders to "Ah" and facing_side from
+// the zone table by zone (the zone text as ReadNumber reads it) and roll
+// (zones 6 and 8 also by mission). A zone that is not one of 1..11 keeps the
+// previous facing_side.
 void AssignZoneOrders(MovementState& state, double zone, RandomSource& random);
 
 }  // namespace vantor

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // Helmplot: rolls the battle movement display results of the Vantor naval
 // wargame.
 #include "movement_ui/startup.h"

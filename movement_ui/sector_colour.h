@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // The background colour of the hexagon for a sector of the battle movement
 // display, so the player sees at a glance which part of the display the
 // typed sector lies in.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+# SPDX-License-Identifier: MIT
+
 # Run by CPack on the staged files before it builds the package: strips the
 # two programs as Debian's own packaging would, also dropping the compiler's
 # .comment and .note sections that plain stripping keeps.

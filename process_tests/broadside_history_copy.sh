@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+# SPDX-License-Identifier: MIT
 # On a real (virtual) X screen: draws made by clicking Broadside's window
 # are in its history. Ctrl+H opens "Broadside History", and Ctrl+A, Ctrl+C
 # there put the column names and one "Draw" row per draw on the clipboard,

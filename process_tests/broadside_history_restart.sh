@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+# SPDX-License-Identifier: MIT
 # On a real (virtual) X screen: Broadside's draws survive the end of the
 # program. After draws made by clicking, the program is ended, either by
 # closing its window or by SIGKILL, and started again; its history then

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+# SPDX-License-Identifier: MIT
 # On a real (virtual) X screen: a second Broadside, refused while one runs,
 # says so in its box; after OK the running copy's window comes to the front,
 # raised above the window that covered it and holding the keyboard focus.

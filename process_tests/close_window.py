@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+# SPDX-License-Identifier: MIT
 """Closes an X window as a window manager's close button does: sends it the
 WM_DELETE_WINDOW message, which the program answers by closing the window
 itself (the virtual screen of the tests has no window manager to do it).

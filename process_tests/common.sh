@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+# SPDX-License-Identifier: MIT
+
 # Shared by the process-level tests: a temporary program directory holding a
 # copy of the program and its data files, and a temporary home, so nothing
 # touches the user's settings or saved history.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+# SPDX-License-Identifier: MIT
 # Each broken data file makes the program end with status 1 within a few
 # seconds, naming the file on standard error; it never hangs or crashes.
 # LIMIT is how many seconds "a few" may be: an unoptimised build parses a

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+# SPDX-License-Identifier: MIT
 # Whatever the settings file holds (text, NaN, infinities, huge or far
 # off-screen numbers, random bytes), Broadside opens its window where a
 # player can see it. Runs the real window on a virtual X screen and reads its

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+# SPDX-License-Identifier: MIT
 # On a real (virtual) X screen: results got by clicking Helmplot's window
 # are in its history. Ctrl+H opens "Helmplot History", and Ctrl+A, Ctrl+C
 # there put the column names and one row per result on the clipboard, whose

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+# SPDX-License-Identifier: MIT
 # On a real (virtual) X screen: Helmplot's results survive the end of the
 # program. After results got by clicking, the program is ended, either by
 # closing its window or by SIGKILL, and started again; its history then

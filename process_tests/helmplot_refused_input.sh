@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+# SPDX-License-Identifier: MIT
 # On a real (virtual) X screen, Helmplot answers a refused input with its
 # modal box and writes the same message to standard error; OK closes the box
 # and the window runs on. Drives the window with xdotool as a player would.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+# SPDX-License-Identifier: MIT
 # On a real (virtual) X screen: a program whose data folder cannot be made
 # (a file stands where the folder "Vantor" should be, which stops even a
 # test run as root) says so in one box over its window, once; after OK it

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+# SPDX-License-Identifier: MIT
 # A copy killed with SIGKILL leaves its lock file and its socket behind; the
 # next start must still open the window instead of claiming that a copy is
 # running, and answer on the socket in the killed copy's place. A live copy,

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+# SPDX-License-Identifier: MIT
 # Started where there is no display (a server's terminal, a fresh machine
 # without a desktop), the program says so and that it needs a desktop
 # session, and ends with status 1: no abort, no core dump, nothing about

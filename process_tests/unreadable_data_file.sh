@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+# SPDX-License-Identifier: MIT
 # A data file that is there but that the player may not read (copied from
 # another user's folder with its permissions) ends the start with status 1
 # and the message "FILE cannot be opened.", naming the file by its path.

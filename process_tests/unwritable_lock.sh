@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+# SPDX-License-Identifier: MIT
 # When the lock file that tells a running copy cannot be written (no runtime
 # directory, and a temporary directory the user may not write to), Broadside
 # runs unguarded rather than refusing to start: started from a folder that

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+# SPDX-License-Identifier: MIT
 # The Windows downloads as a player meets them, under Wine on a virtual X
 # screen, in a fresh Wine prefix:
 #   - the zip holds one folder with both programs, the six data files,

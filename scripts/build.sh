@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+# SPDX-License-Identifier: MIT
 # Configures and builds one build folder: the shared build step of run.sh,
 # test.sh and scripts/package.sh. A Release build unless the extra arguments
 # name another CMAKE_BUILD_TYPE. Fast when nothing changed: CMake rebuilds

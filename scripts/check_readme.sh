@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+# SPDX-License-Identifier: MIT
 # Checks the README against the project: every section heading appears once,
 # and the data-file examples are what the shipped files hold.
 #   scripts/check_readme.sh [README] [DATA_DIR]

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+# SPDX-License-Identifier: MIT
+
 # Steps the builds with another toolchain share (scripts/portability.sh,
 # scripts/windows.sh, scripts/web.sh, bench/module_size/run.sh): building
 # GoogleTest from the sources Debian ships with another toolchain, running

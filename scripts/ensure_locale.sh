@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+# SPDX-License-Identifier: MIT
 # Makes sure the German locale exists, so the test that parses numbers under a
 # decimal-comma locale runs instead of skipping.
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+# SPDX-License-Identifier: MIT
 """One line about a GoogleTest run from its XML report: how many tests ran,
 passed, were skipped and failed; then one line per skipped test with its
 reason. Exits 1 when the report is missing or a test failed."""

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+# SPDX-License-Identifier: MIT
 # Installs the Debian packages of the named lists in scripts/packages/ (run,
 # package, test, fuzz) and any packages named with --also NAME, whichever are
 # missing. Quick when nothing is missing: apt is only asked then.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+# SPDX-License-Identifier: MIT
 # Builds the Debian package of a Release build: installs what is missing
 # (scripts/packages/run.txt and package.txt), builds build/release as
 # ./run.sh does and runs cpack there. Prints the package's path.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+# SPDX-License-Identifier: MIT
 # Builds the rules libraries (common, gunnery, movement) and their GoogleTest
 # suites with three more toolchains than the everyday GCC build, runs every
 # suite, and fails if any test fails:

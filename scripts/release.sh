@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+# SPDX-License-Identifier: MIT
 # Makes a release: every download of this version in one folder, each
 # lawfully passed on as it is (its licences, notices and source inside it).
 #

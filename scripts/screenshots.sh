@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+# SPDX-License-Identifier: MIT
 # Takes the README's screenshots from the real programs, run with the shipped
 # data on a virtual X screen and driven with xdotool like a player would,
 # with the process tests' screen helpers and click positions

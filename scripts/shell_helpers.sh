@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+# SPDX-License-Identifier: MIT
+
 # Helpers the project's shell scripts share, each with one meaning
 # everywhere. Sourced, never run.
 

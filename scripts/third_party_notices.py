@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+# SPDX-License-Identifier: MIT
 """Writes the notices of the third-party code inside a download.
 
 Two sources, each read from its own records, never retyped:

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+# SPDX-License-Identifier: MIT
 # Builds both programs for the browser (Qt for WebAssembly) into build/web/:
 # a folder of static files that any web server can serve and that works
 # offline after the first visit.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+# SPDX-License-Identifier: MIT
 # Lays out the browser build's folder of static files from the module built
 # for WebAssembly (TableAids: its .js, .wasm and .data, both programs in
 # one, web/CMakeLists.txt), Qt's loader and the pages in web/: see
@@ -6,7 +8,10 @@
 #
 # The programs, their windows' sizes and their data files come from
 # programs.txt, which CMake writes beside BIN_DIR (vantor_program in
-# CMakeLists.txt): "<program> <width> <height> <data files...>".
+# CMakeLists.txt): "<program> <width> <height> <data files...>"; what the
+# pages tell of each program, from its record in program_records.tsv there:
+# "<program> <display name> <summary> <version> <licence> <desktop file
+# name>", tab-separated.
 #
 # The files the pages load by name (the module, Qt's loader, page.js and
 # page.css) carry a hash of their contents in their names, and the module's
@@ -23,7 +28,10 @@ bin="$1"
 qtloader="$2"
 out="$3"
 programs="$bin/../programs.txt"
-[ -f "$programs" ] || { echo "no $programs: configure the build first" >&2; exit 1; }
+records="$bin/../program_records.tsv"
+for file in "$programs" "$records"; do
+  [ -f "$file" ] || { echo "no $file: configure the build first" >&2; exit 1; }
+done
 
 module=TableAids
 rm -rf "$out"
@@ -62,7 +70,22 @@ page_css="$(copy_hashed "$web/page.css")"
 with_head() {
   sed -e "/<!-- @HEAD@/{r $web/head.html" -e 'd;}' "$1" | sed -e "s|@PAGE_CSS@|$page_css|g"
 }
-cp "$web/manifest.webmanifest" "$out/"
+# TEXT made safe as the replacement of a sed s command.
+sed_text() { sed -e 's/[\\|&]/\\&/g' <<< "$1"; }
+# What the pages say of every program, from its record: the start page's
+# choices, the bar's links and the manifest's shortcuts, each made into a
+# file of lines, which with_part puts in place of the line that names it.
+parts="$(mktemp -d)"
+trap 'rm -rf "$parts"' EXIT
+while IFS=$'\t' read -r program display_name summary _; do
+  echo "  <a class=\"choice\" href=\"$program.html\"><strong>$display_name</strong> $summary.</a>" >> "$parts/CHOICES"
+  echo "    <a class=\"program\" href=\"$program.html\">$display_name</a>" >> "$parts/PROGRAM_LINKS"
+  [ ! -s "$parts/SHORTCUTS" ] || sed -i '$s/$/,/' "$parts/SHORTCUTS"
+  echo "    { \"name\": \"$display_name\", \"description\": \"$summary\", \"url\": \"$program.html\" }" >> "$parts/SHORTCUTS"
+done < "$records"
+# Standard input with its line holding @KEY@ replaced by the part KEY.
+with_part() { sed -e "/@$1@/{r $parts/$1" -e 'd;}'; }
+with_part SHORTCUTS < "$web/manifest.webmanifest" > "$out/manifest.webmanifest"
 cp "$root/data/icons/vantor.svg" "$out/"
 for size in 192 512; do
   rsvg-convert -w "$size" -h "$size" "$root/data/icons/vantor.svg" -o "$out/vantor-$size.png"
@@ -86,7 +109,7 @@ python3 "$root/scripts/third_party_notices.py" --qt "$qt_prefix" \
 project_version="$(project_version "$root")"
 source_archive="$(source_archive "$root" "$out")"
 qt_source_version="$(dpkg-query -W -f='${Version}' qt6-base-dev)"
-with_head "$web/index.html" |
+with_head "$web/index.html" | with_part CHOICES |
   sed -e "s|@VERSION@|$project_version|g" -e "s|@SOURCE_ARCHIVE@|$source_archive|g" \
     -e "s|@QT_SOURCE_VERSION@|$qt_source_version|g" \
     -e "s|@QT_SOURCE_VERSION_URL@|${qt_source_version//+/%2B}|g" > "$out/index.html"
@@ -125,8 +148,12 @@ fi
 # page scales the screen so that the controls' area, in pixels, fills it
 # before Qt starts.
 while read -r program width height files; do
-  with_head "$web/program.html" |
+  IFS=$'\t' read -r _ display_name summary _ < <(grep "^$program"$'\t' "$records") || true
+  [ -n "$display_name" ] || { echo "$records holds no record of $program" >&2; exit 1; }
+  with_head "$web/program.html" | with_part PROGRAM_LINKS |
     sed -e "s|@PROGRAM@|$program|g" -e "s|@WIDTH@|$width|g" -e "s|@HEIGHT@|$height|g" \
+      -e "s|@DISPLAY_NAME@|$(sed_text "$display_name")|g" \
+      -e "s|@SUMMARY@|$(sed_text "$summary")|g" \
       -e "s|@FILES@|$files|g" -e "s|@MODULE_JS@|$module_js|g" \
       -e "s|@QTLOADER_JS@|$qtloader_js|g" -e "s|@PAGE_JS@|$page_js|g" > "$out/$program.html"
 done < "$programs"

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+# SPDX-License-Identifier: MIT
 """Drives the browser build in Chromium: headless as a player on a tablet,
 then in a window with a desktop player's mouse.
 

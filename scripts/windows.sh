@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+# SPDX-License-Identifier: MIT
 # Builds the Windows downloads of both programs and tests them under Wine:
 #
 #   build/windows/vantor-table-aids-<version>-windows-x64.zip

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // The two clocks of the history: the time of day a row is stamped with, and
 // the calendar day whose file it is saved in. The programs use the local
 // ones; tests pass their own, so nothing they check depends on the clock.

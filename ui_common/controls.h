@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // Building the windows' controls as they were designed: each control named
 // as in its window's design (also its objectName, arrays as "optRules_0"),
 // placed in pixels inside its container, and frames drawn in one look.

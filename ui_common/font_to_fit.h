@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // Shrinking a font until a text fits a control.
 //
 // The windows were laid out for narrower fonts than Linux offers, and

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // The fonts of both windows, each with fallbacks for Linux.
 //
 // The windows were laid out for an 8-point dialog font and name Windows

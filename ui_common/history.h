@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // A main window's history: every result of the evening, as rows in the
 // program's own columns after "Time", shown in a window of its own.
 //
@@ -32,6 +35,7 @@
 #include <span>
 #include <vector>
 
+#include "ui_common/program_record.h"
 #include "ui_common/window_context.h"
 
 class QWidget;
@@ -99,12 +103,14 @@ class HistoryController : public QObject {
   QPointer<HistoryWindow> window_;
 };
 
-// Makes the history "<program> History" of `main_window`, with `columns`
-// after "Time", its rows stamped by context.clock and saved as
-// context.saving says, opened by Ctrl+H and the menu, beside an About box
-// naming context.data_files. Returns the controller, which belongs to the
-// main window.
-HistoryController* AddHistory(QWidget* main_window, const QString& program,
+// Makes the history "<program> History" of `main_window` (the record's
+// display name), with `columns` after "Time", its rows stamped by
+// context.clock and saved as context.saving says, opened by Ctrl+H and the
+// menu, beside an About box telling the program's record and naming
+// context.data_files. Returns the controller, which belongs to the main
+// window.
+HistoryController* AddHistory(QWidget* main_window,
+                              const ProgramRecord& program,
                               std::span<const HistoryColumn> columns,
                               const WindowContext& context);
 

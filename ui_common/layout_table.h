@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // Reading the windows' layout tables. Each window's controls file lists
 // its controls as they were designed: places in twips and colours as
 // 0x00BBGGRR numbers. These turn a table's entries into Qt's pixels and

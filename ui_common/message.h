@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // The programs' message boxes, behind a seam.
 //
 // Every message a program shows to the player (a refused input, a second

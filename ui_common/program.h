@@ -1,9 +1,17 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // A program described once, and run the same way for both: a program's
 // main.cpp hands its description to RunProgram, which
+//   - answers --help and --version (-h, -v) from the program's record and
+//     ends, status 0, before anything else;
 //   - ends with a plain message on standard error when no display can be
 //     found (an X11 or Wayland system started from a text console);
-//   - sets up the application: its name, which addresses the settings
-//     store, the 8-point base font and the icon;
+//   - sets up the application from the record: its name, which addresses
+//     the settings store, its version and its desktop entry; then the
+//     8-point base font and the icon;
+//   - refuses, in a message, status 1, any argument left once Qt has taken
+//     its own (-platform NAME, -style NAME, ...);
 //   - with one_copy_at_a_time, refuses to run beside a running copy
 //     ("Application already running", status 0, nothing loaded) and, once
 //     that message is dismissed, calls the running copy's window to the
@@ -32,6 +40,7 @@
 #include "common/random_source.h"
 #include "common/result.h"
 #include "ui_common/message.h"
+#include "ui_common/program_record.h"
 #include "ui_common/window_context.h"
 
 namespace vantor {
@@ -49,9 +58,10 @@ using DataCheck =
 // its main window, built as Window(Tables, WindowContext).
 template <class Tables, class Window>
 struct ProgramDescription {
-  // The program's name ("Broadside"), the title of its messages and the
-  // name its settings and history are kept under.
-  const char* name;
+  // Its name, the title of its messages, the name its settings and history
+  // are kept under, its version and licence: kBroadsideRecord, made by
+  // CMake (ui_common/program_record.h).
+  ProgramRecord record;
   DataFileNames data_files;
   // Loads the tables from the data files in a folder; an error names the
   // file and what was found.
@@ -66,8 +76,8 @@ QStringList DataFilePaths(const std::filesystem::path& folder,
                           DataFileNames names);
 
 // Reports a load failure of `program`: a critical message titled with its
-// name.
-void ReportLoadFailure(const char* program, const std::string& error,
+// display name.
+void ReportLoadFailure(const ProgramRecord& program, const std::string& error,
                        const MessageSink& show_message);
 
 // Loads the tables from `folder` and builds the program's window with them,
@@ -79,7 +89,7 @@ std::unique_ptr<Window> OpenProgramWindow(
     const std::filesystem::path& folder, WindowContext context) {
   Result<Tables> tables = program.load(folder, context.random);
   if (!tables) {
-    ReportLoadFailure(program.name, tables.error(), context.show_message);
+    ReportLoadFailure(program.record, tables.error(), context.show_message);
     return nullptr;
   }
   context.data_files = DataFilePaths(folder, program.data_files);
@@ -94,7 +104,7 @@ bool InBrowserPage();
 
 // A description with its types put aside, as RunProgram runs it.
 struct ProgramRun {
-  const char* name;
+  ProgramRecord record;
   DataFileNames data_files;
   bool one_copy_at_a_time;
   DataCheck check;
@@ -115,7 +125,7 @@ int RunProgram(int argc, char* argv[], const ProgramRun& program);
 template <class Tables, class Window>
 ProgramRun Runnable(const ProgramDescription<Tables, Window>& program) {
   return {
-      program.name,
+      program.record,
       program.data_files,
       program.one_copy_at_a_time,
       [load = program.load](

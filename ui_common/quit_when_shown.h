@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // A hook for measuring start-up by hand (bench/startup/run.sh): with the
 // environment variable VANTOR_QUIT_WHEN_SHOWN set (to anything), a program
 // ends, status 0, right after its first window is shown on screen (first

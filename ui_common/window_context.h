@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // What a program's main window is given besides its tables: the random
 // source it draws from, where its messages go, the data files it was loaded
 // from (for "About…"), and the clocks and folder of its history. The

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // The page around one program (Broadside.html, Helmplot.html): lays out the
 // bar, the program's window and the number pad and scales the window to the
 // space left, starts the program with Qt's loader, types the pad's keys into

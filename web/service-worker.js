@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // Keeps every file of the site, so that after the first visit the pages
 // open without a network. scripts/web_site.sh fills in the list and the
 // version (a hash over the files): a new build is a new cache, and the old

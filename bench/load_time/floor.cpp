@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // The floor of the load-time benchmark (run.sh): the least a Qt Widgets
 // page does to show a window, a label, a text box and a button with Qt's
 // own fonts, built with the same Qt and the same flags as the pages'

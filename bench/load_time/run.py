@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+# SPDX-License-Identifier: MIT
 """The load-time benchmark's measuring half (run.sh builds and lays out
 what it measures): in headless Chromium, on a tablet's screen (1280 x 800 at
 device ratio 2), with the processor slowed 4 times and a 20 Mbit/s network,

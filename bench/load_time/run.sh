@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+# SPDX-License-Identifier: MIT
 # Load time by hand: how long the browser pages take to show their window
 # on a slow tablet on a café's network, against the floor of a minimal Qt
 # Widgets page built with the same Qt and the same flags. Not a test: it

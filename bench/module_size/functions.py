@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+# SPDX-License-Identifier: MIT
 """What the browser module is made of: the code of each function by name,
 summed by the Qt feature (or part) it belongs to, and the module's sections.
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+# SPDX-License-Identifier: MIT
 # What the browser module is made of, by hand: links the pages' module with
 # its functions' names kept, beside scripts/web.sh's build, and lists the
 # code of each Qt feature and of the largest classes (functions.py). The

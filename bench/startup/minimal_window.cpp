@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // The least a Qt Widgets program does to show a window: a label, a text box
 // and a button, with Qt's own fonts and no settings, files or icon.
 #include <QApplication>

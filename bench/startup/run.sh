@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+# SPDX-License-Identifier: MIT
 # Start-up cost by hand: for Broadside, Helmplot and a minimal Qt Widgets
 # window (startup_minimal_window), the time from start to the first window
 # shown and the peak memory (maximum resident set size), as medians of

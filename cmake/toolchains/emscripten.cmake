@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+# SPDX-License-Identifier: MIT
+
 # WebAssembly with Debian's emscripten, run under Node.
 include(/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake)
 

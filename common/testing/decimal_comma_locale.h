@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // For tests of text that must read and write numbers with a point whatever
 // the C library's locale: switches the whole program to a German locale,
 // whose decimal point is a comma, and back.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // A RandomSource for tests that replays the values it is given.
 //
 // ScriptedRandomSource::ForDice({1, 7}, 10) makes the next two RollDie(…, 10)

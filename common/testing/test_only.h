@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // Included first by every test-support header. Test support is built only
 // into tests: linking a *_testing target defines VANTOR_TEST_SUPPORT, so
 // program code that includes a test-support header by mistake fails to

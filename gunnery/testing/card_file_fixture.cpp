@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 #include "gunnery/testing/card_file_fixture.h"
 
 #include <stdexcept>
@@ -59,6 +62,27 @@ std::array<std::string, kShipTypes> MessagePaths() {
     paths[t] = std::string("/cards/") + kCardFileNames[t];
   }
   return paths;
+}
+
+std::vector<float> DeckUniforms(const std::vector<int>& cards) {
+  std::vector<float> uniforms;
+  for (int position = 0; position < kCardsPerDeck; ++position) {
+    const int card =
+        position < static_cast<int>(cards.size()) ? cards[position] : 1;
+    uniforms.push_back(
+        ScriptedRandomSource::UniformForFace(card, kCardsPerDeck));
+  }
+  return uniforms;
+}
+
+ScriptedRandomSource ScriptedDecks(
+    const std::vector<std::vector<int>>& shuffles) {
+  std::vector<float> uniforms;
+  for (const std::vector<int>& cards : shuffles) {
+    const std::vector<float> deck = DeckUniforms(cards);
+    uniforms.insert(uniforms.end(), deck.begin(), deck.end());
+  }
+  return ScriptedRandomSource(std::move(uniforms));
 }
 
 }  // namespace vantor::testing

@@ -1,4 +1,8 @@
-// Card files for tests whose numbers tell where they were read from.
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
+// Card files for tests whose numbers tell where they were read from, and
+// scripted shuffles that deal chosen cards first.
 //
 // Every number encodes its card, row, table and range band, so a value read
 // into the wrong place shows at once which place it came from:
@@ -12,7 +16,9 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
+#include "common/testing/scripted_random_source.h"
 #include "gunnery/card_table.h"
 #include "gunnery/ship_type.h"
 
@@ -47,6 +53,16 @@ std::array<std::string, kShipTypes> EncodedCardFiles();
 // The table the encoded files load into; layouts[t] shapes type t's file.
 CardTable EncodedCardTable(
     const std::array<CardFileLayout, kShipTypes>& layouts = {});
+
+// The uniforms one shuffle needs to deal `cards` first (card 1 fills the
+// rest of the 30 positions).
+std::vector<float> DeckUniforms(const std::vector<int>& cards);
+
+// A source for a run of shuffles, one list of leading cards per shuffle: an
+// opening table shuffles BB, CA, CL, DD in that order, so the first four
+// lists are those decks; any further lists serve later shuffles.
+ScriptedRandomSource ScriptedDecks(
+    const std::vector<std::vector<int>>& shuffles);
 
 // "/cards/BBData.txt" and so on: paths that only appear in messages.
 std::array<std::string, kShipTypes> MessagePaths();

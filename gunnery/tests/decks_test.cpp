@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // The decks with a scripted random source: shuffles, draws, the automatic
 // reshuffle after the 29th draw, and refused factors.
 #include "gunnery/decks.h"

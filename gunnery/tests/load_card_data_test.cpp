@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // Loading the four card files from a directory on disk.
 #include "gunnery/load_card_data.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // Reading card files from text: where every number lands, the layouts a
 // hand-edited file may have, special texts, and the errors.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 #include "gunnery/select_result_row.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // The card files shipped with the program, as the build copies them beside
 // the executables: they load, and their cards look like gunnery cards.
 #include <gtest/gtest.h>

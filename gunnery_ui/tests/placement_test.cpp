@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // The window's placement: defaults, round trip, stored texts that are not
 // numbers, a window that would open off every screen, and no drift.
 #include "gunnery_ui/placement.h"
@@ -11,17 +14,13 @@
 #include <QScreen>
 #include <QSettings>
 #include <array>
-#include <bit>
-#include <charconv>
 #include <clocale>
-#include <cmath>
-#include <cstdint>
-#include <random>
+#include <optional>
 #include <string>
-#include <version>
 
+#include "common/number_text.h"
 #include "common/testing/decimal_comma_locale.h"
-#include "gunnery_ui/tests/frm_main_fixture.h"
+#include "gunnery_ui/tests/gunnery_window_fixture.h"
 
 #ifdef Q_OS_WIN
 #include <QCoreApplication>
@@ -62,10 +61,10 @@ std::string Show(const Stored& values) {
   return text;
 }
 
-using PlacementTest = FrmMainFixture;
+using PlacementTest = GunneryWindowFixture;
 
 TEST_F(PlacementTest, FirstRunOpensAtTheDefaultsAndStoresThem) {
-  FrmMain& window = Open();
+  GunneryWindow& window = Open();
   // 1000 twips is 66.7 pixels, 6500 twips 433.3.
   EXPECT_EQ(window.frameGeometry(), QRect(67, 67, 433, 433));
   Close();
@@ -75,7 +74,7 @@ TEST_F(PlacementTest, FirstRunOpensAtTheDefaultsAndStoresThem) {
 
 TEST_F(PlacementTest, StoredPlacementRoundTrips) {
   Store({"1500", "3000", "6000", "4500"});
-  FrmMain& window = Open();
+  GunneryWindow& window = Open();
   EXPECT_EQ(window.frameGeometry(), QRect(100, 200, 400, 300));
   window.move(120, 140);
   Close();
@@ -84,7 +83,7 @@ TEST_F(PlacementTest, StoredPlacementRoundTrips) {
 }
 
 TEST_F(PlacementTest, TheWindowCannotBeResizedByThePlayer) {
-  FrmMain& window = Open();
+  GunneryWindow& window = Open();
   EXPECT_EQ(window.minimumSize(), window.maximumSize());
   const Qt::WindowFlags flags = window.windowFlags();
   EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
@@ -129,7 +128,7 @@ TEST_F(PlacementTest, AWindowOffEveryScreenOpensCentred) {
   for (const auto& c : cases) {
     SCOPED_TRACE(Show(c.stored));
     Store(c.stored);
-    FrmMain& window = Open();
+    GunneryWindow& window = Open();
     EXPECT_EQ(window.frameGeometry().size(), QSize(400, 300));
     if (c.centred) {
       EXPECT_EQ(window.frameGeometry().center(), screen.center());
@@ -166,7 +165,7 @@ TEST_F(PlacementTest, ASizeThatCouldNeverServeIsMended) {
     SCOPED_TRACE(std::string(c.width) + " x " + c.height);
     Store({"1500", "1500", QString::fromLatin1(c.width),
            QString::fromLatin1(c.height)});
-    FrmMain& window = Open();
+    GunneryWindow& window = Open();
     const QSize frame = window.frameGeometry().size() - window.size();
     const auto outer = [&](int wanted, int designed_client, int screen_size) {
       return wanted == kDesigned ? designed_client
@@ -220,7 +219,7 @@ TEST_F(PlacementTest, ValuesAreWrittenWithAPointInAnyLocale) {
 
 TEST_F(PlacementTest, ClosingWhileMinimisedStoresNothing) {
   Store({"1500", "3000", "6000", "4500"});
-  FrmMain& window = Open();
+  GunneryWindow& window = Open();
   window.move(300, 300);
   window.showMinimized();
   ASSERT_TRUE(window.isMinimized());
@@ -242,7 +241,7 @@ TEST_F(PlacementTest, AnUnwritableSettingsKeyDoesNotStopClosing) {
     GTEST_SKIP() << "this system does not enforce a registry key's access "
                     "list (Wine does not), so no key can be made unwritable";
   }
-  FrmMain& window = Open();
+  GunneryWindow& window = Open();
   EXPECT_EQ(window.frameGeometry(), QRect(67, 67, 433, 433));
   window.move(150, 150);
   Close();
@@ -262,7 +261,7 @@ TEST_F(PlacementTest, AnUnwritableSettingsFileDoesNotStopClosing) {
   const QString path = QSettings().fileName();
   QFile::remove(path);
   ASSERT_TRUE(QDir().mkpath(path));
-  FrmMain& window = Open();
+  GunneryWindow& window = Open();
   EXPECT_EQ(window.frameGeometry(), QRect(67, 67, 433, 433));
   window.move(150, 150);
   Close();
@@ -274,26 +273,15 @@ TEST_F(PlacementTest, AnUnwritableSettingsFileDoesNotStopClosing) {
 }
 #endif
 
+// The stored text is the shortest that reads back as the same twips value
+// (its cases: common/tests/number_text_test.cpp), and reading it back is
+// strict.
 TEST(PlacementTextTest, TwipsAreWrittenShortestAndReadStrictly) {
-  const struct {
-    float twips;
-    const char* text;
-  } written[] = {{1000, "1000"},
-                 {6502.5f, "6502.5"},
-                 {-15, "-15"},
-                 {0.1f, "0.1"},
-                 {1e20f, "1e+20"},
-                 {100000, "1e+05"},
-                 {123456, "123456"},
-                 {1000000, "1e+06"},
-                 {123456.7f, "123456.7"},
-                 {0.001f, "0.001"},
-                 {0.0001f, "1e-04"},
-                 {1.5e-7f, "1.5e-07"},
-                 {0, "0"}};
-  for (const auto& c : written) {
-    EXPECT_EQ(TwipsText(c.twips), QString::fromLatin1(c.text));
-    EXPECT_EQ(TwipsFromText(QString::fromLatin1(c.text)), c.twips) << c.text;
+  for (float twips : {1000.f, 6502.5f, -15.f, 1e20f, 1.5e-7f, 0.f}) {
+    const QString text = TwipsText(twips);
+    SCOPED_TRACE(text.toStdString());
+    EXPECT_EQ(text.toStdString(), ShortestNumberText(twips));
+    EXPECT_EQ(TwipsFromText(text), twips);
   }
   const struct {
     const char* text;
@@ -304,36 +292,6 @@ TEST(PlacementTextTest, TwipsAreWrittenShortestAndReadStrictly) {
   for (const auto& c : read) {
     EXPECT_EQ(TwipsFromText(QString::fromLatin1(c.text)), c.twips) << c.text;
   }
-}
-
-// Every float the window could store, and many more, reads back as itself,
-// in as few characters as the C++ library's own shortest form where it has
-// one (where two texts of that length read back the same, either will do).
-TEST(PlacementTextTest, EveryFloatReadsBackAsItselfInFewestCharacters) {
-  std::mt19937 bits(20240611);
-  std::uniform_int_distribution<std::uint32_t> any;
-  std::uniform_real_distribution<float> on_screen(-491505.f, 491505.f);
-  int checked = 0;
-  for (int i = 0; i < 20000; ++i) {
-    float twips =
-        i % 2 == 0 ? on_screen(bits) : std::bit_cast<float>(any(bits));
-    // The strict reader refuses what lies beyond the largest float as a
-    // double, so the very largest floats have no text that reads back.
-    if (!std::isfinite(twips) || std::fabs(twips) > 1e38f) continue;
-    if (i % 4 == 0) twips = std::round(twips * 2) / 2;  // as stored: halves
-    const QString text = TwipsText(twips);
-    SCOPED_TRACE(text.toStdString());
-    EXPECT_EQ(TwipsFromText(text), twips);
-#if defined(__cpp_lib_to_chars)
-    std::array<char, 32> buffer{};
-    const auto end =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), twips).ptr;
-    EXPECT_EQ(text.size(), end - buffer.data())
-        << std::string(buffer.data(), end);
-#endif
-    ++checked;
-  }
-  EXPECT_GT(checked, 15000);
 }
 
 TEST(PlacementOnAPageTest, TheWindowOpensWhollyOnThePage) {

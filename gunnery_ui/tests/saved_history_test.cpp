@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // Broadside's history kept across starts: a window opened after another
 // shows the earlier rows of the day, a marker where it started, then its
 // own; the deck lines speak of its own decks; Copy All copies it all; and a
@@ -10,7 +13,7 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
-#include "gunnery_ui/tests/frm_main_fixture.h"
+#include "gunnery_ui/tests/gunnery_window_fixture.h"
 #include "ui_common/history.h"
 #include "ui_common/history/history_window.h"
 #include "ui_common/testing/history_driver.h"
@@ -20,10 +23,10 @@ namespace {
 
 const QDate kDay(2026, 12, 13);
 
-class SavedHistoryTest : public FrmMainFixture {
+class SavedHistoryTest : public GunneryWindowFixture {
  protected:
   void SetUp() override {
-    FrmMainFixture::SetUp();
+    GunneryWindowFixture::SetUp();
     ASSERT_TRUE(root_.isValid());
     saving_.folder = root_.filePath("Broadside");
     saving_.today = [] { return kDay; };

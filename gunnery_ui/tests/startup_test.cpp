@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // Broadside as a program: its description opens the window with the cards
 // of a folder; and as a player starts it, in real processes: a second copy
 // is refused, a copy that was killed does not block the next start, and a
@@ -45,7 +48,7 @@ TEST(BroadsideProgramTest, OpensWithTheDataFilesOfItsFolder) {
   // One shuffle per deck, BB first.
   ScriptedRandomSource random = ScriptedDecks({{7}, {}, {}, {}});
   MessageRecorder messages;
-  const std::unique_ptr<FrmMain> window =
+  const std::unique_ptr<GunneryWindow> window =
       OpenProgramWindow(kBroadsideProgram, PathOf(directory.path()),
                         {.random = random, .show_message = messages.Sink()});
   ASSERT_NE(window, nullptr);
@@ -53,6 +56,7 @@ TEST(BroadsideProgramTest, OpensWithTheDataFilesOfItsFolder) {
   // The window shuffled its own decks with the source it was given.
   EXPECT_EQ(window->CurrentDecks().CardAt(1, kBB), 7);
   ExpectAboutNamesDataFiles(window.get(), directory.path(), kCardFileNames);
+  ExpectAboutTellsTheRecord(window.get(), kBroadsideProgram.record);
 }
 
 // What the program writes after each line to standard error: Windows' C

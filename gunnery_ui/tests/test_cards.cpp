@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 #include "gunnery_ui/tests/test_cards.h"
 
 #include <QDir>
@@ -48,27 +51,6 @@ void WriteTestCardFiles(const QString& directory,
       throw std::runtime_error("cannot write " + file.fileName().toStdString());
     }
   }
-}
-
-std::vector<float> DeckUniforms(const std::vector<int>& cards) {
-  std::vector<float> uniforms;
-  for (int position = 0; position < kCardsPerDeck; ++position) {
-    const int card =
-        position < static_cast<int>(cards.size()) ? cards[position] : 1;
-    uniforms.push_back(
-        ScriptedRandomSource::UniformForFace(card, kCardsPerDeck));
-  }
-  return uniforms;
-}
-
-ScriptedRandomSource ScriptedDecks(
-    const std::vector<std::vector<int>>& shuffles) {
-  std::vector<float> uniforms;
-  for (const std::vector<int>& cards : shuffles) {
-    const std::vector<float> deck = DeckUniforms(cards);
-    uniforms.insert(uniforms.end(), deck.begin(), deck.end());
-  }
-  return ScriptedRandomSource(std::move(uniforms));
 }
 
 }  // namespace vantor::testing

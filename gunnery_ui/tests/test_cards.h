@@ -1,5 +1,9 @@
-// Card files and decks for the window tests, made with the gunnery tests'
-// card-file fixture (gunnery/testing/card_file_fixture.h).
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
+// Card files for the window tests, made with the gunnery tests' card-file
+// fixture (gunnery/testing/card_file_fixture.h), which also scripts the
+// decks (ScriptedDecks).
 //
 // Every hull box number of the test cards says where it was read from:
 //   card * 1000 + row * 100 + table * 10 + band
@@ -47,15 +51,5 @@ const CardTable& TestCardTable();
 void WriteTestCardFiles(const QString& directory,
                         const std::vector<ShipType>& types = {kBB, kCA, kCL,
                                                               kDD});
-
-// The uniforms one shuffle needs to deal `cards` first (card 1 fills the
-// rest of the 30 positions).
-std::vector<float> DeckUniforms(const std::vector<int>& cards);
-
-// A source for a run of shuffles, one list of leading cards per shuffle: an
-// opening window shuffles BB, CA, CL, DD in that order, so the first four
-// lists are those decks; any further lists serve later shuffles.
-ScriptedRandomSource ScriptedDecks(
-    const std::vector<std::vector<int>>& shuffles);
 
 }  // namespace vantor::testing

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // Windows only: a registry key under HKEY_CURRENT_USER that nobody may write
 // (set values or make subkeys), for as long as the object lives; then it is
 // deleted with everything in it. The registry's form of a settings file that

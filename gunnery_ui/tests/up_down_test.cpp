@@ -1,6 +1,9 @@
-// udGunPower: stepping the factor box within 0..60 by arrows and keys.
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
+// The factor's up-down control (udGunPower): stepping the factor box
+// within 0..60 by arrows and keys.
 #include "gunnery_ui/up_down.h"
-#include "ui_common/testing/window_toolkit.h"
 
 #include <gtest/gtest.h>
 
@@ -10,12 +13,13 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "gunnery_ui/tests/frm_main_fixture.h"
+#include "gunnery_ui/tests/gunnery_window_fixture.h"
+#include "ui_common/testing/window_toolkit.h"
 
 namespace vantor::testing {
 namespace {
 
-using UpDownTest = FrmMainFixture;
+using UpDownTest = GunneryWindowFixture;
 
 TEST_F(UpDownTest, WritesNothingWhenTheWindowOpens) {
   Open();
@@ -76,7 +80,7 @@ TEST_F(UpDownTest, ArrowKeysStepInTheBoxAndOnTheControl) {
 }
 
 TEST_F(UpDownTest, ShowsWhenItHasTheFocus) {
-  FrmMain& window = Open();
+  GunneryWindow& window = Open();
   MakeActive(&window);
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
   QWidget* up_down = Find<UpDown>("udGunPower");

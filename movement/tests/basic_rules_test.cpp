@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 #include "movement/basic_rules.h"
 
 #include <gtest/gtest.h>
@@ -41,9 +44,9 @@ TEST_F(BasicRulesTest, SectorTextDecidesTheSectorOrTheMessage) {
       EXPECT_EQ(random.Used(), 0u);
     } else {
       const auto& state = std::get<MovementState>(outcome);
-      EXPECT_EQ(state.DieRoll, 7);
-      EXPECT_EQ(state.Orders, PositionOrders(7, 0, c.sector));
-      EXPECT_EQ(state.FacingSide, PositionSide(7, 0, c.sector));
+      EXPECT_EQ(state.die_roll, 7);
+      EXPECT_EQ(state.orders, PositionOrders(7, 0, c.sector));
+      EXPECT_EQ(state.facing_side, PositionSide(7, 0, c.sector));
     }
   }
 }
@@ -52,23 +55,23 @@ TEST_F(BasicRulesTest, RollsAgainUntilTheDieShowsMoreThanOne) {
   auto random = ScriptedRandomSource::ForDice({1, 1, 2}, kDieFaces);
   const auto state =
       std::get<MovementState>(RunBasicRules({}, tables_, "9", random));
-  EXPECT_EQ(state.DieRoll, 2);
-  EXPECT_EQ(state.Orders, PositionOrders(2, 0, 9));
+  EXPECT_EQ(state.die_roll, 2);
+  EXPECT_EQ(state.orders, PositionOrders(2, 0, 9));
   EXPECT_EQ(random.Remaining(), 0u);
 }
 
 TEST_F(BasicRulesTest, UsesTheSelectedShipSizeAndKeepsIt) {
-  for (std::int16_t size : {0, 1}) {
+  for (int size : {0, 1}) {
     SCOPED_TRACE(size);
     MovementState before;
-    before.ShipSize = size;
-    before.Mission = 1;
+    before.ship_size = size;
+    before.mission = 1;
     auto random = ScriptedRandomSource::ForDice({10}, kDieFaces);
     const auto state =
         std::get<MovementState>(RunBasicRules(before, tables_, "12", random));
-    EXPECT_EQ(state.Orders, PositionOrders(10, size, 12));
-    EXPECT_EQ(state.ShipSize, size);
-    EXPECT_EQ(state.Mission, 1);
+    EXPECT_EQ(state.orders, PositionOrders(10, size, 12));
+    EXPECT_EQ(state.ship_size, size);
+    EXPECT_EQ(state.mission, 1);
   }
 }
 
@@ -76,14 +79,14 @@ TEST_F(BasicRulesTest, ShowsAnEmptyOrdersEntryAsItIs) {
   tables_.orders.Set(4, 1, 6, "");
   tables_.hex_sides.Set(4, 1, 6, 5);
   MovementState before;
-  before.ShipSize = 1;
-  before.Orders = "Hold course";
+  before.ship_size = 1;
+  before.orders = "Hold course";
   auto random = ScriptedRandomSource::ForDice({4}, kDieFaces);
   const auto state =
       std::get<MovementState>(RunBasicRules(before, tables_, "6", random));
-  EXPECT_EQ(state.DieRoll, 4);
-  EXPECT_EQ(state.Orders, "");
-  EXPECT_EQ(state.FacingSide, 5);
+  EXPECT_EQ(state.die_roll, 4);
+  EXPECT_EQ(state.orders, "");
+  EXPECT_EQ(state.facing_side, 5);
 }
 
 TEST_F(BasicRulesTest, EveryRollFromTwoToTenComesUpAndNeverOne) {
@@ -92,10 +95,10 @@ TEST_F(BasicRulesTest, EveryRollFromTwoToTenComesUpAndNeverOne) {
   for (int i = 0; i < 500; ++i) {
     const auto state =
         std::get<MovementState>(RunBasicRules({}, tables_, "3", random));
-    ASSERT_GE(state.DieRoll, 2);
-    ASSERT_LE(state.DieRoll, 10);
-    ASSERT_EQ(state.Orders, PositionOrders(state.DieRoll, 0, 3));
-    seen.insert(state.DieRoll);
+    ASSERT_GE(state.die_roll, 2);
+    ASSERT_LE(state.die_roll, 10);
+    ASSERT_EQ(state.orders, PositionOrders(state.die_roll, 0, 3));
+    seen.insert(state.die_roll);
   }
   EXPECT_EQ(seen.size(), 9u);
 }

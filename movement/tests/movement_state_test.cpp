@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 #include "movement/movement_state.h"
 
 #include <gtest/gtest.h>
@@ -16,11 +19,11 @@ using testing::PositionTables;
 
 TEST(MovementStateTest, StartsZeroAndEmpty) {
   const MovementState state;
-  EXPECT_EQ(state.DieRoll, 0);
-  EXPECT_EQ(state.ShipSize, 0);
-  EXPECT_EQ(state.Mission, 0);
-  EXPECT_EQ(state.Orders, "");
-  EXPECT_EQ(state.FacingSide, 0);
+  EXPECT_EQ(state.die_roll, 0);
+  EXPECT_EQ(state.ship_size, 0);
+  EXPECT_EQ(state.mission, 0);
+  EXPECT_EQ(state.orders, "");
+  EXPECT_EQ(state.facing_side, 0);
 }
 
 TEST(MovementStateTest, SectorTextChecks) {
@@ -57,18 +60,18 @@ TEST(MovementStateTest, LookUpReadsTheCellOfRollShipSizeAndSector) {
   const MovementTables tables = PositionTables();
   for (std::int32_t sector : {1, 2, 11, 17}) {
     SCOPED_TRACE("sector " + std::to_string(sector));
-    for (std::int16_t size : {0, 1}) {
+    for (int size : {0, 1}) {
       MovementState state;
-      state.ShipSize = size;
-      state.DieRoll = 9;
-      state.Mission = 1;
+      state.ship_size = size;
+      state.die_roll = 9;
+      state.mission = 1;
       LookUpOrders(state, tables, 6, sector);
-      EXPECT_EQ(state.Orders, PositionOrders(6, size, sector));
-      EXPECT_EQ(state.FacingSide, PositionSide(6, size, sector));
+      EXPECT_EQ(state.orders, PositionOrders(6, size, sector));
+      EXPECT_EQ(state.facing_side, PositionSide(6, size, sector));
       // The lookup sets only the orders and the side.
-      EXPECT_EQ(state.DieRoll, 9);
-      EXPECT_EQ(state.ShipSize, size);
-      EXPECT_EQ(state.Mission, 1);
+      EXPECT_EQ(state.die_roll, 9);
+      EXPECT_EQ(state.ship_size, size);
+      EXPECT_EQ(state.mission, 1);
     }
   }
 }
@@ -76,8 +79,8 @@ TEST(MovementStateTest, LookUpReadsTheCellOfRollShipSizeAndSector) {
 TEST(MovementStateTest, LookUpOutsideTheTablesLeavesTheStateAlone) {
   const MovementTables tables = PositionTables();
   MovementState state;
-  state.Orders = "Hold course";
-  state.FacingSide = 4;
+  state.orders = "Hold course";
+  state.facing_side = 4;
   const MovementState before = state;
   EXPECT_THROW(LookUpOrders(state, tables, 3, 18), std::out_of_range);
   EXPECT_THROW(LookUpOrders(state, tables, 3, 0), std::out_of_range);

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // The data files the build copies beside the executables load, and keep the
 // promises the rules rely on.
 #include <gtest/gtest.h>
@@ -51,7 +54,7 @@ TEST(ShippedDataTest, StandardRulesFindOrdersInEverySector) {
         const StandardOutcome outcome =
             RunStandardRules({}, tables.value(), inputs, random);
         ASSERT_TRUE(std::holds_alternative<StandardResult>(outcome));
-        EXPECT_FALSE(std::get<StandardResult>(outcome).state.Orders.empty());
+        EXPECT_FALSE(std::get<StandardResult>(outcome).state.orders.empty());
       }
     }
   }

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 #include "movement/standard_rules.h"
 
 #include <gtest/gtest.h>
@@ -52,7 +55,7 @@ class StandardRulesTest : public ::testing::Test {
       auto random = ScriptedRandomSource::ForDice({roll, 6}, kDieFaces);
       const auto result = std::get<StandardResult>(
           RunStandardRules({}, tables_, inputs, random));
-      ah.push_back(result.state.Orders == "Ah");
+      ah.push_back(result.state.orders == "Ah");
     }
     return ah;
   }
@@ -71,21 +74,21 @@ TEST_F(StandardRulesTest, ThresholdEightGivesAhUpToEightAndTheTableAbove) {
   for (int roll = 1; roll <= kDieFaces; ++roll) {
     SCOPED_TRACE("roll " + std::to_string(roll));
     MovementState before;
-    before.FacingSide = 5;
+    before.facing_side = 5;
     const StandardResult result = roll <= 8
                                       ? Run(kThresholdEight, {roll, 6}, before)
                                       : Run(kThresholdEight, {roll}, before);
     EXPECT_EQ(result.selected_ship_size, 1);
-    EXPECT_EQ(result.state.ShipSize, 1);
+    EXPECT_EQ(result.state.ship_size, 1);
     if (roll <= 8) {
       // The second roll is shown; zone 2 with a 6 faces side 2.
-      EXPECT_EQ(result.state.DieRoll, 6);
-      EXPECT_EQ(result.state.Orders, "Ah");
-      EXPECT_EQ(result.state.FacingSide, 2);
+      EXPECT_EQ(result.state.die_roll, 6);
+      EXPECT_EQ(result.state.orders, "Ah");
+      EXPECT_EQ(result.state.facing_side, 2);
     } else {
-      EXPECT_EQ(result.state.DieRoll, roll);
-      EXPECT_EQ(result.state.Orders, PositionOrders(roll, 1, 5));
-      EXPECT_EQ(result.state.FacingSide, PositionSide(roll, 1, 5));
+      EXPECT_EQ(result.state.die_roll, roll);
+      EXPECT_EQ(result.state.orders, PositionOrders(roll, 1, 5));
+      EXPECT_EQ(result.state.facing_side, PositionSide(roll, 1, 5));
     }
   }
 }
@@ -94,7 +97,7 @@ TEST_F(StandardRulesTest, ThresholdOneGivesAhOnlyOnOne) {
   EXPECT_EQ(AhByRoll(kThresholdOne), AhUpTo(1));
   const StandardResult result = Run(kThresholdOne, {2});
   EXPECT_EQ(result.selected_ship_size, 0);
-  EXPECT_EQ(result.state.Orders, PositionOrders(2, 0, 5));
+  EXPECT_EQ(result.state.orders, PositionOrders(2, 0, 5));
 }
 
 TEST_F(StandardRulesTest, EachBonusIsComparedAsARealNumber) {
@@ -141,13 +144,13 @@ TEST_F(StandardRulesTest, ZoneTextIsReadLeniently) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string("zone \"") + c.zone + "\"");
     MovementState before;
-    before.FacingSide = 5;
+    before.facing_side = 5;
     StandardInputs inputs = kThresholdEight;
     inputs.zone = c.zone;
     // A 1 is within threshold 8; the second roll is the one shown.
     const StandardResult result = Run(inputs, {1, 3}, before);
-    EXPECT_EQ(result.state.Orders, "Ah");
-    EXPECT_EQ(result.state.FacingSide, c.side == -1 ? 5 : c.side);
+    EXPECT_EQ(result.state.orders, "Ah");
+    EXPECT_EQ(result.state.facing_side, c.side == -1 ? 5 : c.side);
   }
 }
 
@@ -157,43 +160,43 @@ TEST_F(StandardRulesTest, LookUpSectorIgnoresTheForces) {
     inputs.zone = "6";
     const StandardResult result = Run(inputs, {1});
     const int size = result.selected_ship_size;
-    EXPECT_EQ(result.state.DieRoll, 1);
-    EXPECT_EQ(result.state.Orders, PositionOrders(1, size, 2));
-    EXPECT_EQ(result.state.FacingSide, PositionSide(1, size, 2));
+    EXPECT_EQ(result.state.die_roll, 1);
+    EXPECT_EQ(result.state.orders, PositionOrders(1, size, 2));
+    EXPECT_EQ(result.state.facing_side, PositionSide(1, size, 2));
   }
 }
 
 TEST_F(StandardRulesTest, JapaneseShipsPickTheShipSizeBeforeTheLookUp) {
   struct {
     const char* jap_ships;
-    std::int16_t size;
+    int size;
   } const cases[] = {{"2", 0}, {"2.9", 0}, {"-1", 0},
                      {"3", 1}, {" 3 ", 1}, {"12", 1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string("Japanese ships \"") + c.jap_ships + "\"");
     MovementState before;
-    before.ShipSize = c.size == 0 ? 1 : 0;
+    before.ship_size = c.size == 0 ? 1 : 0;
     StandardInputs inputs = WithSector(kThresholdOne, "11");
     inputs.jap_ships = c.jap_ships;
     const StandardResult result = Run(inputs, {7}, before);
     EXPECT_EQ(result.selected_ship_size, c.size);
-    EXPECT_EQ(result.state.ShipSize, c.size);
-    EXPECT_EQ(result.state.Orders, PositionOrders(7, c.size, 11));
+    EXPECT_EQ(result.state.ship_size, c.size);
+    EXPECT_EQ(result.state.orders, PositionOrders(7, c.size, 11));
   }
 }
 
 TEST_F(StandardRulesTest, SectorNotWholeShowsThePreviousResultAgain) {
   MovementState shown;
-  shown.DieRoll = 7;
-  shown.Orders = "Hold course";
-  shown.FacingSide = 3;
-  shown.Mission = 1;
+  shown.die_roll = 7;
+  shown.orders = "Hold course";
+  shown.facing_side = 3;
+  shown.mission = 1;
   for (const MovementState& before : {MovementState{}, shown}) {
-    SCOPED_TRACE(before.Orders);
+    SCOPED_TRACE(before.orders);
     const StandardResult result =
         Run(WithSector(kThresholdEight, "4.5"), {}, before);
     MovementState expected = before;
-    expected.ShipSize = 1;
+    expected.ship_size = 1;
     EXPECT_EQ(result.state, expected);
     EXPECT_EQ(result.selected_ship_size, 1);
   }
@@ -204,22 +207,22 @@ TEST_F(StandardRulesTest, EmptyEntryRollsAgainAndOnlyTheLastAttemptCounts) {
   tables_.orders.Set(4, 0, 2, "");
   const StandardResult lookup =
       Run(WithSector(kThresholdOne, "2"), {3, 4, 3, 8});
-  EXPECT_EQ(lookup.state.DieRoll, 8);
-  EXPECT_EQ(lookup.state.Orders, PositionOrders(8, 0, 2));
-  EXPECT_EQ(lookup.state.FacingSide, PositionSide(8, 0, 2));
+  EXPECT_EQ(lookup.state.die_roll, 8);
+  EXPECT_EQ(lookup.state.orders, PositionOrders(8, 0, 2));
+  EXPECT_EQ(lookup.state.facing_side, PositionSide(8, 0, 2));
 
   // An attempt ending in "Ah" in a zone outside the table keeps the side
   // shown before the request, not the one of the discarded attempt.
   tables_.orders.Set(9, 0, 5, "");
   tables_.hex_sides.Set(9, 0, 5, 4);
   MovementState before;
-  before.FacingSide = 1;
+  before.facing_side = 1;
   StandardInputs inputs = kThresholdOne;
   inputs.zone = "12";
   const StandardResult ah = Run(inputs, {9, 1, 6}, before);
-  EXPECT_EQ(ah.state.DieRoll, 6);
-  EXPECT_EQ(ah.state.Orders, "Ah");
-  EXPECT_EQ(ah.state.FacingSide, 1);
+  EXPECT_EQ(ah.state.die_roll, 6);
+  EXPECT_EQ(ah.state.orders, "Ah");
+  EXPECT_EQ(ah.state.facing_side, 1);
 }
 
 TEST_F(StandardRulesTest, BlankOrdersAreOrders) {
@@ -227,8 +230,8 @@ TEST_F(StandardRulesTest, BlankOrdersAreOrders) {
     tables_.orders.Set(roll, 0, 3, "");
   tables_.orders.Set(6, 0, 3, "  ");
   const StandardResult result = Run(WithSector(kThresholdOne, "3"), {2, 9, 6});
-  EXPECT_EQ(result.state.DieRoll, 6);
-  EXPECT_EQ(result.state.Orders, "  ");
+  EXPECT_EQ(result.state.die_roll, 6);
+  EXPECT_EQ(result.state.orders, "  ");
 }
 
 TEST_F(StandardRulesTest, LookUpSectorWithNoOrdersAtAllIsAnsweredUnrolled) {
@@ -246,7 +249,7 @@ TEST_F(StandardRulesTest, LookUpSectorWithNoOrdersAtAllIsAnsweredUnrolled) {
   // The Heavy entries of the same sector are still there.
   StandardInputs heavy = WithSector(kThresholdOne, "10");
   heavy.jap_ships = "3";
-  EXPECT_EQ(Run(heavy, {5}).state.Orders, PositionOrders(5, 1, 10));
+  EXPECT_EQ(Run(heavy, {5}).state.orders, PositionOrders(5, 1, 10));
 }
 
 TEST_F(StandardRulesTest, ThresholdSectorWithNoOrdersAtAllEndsInAh) {
@@ -254,8 +257,8 @@ TEST_F(StandardRulesTest, ThresholdSectorWithNoOrdersAtAllEndsInAh) {
     tables_.orders.Set(roll, 0, 5, "");
   }
   const StandardResult result = Run(kThresholdOne, {9, 10, 2, 1, 4});
-  EXPECT_EQ(result.state.DieRoll, 4);
-  EXPECT_EQ(result.state.Orders, "Ah");
+  EXPECT_EQ(result.state.die_roll, 4);
+  EXPECT_EQ(result.state.orders, "Ah");
 }
 
 TEST_F(StandardRulesTest, InvalidInputsAreAnsweredUnrolled) {

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // Test tables whose entries tell where they are, so a lookup in the wrong
 // cell shows in the failure message.
 #pragma once

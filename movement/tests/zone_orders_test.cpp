@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 #include "movement/zone_orders.h"
 
 #include <gtest/gtest.h>
@@ -46,21 +49,21 @@ constexpr ZoneRow kZoneRows[] = {
 TEST(ZoneOrdersTest, EveryRowOfTheZoneTable) {
   int cells = 0;
   for (const ZoneRow& row : kZoneRows) {
-    for (std::int16_t mission : {0, 1}) {
+    for (int mission : {0, 1}) {
       if (row.mission != kAnyMission && row.mission != mission) continue;
       for (int roll = row.first; roll <= row.last; ++roll) {
         SCOPED_TRACE("zone " + std::to_string(row.zone) + " mission " +
                      std::to_string(mission) + " roll " + std::to_string(roll));
         MovementState state;
-        state.Mission = mission;
-        state.FacingSide = 5;
-        state.Orders = "Hold course";
+        state.mission = mission;
+        state.facing_side = 5;
+        state.orders = "Hold course";
         auto random = ScriptedRandomSource::ForDice({roll}, 10);
         AssignZoneOrders(state, row.zone, random);
-        EXPECT_EQ(state.DieRoll, roll);
-        EXPECT_EQ(state.Orders, "Ah");
-        EXPECT_EQ(state.FacingSide, row.side);
-        EXPECT_EQ(state.Mission, mission);
+        EXPECT_EQ(state.die_roll, roll);
+        EXPECT_EQ(state.orders, "Ah");
+        EXPECT_EQ(state.facing_side, row.side);
+        EXPECT_EQ(state.mission, mission);
         ++cells;
       }
     }
@@ -78,12 +81,12 @@ TEST(ZoneOrdersTest, ZonesAreComparedAsRealNumbers) {
   for (const auto& c : cases) {
     SCOPED_TRACE("zone " + std::to_string(c.zone));
     MovementState state;
-    state.FacingSide = 5;
+    state.facing_side = 5;
     auto random = ScriptedRandomSource::ForDice({3}, 10);
     AssignZoneOrders(state, c.zone, random);
-    EXPECT_EQ(state.DieRoll, 3);
-    EXPECT_EQ(state.Orders, "Ah");
-    EXPECT_EQ(state.FacingSide, c.side == -1 ? 5 : c.side);
+    EXPECT_EQ(state.die_roll, 3);
+    EXPECT_EQ(state.orders, "Ah");
+    EXPECT_EQ(state.facing_side, c.side == -1 ? 5 : c.side);
   }
 }
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // Helmplot as a program: its description opens the window with the shipped
 // tables.
 #include "movement_ui/startup.h"
@@ -21,12 +24,13 @@ TEST(HelmplotProgramTest, OpensWithTheDataFilesOfItsFolder) {
   const QString directory = QCoreApplication::applicationDirPath();
   ScriptedRandomSource random({});
   MessageRecorder messages;
-  const std::unique_ptr<FrmBattleMovement> window = OpenProgramWindow(
+  const std::unique_ptr<MovementWindow> window = OpenProgramWindow(
       kHelmplotProgram, QFile::encodeName(directory).toStdString(),
       {.random = random, .show_message = messages.Sink()});
   ASSERT_NE(window, nullptr);
   EXPECT_TRUE(messages.Messages().empty());
   ExpectAboutNamesDataFiles(window.get(), directory, kTableFileNames);
+  ExpectAboutTellsTheRecord(window.get(), kHelmplotProgram.record);
 }
 
 }  // namespace

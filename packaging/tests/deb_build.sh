@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+# SPDX-License-Identifier: MIT
 # Builds the Debian package of the build into OUT_DIR, for the tests that
 # check it.
 # Usage: deb_build.sh BUILD_DIR OUT_DIR

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+# SPDX-License-Identifier: MIT
 # Checks the Debian package's fields, files and dependencies.
 # Usage: deb_test.sh OUT_DIR VERSION CHANGELOG
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"

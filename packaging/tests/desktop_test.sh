@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+# SPDX-License-Identifier: MIT
 # The installed desktop entries pass desktop-file-validate and start the
 # programs through their commands in games/.
 # Usage: desktop_test.sh STAGE_DIR

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+# SPDX-License-Identifier: MIT
 # Checks the installed layout and starts each installed program through its
 # command in games/ to see that it finds its data files.
 # Usage: install_test.sh STAGE_DIR

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+# SPDX-License-Identifier: MIT
 # Debian's own checker accepts the package: lintian reports no error and no
 # warning (informational remarks are allowed).
 # Usage: lintian_test.sh OUT_DIR

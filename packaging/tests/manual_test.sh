@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+# SPDX-License-Identifier: MIT
 # The installed manual pages format without a warning, give whatis a name
 # line, and tell what a player needs: where the data files are read from,
 # the settings, the exit status and the files.

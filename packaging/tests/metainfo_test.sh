@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+# SPDX-License-Identifier: MIT
 # The installed software-centre metadata passes appstreamcli's validation
 # without an error or a warning, as does the variant that lists the
 # screenshots; the whole installed tree passes too (metadata, desktop entries

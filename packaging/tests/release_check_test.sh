@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+# SPDX-License-Identifier: MIT
 # The release folder's check (release_test.py) on a folder laid out as
 # scripts/release.sh lays one out, from this tree's real source archive and
 # small stand-ins for the builds: it passes the whole folder, and fails one

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+# SPDX-License-Identifier: MIT
 """Checks a release folder as scripts/release.sh makes it.
 
 - It holds exactly the release's files: the Debian package, the Windows

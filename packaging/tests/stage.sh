@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+# SPDX-License-Identifier: MIT
 # Installs the build into STAGE_DIR/root with prefix /usr, as the package
 # lays it out, for the tests that check the installed files.
 # Usage: stage.sh BUILD_DIR STAGE_DIR

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+# SPDX-License-Identifier: MIT
 # scripts/third_party_notices.py on stand-ins for its records: a Qt bill of
 # materials with a third-party part and a part of Qt's test library, and a
 # link map naming this machine's C and C++ runtime files, a library of the

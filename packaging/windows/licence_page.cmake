@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+# SPDX-License-Identifier: MIT
+
 # The Windows installer's licence page: the licence texts and notices the
 # downloads' folder carries, one after the other under their file names,
 # so that the page says what the folder does.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // The program's side of its page (web/page.js), in page_bindings_wasm.cpp:
 // the calls the page makes into the program are registered there, beside
 // the one call the program makes into the page. That call is also what

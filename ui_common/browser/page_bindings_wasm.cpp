@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // The program's side of its page (web/page.js): the History button, the
 // player's own data files, the number pad, and what a player sees for the
 // page's browser test.

@@ -1,17 +1,28 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 #include "ui_common/history/about_box.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QtGlobal>
 
 namespace vantor {
 
-QString ProgramVersion() { return QStringLiteral(VANTOR_VERSION); }
-
 QString AboutText(const AboutInfo& info) {
-  QStringList lines{info.program,
-                    QStringLiteral("Version %1").arg(info.version),
-                    QStringLiteral("Licence: MIT")};
+  const ProgramRecord& program = info.program;
+  QStringList lines{
+      QString::fromUtf8(program.display_name),
+      QString::fromUtf8(program.summary),
+      QStringLiteral("Version %1").arg(QString::fromUtf8(program.version)),
+      QStringLiteral("Licence: %1").arg(QString::fromUtf8(program.licence)),
+      QString::fromUtf8(program.copyright),
+      QString()};
+  const QtLicenceNotes qt = PlatformQtLicenceNotes();
+  lines.append(QStringLiteral("Qt %1, used under %2.")
+                   .arg(QString::fromLatin1(qVersion()), qt.licence));
+  lines.append(qt.where);
   if (!info.data_files.isEmpty()) {
     lines.append(QString());
     lines.append(QStringLiteral("Data files in use:"));
@@ -31,9 +42,11 @@ QString AboutText(const AboutInfo& info) {
 }
 
 QMessageBox* ShowAbout(QWidget* parent, const AboutInfo& info) {
-  auto* box = new QMessageBox(QMessageBox::Information,
-                              QStringLiteral("About %1").arg(info.program),
-                              AboutText(info), QMessageBox::Ok, parent);
+  auto* box =
+      new QMessageBox(QMessageBox::Information,
+                      QStringLiteral("About %1")
+                          .arg(QString::fromUtf8(info.program.display_name)),
+                      AboutText(info), QMessageBox::Ok, parent);
   box->setObjectName(QStringLiteral("frmAbout"));
   box->setAttribute(Qt::WA_DeleteOnClose);
   // Paths are shown as they are (no rich text), and can be selected and

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // The history's cells as its table shows them: numbers right-aligned, text
 // left, and each header's tooltip saying what its column holds, as on a
 // score sheet.

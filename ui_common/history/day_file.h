@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // A program's history saved as it happens: one tab-separated file per
 // calendar day ("history-2026-12-13.tsv") in the program's data folder, the
 // column names as its first line, then one line per row, the same text as

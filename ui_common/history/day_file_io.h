@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // The day file's writes, which each platform makes its own way
 // (day_file_posix.cpp, day_file_win.cpp): a file opened for appending only,
 // each row one write of its whole line at the file's end, so two copies of

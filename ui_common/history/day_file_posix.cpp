@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // The day file's writes on Linux and the other POSIX systems, the browser
 // included: O_APPEND puts every write() at the file's end in one step.
 #include <fcntl.h>

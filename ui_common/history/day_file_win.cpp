@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // The day file's writes on Windows: a handle with append access only, its
 // name given as UTF-16 so any folder name opens, and one byte locked around
 // each write so two copies take turns.

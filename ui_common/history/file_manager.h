@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // The desktop's file manager, as "History folder…" opens the history's
 // folder with it.
 #pragma once

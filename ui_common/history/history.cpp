@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 #include "ui_common/history.h"
 
 #include <QWidget>
@@ -80,11 +83,13 @@ HistorySaving ProgramHistorySaving() {
 
 QString StartedAgainText() { return QStringLiteral("— started again —"); }
 
-HistoryController* AddHistory(QWidget* main_window, const QString& program,
+HistoryController* AddHistory(QWidget* main_window,
+                              const ProgramRecord& program,
                               std::span<const HistoryColumn> columns,
                               const WindowContext& context) {
-  auto* history = new HistoryController(program + QStringLiteral(" History"),
-                                        columns, main_window, context.clock);
+  auto* history = new HistoryController(
+      QString::fromUtf8(program.display_name) + QStringLiteral(" History"),
+      columns, main_window, context.clock);
   auto* menu = new HistoryMenu(main_window, history,
                                AboutInfo{program, context.data_files},
                                context.show_message);

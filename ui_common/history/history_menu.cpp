@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 #include "ui_common/history/history_menu.h"
 
 #include <QAction>
@@ -118,7 +121,8 @@ void HistoryMenu::OpenHistoryFolder() {
 void HistoryMenu::TellFileProblem(const QString& text, bool saving_stopped) {
   history_->AddNote(text);
   if (!saving_stopped) {
-    WriteMessageToStandardError({text, about_.program});
+    WriteMessageToStandardError(
+        {text, QString::fromUtf8(about_.program.display_name)});
     return;
   }
   if (stop_told_) return;
@@ -126,7 +130,8 @@ void HistoryMenu::TellFileProblem(const QString& text, bool saving_stopped) {
   untold_ = Message{
       QStringLiteral("%1 cannot save today's history.\n\n%2\n\nPlay goes "
                      "on. The history folder is:\n%3")
-          .arg(about_.program, text, QDir::toNativeSeparators(saving_.folder)),
+          .arg(QString::fromUtf8(about_.program.display_name), text,
+               QDir::toNativeSeparators(saving_.folder)),
       QStringLiteral("History Not Saved"), Message::Icon::kWarning};
   if (main_window_->isVisible()) ShowUntoldMessage();
 }

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // The main window's side of the history (ui_common/history.h): Ctrl+H and
 // the right-click menu open it, "About…" tells about the program, "History
 // folder…" shows where the history is saved (a box with the folder's path

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // In a browser the program's data folder is backed by the browser's
 // storage (IndexedDB), which sees what was written only when told to
 // (storage_sync_wasm.cpp; saved_history.pre.js.in reads it back in before

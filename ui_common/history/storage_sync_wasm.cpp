@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 #include <emscripten.h>
 
 #include "ui_common/history/storage_sync.h"

@@ -1,9 +1,15 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 #include "ui_common/internal/application.h"
 
 #include <QApplication>
+#include <QCommandLineOption>
+#include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
 #include <QStringList>
@@ -37,6 +43,66 @@ QStringList AddProgramFonts(const std::filesystem::path& folder) {
   return families;
 }
 
+namespace {
+
+const QCommandLineOption kHelpOption(
+    {QStringLiteral("h"), QStringLiteral("help")},
+    QStringLiteral("Shows this help and ends."));
+const QCommandLineOption kVersionOption(
+    {QStringLiteral("v"), QStringLiteral("version")},
+    QStringLiteral("Shows the program's name and version and ends."));
+
+// The program's own options, read as Qt reads its own: one dash or two, a
+// word after either being one option.
+void DescribeOptions(QCommandLineParser& parser, const ProgramRecord& program) {
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  parser.setApplicationDescription(QString::fromUtf8(program.summary) + u'.');
+  parser.addOption(kHelpOption);
+  parser.addOption(kVersionOption);
+}
+
+}  // namespace
+
+void IdentifyApplication(const ProgramRecord& program) {
+  QCoreApplication::setOrganizationName(QStringLiteral(VANTOR_ORGANISATION));
+  QCoreApplication::setApplicationName(QString::fromUtf8(program.name));
+  QCoreApplication::setApplicationVersion(QString::fromUtf8(program.version));
+  QGuiApplication::setDesktopFileName(
+      QString::fromUtf8(program.desktop_file_name));
+}
+
+CommandLineRequest ReadCommandLine(QCommandLineParser& parser,
+                                   const QStringList& arguments,
+                                   const ProgramRecord& program) {
+  DescribeOptions(parser, program);
+  // Qt's options are unknown here, and refused only once Qt has taken its
+  // own: a failed parse still tells which of ours were given.
+  parser.parse(arguments);
+  if (parser.isSet(kHelpOption)) return CommandLineRequest::kHelp;
+  if (parser.isSet(kVersionOption)) return CommandLineRequest::kVersion;
+  return CommandLineRequest::kRun;
+}
+
+QString UnexpectedArgumentsText(const QStringList& arguments,
+                                const ProgramRecord& program) {
+  QCommandLineParser parser;
+  DescribeOptions(parser, program);
+  QString problem;
+  if (!parser.parse(arguments)) {
+    problem = parser.errorText();
+  } else if (!parser.positionalArguments().isEmpty()) {
+    problem = QStringLiteral("Unexpected argument '%1'.")
+                  .arg(parser.positionalArguments().constFirst());
+  } else {
+    return {};
+  }
+  return QStringLiteral(
+             "%1\n\n%2 takes no arguments but --help and "
+             "--version, besides Qt's own options such as "
+             "-platform.")
+      .arg(problem, QString::fromUtf8(program.display_name));
+}
+
 void ConfigureApplication(QApplication& app, const QString& name) {
   QCoreApplication::setOrganizationName(QStringLiteral(VANTOR_ORGANISATION));
   QCoreApplication::setApplicationName(name);
@@ -45,22 +111,45 @@ void ConfigureApplication(QApplication& app, const QString& name) {
   app.setWindowIcon(ProgramIcon());
 }
 
-int RunApplication(int argc, char* argv[], const QString& name,
+int RunApplication(int argc, char* argv[], const ProgramRecord& program,
                    const std::function<int()>& run) {
+  IdentifyApplication(program);
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i)
+    arguments.append(QString::fromLocal8Bit(argv[i]));
+  // Help and the version need no display, and come before any window,
+  // lock or settings.
+  QCommandLineParser parser;
+  switch (ReadCommandLine(parser, arguments, program)) {
+    case CommandLineRequest::kHelp: {
+      // Qt writes the usage line with the program as it was started,
+      // which it reads from an application object.
+      const QCoreApplication asked(argc, argv);
+      parser.showHelp(0);
+    }
+    case CommandLineRequest::kVersion:
+      parser.showVersion();
+    case CommandLineRequest::kRun:
+      break;
+  }
+  const QString name = QString::fromUtf8(program.name);
   // Only X11 and Wayland systems can lack a display (CMake says which
   // these are); Windows, macOS and a browser always have one.
-  if (VANTOR_DISPLAY_CAN_BE_MISSING) {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-      arguments.append(QString::fromLocal8Bit(argv[i]));
-    if (DisplayMissing(arguments, ProcessEnvironment)) {
-      WriteMessageToStandardError({NoDisplayText(name), name});
-      return kNoDisplayStatus;
-    }
+  if (VANTOR_DISPLAY_CAN_BE_MISSING &&
+      DisplayMissing(arguments, ProcessEnvironment)) {
+    WriteMessageToStandardError({NoDisplayText(name), name});
+    return kNoDisplayStatus;
   }
   QApplication app(argc, argv);
   // Names, base font and icon before anything reads the settings store.
   ConfigureApplication(app, name);
+  const QString unexpected =
+      UnexpectedArgumentsText(QCoreApplication::arguments(), program);
+  if (!unexpected.isEmpty()) {
+    ReportMessage(nullptr, {unexpected, QString::fromUtf8(program.display_name),
+                            Message::Icon::kCritical});
+    return ExitAfterMessages(kUnexpectedArgumentStatus);
+  }
   QuitWhenShownIfAsked(app);
   return run();
 }

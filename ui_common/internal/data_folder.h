@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // Where a program finds its data files.
 //
 // On a computer: the directory that holds the running executable

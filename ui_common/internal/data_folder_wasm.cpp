@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // In a browser the program's own folder holds the shipped samples, which
 // come with the page each time it opens: the player's own files, kept in
 // the browser's storage, are written out into a folder of their own and

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // Whether the programs can find a display before Qt is asked for one.
 //
 // On Linux and the other X11 and Wayland systems, a desktop session tells

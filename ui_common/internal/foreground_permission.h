@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // Windows keeps a program in the background from taking the front by
 // itself; the program the player is using may hand it on.
 #pragma once

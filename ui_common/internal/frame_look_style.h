@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // The one look of the windows' frames and option buttons (ApplyFrameLook in
 // ui_common/controls.h): a frame is a one-pixel line in the palette's mid
 // colour, its caption sits on the top line 6 pixels in from the left edge

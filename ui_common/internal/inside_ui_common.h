@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // Included first by every header in ui_common/internal/: these are the
 // library's insides, which a program never includes. Only ui_common, its
 // test support and its own tests are built with VANTOR_INSIDE_UI_COMMON, so

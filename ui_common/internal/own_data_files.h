@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // A player's own data files in place of the shipped samples, for a program
 // that cannot be handed a folder of its own: in a browser the program's
 // folder is in memory and comes from the page each time it opens.

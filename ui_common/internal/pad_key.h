@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // The page's number pad (web/page.js): a tablet has no keyboard, and the
 // system's own covers half the window, so the page shows keys of its own
 // beside the window and each tap types into the program's focused text box.

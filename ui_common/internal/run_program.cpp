@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QLockFile>
@@ -21,16 +24,16 @@ bool InBrowserPage() {
   return QGuiApplication::platformName() == QLatin1String("wasm");
 }
 
-void ReportLoadFailure(const char* program, const std::string& error,
+void ReportLoadFailure(const ProgramRecord& program, const std::string& error,
                        const MessageSink& show_message) {
-  show_message(nullptr,
-               {QString::fromStdString(error), QString::fromLatin1(program),
-                Message::Icon::kCritical});
+  show_message(nullptr, {QString::fromStdString(error),
+                         QString::fromUtf8(program.display_name),
+                         Message::Icon::kCritical});
 }
 
 int RunProgramInApplication(const ProgramRun& program,
                             const MessageSink& show_message) {
-  const QString name = QString::fromLatin1(program.name);
+  const QString name = QString::fromUtf8(program.record.name);
   QLockFile running_copy(RunningCopyLockPath(name));
   bool locked = false;
   if (program.one_copy_at_a_time) {
@@ -66,9 +69,9 @@ int RunProgramInApplication(const ProgramRun& program,
 }
 
 int RunProgram(int argc, char* argv[], const ProgramRun& program) {
-  return RunApplication(
-      argc, argv, QString::fromLatin1(program.name),
-      [&program] { return RunProgramInApplication(program); });
+  return RunApplication(argc, argv, program.record, [&program] {
+    return RunProgramInApplication(program);
+  });
 }
 
 }  // namespace vantor

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // The per-user lock file that tells a second copy of a program that one is
 // running (ProgramDescription::one_copy_at_a_time), and the name the running
 // copy answers on.

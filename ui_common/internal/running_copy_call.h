@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // A second copy of the program, refused because one is running, calls the
 // running copy to the front: the player who started it again wanted to see
 // the window, wherever it is hidden.

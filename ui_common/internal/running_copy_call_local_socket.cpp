@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // The call to the front over Qt's local sockets: a Unix domain socket, or a
 // named pipe on Windows. The caller writes one line and the running copy
 // answers with one line once its window is in front.

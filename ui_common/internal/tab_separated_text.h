@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // A table as tab-separated text, the form a spreadsheet or a game record
 // takes on paste, and the form of a saved history file
 // (common/history_text.h, whose HistoryLine writes every line).

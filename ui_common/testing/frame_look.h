@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // Checking the frame look as drawn: the caption on the frame's top border
 // line (ui_common/controls.h, ApplyFrameLook).
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 #include "ui_common/testing/history_driver.h"
 #include "ui_common/testing/window_toolkit.h"
 
@@ -226,6 +229,19 @@ void ExpectAboutNamesDataFiles(QWidget* main_window, const QString& folder,
         QDir(folder).absoluteFilePath(QString::fromLatin1(file)))))
         << file;
   }
+}
+
+void ExpectAboutTellsTheRecord(QWidget* main_window,
+                               const ProgramRecord& record) {
+  main_window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(main_window));
+  const QStringList about = AboutBoxText(main_window).split(u'\n');
+  EXPECT_EQ(about.mid(0, 5),
+            QStringList({QString::fromUtf8(record.display_name),
+                         QString::fromUtf8(record.summary),
+                         "Version " + QString::fromUtf8(record.version),
+                         "Licence: " + QString::fromUtf8(record.licence),
+                         QString::fromUtf8(record.copyright)}));
 }
 
 }  // namespace vantor::testing

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // Drives a real main window's history and About as a player does: Ctrl+H,
 // the right-click menu, "About…", and Ctrl+A, Ctrl+C in the history window;
 // and reads the history's table as drawn: its rows and status lines, where
@@ -11,6 +14,7 @@
 #include <vector>
 
 #include "common/testing/test_only.h"
+#include "ui_common/program_record.h"
 
 class QMenu;
 class QWidget;
@@ -58,6 +62,11 @@ QString AboutBoxText(QWidget* main_window);
 // `folder` by its full path, in the platform's own form.
 void ExpectAboutNamesDataFiles(QWidget* main_window, const QString& folder,
                                std::span<const char* const> files);
+
+// Shows main_window and checks that its "About…" opens with `record`: the
+// display name, the summary, the version, the licence and the copyright.
+void ExpectAboutTellsTheRecord(QWidget* main_window,
+                               const ProgramRecord& record);
 
 // Ctrl+H in the main window, then Ctrl+A, Ctrl+C in the history window's
 // table; the clipboard as lines of tab-separated cells, the header line

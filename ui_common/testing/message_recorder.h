@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // A message sink for window tests: records every message instead of showing
 // a modal box, which would block a test that runs without a screen.
 #pragma once

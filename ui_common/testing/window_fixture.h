@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // The fixture both window suites derive from: a program's main window,
 // built by the suite's Open() with a context of its own (the suite's random
 // source, messages recorded instead of shown, the history's rows stamped

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // The main of every window test suite: one QApplication for all its tests,
 // set up as the programs set themselves up (names, base font, icon), on the
 // headless platform unless another is asked for, with a settings store of

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // What both window suites need to use and check a real window as a player
 // does: find a control, click an option on its button, read a pixel as
 // drawn, check that a caption fits, walk the focus order, hear a control's

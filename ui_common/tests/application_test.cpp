@@ -1,17 +1,24 @@
-// The set-up both programs start with: names, base font, icon.
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
+// The set-up both programs start with: who they are (from the record),
+// names, base font, icon; and the command line they answer.
 #include "ui_common/internal/application.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QFile>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
 #include <QTemporaryDir>
 
 #include "ui_common/fonts.h"
+#include "ui_common/testing/stand_in_record.h"
 
 namespace vantor {
 namespace {
@@ -27,6 +34,87 @@ TEST(ApplicationTest, ConfigureSetsNamesFontAndIcon) {
   EXPECT_FALSE(QApplication::windowIcon().isNull());
   ConfigureApplication(*app, suite);
   EXPECT_EQ(QCoreApplication::applicationName(), suite);
+}
+
+// Qt learns the record's application name, version and desktop entry, and
+// no display name, which it would add to every window's title.
+TEST(ApplicationTest, IdentifyGivesQtTheRecord) {
+  const QString suite = QCoreApplication::applicationName();
+  const QString version = QCoreApplication::applicationVersion();
+  const QString desktop_file = QGuiApplication::desktopFileName();
+  IdentifyApplication(testing::kStandInRecord);
+  EXPECT_EQ(QCoreApplication::organizationName(), "Vantor");
+  EXPECT_EQ(QCoreApplication::applicationName(), "Broadside");
+  EXPECT_EQ(QCoreApplication::applicationVersion(), "9.8.7");
+  EXPECT_EQ(QGuiApplication::desktopFileName(), "vantor-stand-in");
+  // Unset, the display name is the application name.
+  EXPECT_EQ(QGuiApplication::applicationDisplayName(), "Broadside");
+  QCoreApplication::setApplicationName(suite);
+  QCoreApplication::setApplicationVersion(version);
+  QGuiApplication::setDesktopFileName(desktop_file);
+}
+
+// What the command line asks before anything starts: ours are found
+// wherever they stand, among Qt's own options (not yet taken out of argv)
+// and anything unknown; a word after one dash is one option, so Qt's
+// -reverse is not -v.
+TEST(CommandLineTest, HelpAndVersionAreFoundAmongEverythingElse) {
+  const struct {
+    QStringList arguments;
+    CommandLineRequest expected;
+  } cases[] = {
+      {{"Broadside"}, CommandLineRequest::kRun},
+      {{"Broadside", "--version"}, CommandLineRequest::kVersion},
+      {{"Broadside", "-v"}, CommandLineRequest::kVersion},
+      {{"Broadside", "-version"}, CommandLineRequest::kVersion},
+      {{"Broadside", "--help"}, CommandLineRequest::kHelp},
+      {{"Broadside", "-h"}, CommandLineRequest::kHelp},
+      {{"Broadside", "-platform", "offscreen"}, CommandLineRequest::kRun},
+      {{"Broadside", "-reverse"}, CommandLineRequest::kRun},
+      {{"Broadside", "-platform", "offscreen", "--version"},
+       CommandLineRequest::kVersion},
+      {{"Broadside", "--frobnicate", "notes.txt", "--help"},
+       CommandLineRequest::kHelp},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+    QCommandLineParser parser;
+    EXPECT_EQ(ReadCommandLine(parser, c.arguments, testing::kStandInRecord),
+              c.expected);
+  }
+}
+
+TEST(CommandLineTest, HelpTellsTheSummaryAndBothOptions) {
+  QCommandLineParser parser;
+  ReadCommandLine(parser, {"Broadside", "--help"}, testing::kStandInRecord);
+  const QString help = parser.helpText();
+  for (const char* wanted :
+       {"Deal stand-in cards.", "-h, --help", "-v, --version"}) {
+    EXPECT_TRUE(help.contains(QString::fromUtf8(wanted)))
+        << wanted << " in " << help.toStdString();
+  }
+}
+
+// Once Qt has taken its own options out, whatever is left is refused,
+// naming it; nothing left is no problem.
+TEST(CommandLineTest, AnythingLeftAfterQtsOwnIsRefusedByName) {
+  const QString takes =
+      "\n\nBroadside takes no arguments but --help and --version, besides "
+      "Qt's own options such as -platform.";
+  const struct {
+    QStringList arguments;
+    QString expected;
+  } cases[] = {
+      {{"Broadside"}, ""},
+      {{"Broadside", "--frobnicate"}, "Unknown option 'frobnicate'." + takes},
+      {{"Broadside", "-xyz"}, "Unknown option 'xyz'." + takes},
+      {{"Broadside", "notes.txt"}, "Unexpected argument 'notes.txt'." + takes},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+    EXPECT_EQ(UnexpectedArgumentsText(c.arguments, testing::kStandInRecord),
+              c.expected);
+  }
 }
 
 // The built-in icon is the shipped PNG (the desktop file's and the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // Named and placed controls, option arrays, and the frame look.
 #include "ui_common/controls.h"
 

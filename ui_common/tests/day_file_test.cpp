@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // Today's history file on its own: written row by row, read back, and left
 // alone (with one report) when it cannot be written or is not ours.
 #include "ui_common/history/day_file.h"

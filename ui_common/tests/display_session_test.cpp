@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // Whether a program would ask Qt for a display that is not there, from its
 // arguments and an environment given here (never the test's own).
 #include "ui_common/internal/display_session.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // The named fonts and their fallbacks.
 #include "ui_common/fonts.h"
 

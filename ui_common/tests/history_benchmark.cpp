@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // How a long evening feels: a shown history window holding 10,000 rows of
 // Broadside's width, timed for adding one more row (with and without the
 // repaint that follows, and with the row saved to today's file as the
@@ -17,6 +20,7 @@
 #include "ui_common/history/history_window.h"
 #include "ui_common/internal/tab_separated_text.h"
 #include "ui_common/testing/headless_platform.h"
+#include "ui_common/testing/stand_in_record.h"
 
 namespace vantor {
 namespace {
@@ -56,8 +60,8 @@ struct Evening {
     main.show();
     HistorySaving saving;
     if (saved) saving.folder = folder.path();
-    history = AddHistory(&main, QStringLiteral("Broadside"), kColumns,
-                         Context(saving));
+    history =
+        AddHistory(&main, testing::kStandInRecord, kColumns, Context(saving));
     history->ShowWindow();
     window = main.findChild<HistoryWindow*>();
     for (int i = 0; i < kEntries; ++i) history->Append(Draw(i));
@@ -124,7 +128,7 @@ void FirstOpeningAfter(benchmark::State& state) {
     WindowContext context = Context();
     context.clock = [seconds] { return QTime(18, 0, 0).addSecs((*seconds)++); };
     HistoryController* history =
-        AddHistory(main.get(), QStringLiteral("Broadside"), kColumns, context);
+        AddHistory(main.get(), testing::kStandInRecord, kColumns, context);
     for (int i = 0; i < rows; ++i) history->Append(Draw(i));
     state.ResumeTiming();
     history->ShowWindow();

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 #include "ui_common/tests/history_fixture.h"
 #include "ui_common/testing/window_toolkit.h"
 
@@ -7,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "ui_common/testing/history_driver.h"
+#include "ui_common/testing/stand_in_record.h"
 
 namespace vantor::testing {
 
@@ -28,7 +32,7 @@ void HistoryTest::SetUp() {
   layout->addWidget(button_);
   main_->resize(300, 200);
   history_ = AddHistory(
-      main_.get(), QStringLiteral("Broadside"), kColumns,
+      main_.get(), kStandInRecord, kColumns,
       WindowContext{.random = random_,
                     .data_files = {QStringLiteral("/games/set A/BBData.txt")},
                     .clock = [] { return QTime(19, 30, 0); }});

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // A stand-in main window (a label, a text box, a button) with its history
 // and the Ctrl+H / right-click wiring, as a program sets them up, stamped
 // by a fixed clock.

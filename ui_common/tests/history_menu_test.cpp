@@ -1,6 +1,10 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // The main window's side: Ctrl+H and the right-click menu open the one
-// history window, "About…" tells name, version, licence and data files, and
-// the history window neither outlives nor keeps alive the main window.
+// history window, "About…" tells the program's record, the Qt it runs on
+// with its licence here, and the data files, and the history window
+// neither outlives nor keeps alive the main window.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -26,6 +30,7 @@
 #include "ui_common/history/about_box.h"
 #include "ui_common/testing/history_driver.h"
 #include "ui_common/testing/message_recorder.h"
+#include "ui_common/testing/stand_in_record.h"
 #include "ui_common/tests/history_fixture.h"
 
 namespace vantor::testing {
@@ -149,7 +154,7 @@ TEST_F(HistoryMenuTest, TextBoxesKeepTheirOwnMenu) {
   ClosePopups();
 }
 
-TEST_F(HistoryMenuTest, AboutTellsNameVersionLicenceAndDataFiles) {
+TEST_F(HistoryMenuTest, AboutTellsTheRecordAndTheDataFiles) {
   ShowMain();
   QMenu* menu = RightClick(label_);
   ASSERT_NE(menu, nullptr);
@@ -159,9 +164,10 @@ TEST_F(HistoryMenuTest, AboutTellsNameVersionLicenceAndDataFiles) {
   EXPECT_TRUE(box->isVisible());
   EXPECT_EQ(box->windowTitle(), "About Broadside");
   const QStringList lines = box->text().split(u'\n');
-  EXPECT_EQ(lines.at(0), "Broadside");
-  EXPECT_TRUE(lines.contains("Version " VANTOR_VERSION));
-  EXPECT_TRUE(lines.contains("Licence: MIT"));
+  EXPECT_EQ(lines.mid(0, 5),
+            QStringList({"Broadside", "Deal stand-in cards", "Version 9.8.7",
+                         "Licence: MIT",
+                         "Copyright (c) 2026 The stand-in's testers"}));
   // The full path as the platform writes it: on Windows on the current
   // drive, with backslashes.
   EXPECT_TRUE(lines.contains(QDir::toNativeSeparators(
@@ -194,11 +200,28 @@ TEST(AboutTextTest, ListsEveryDataFileAsAFullPath) {
   const char* const absolute_shown = absolute;
   const QString relative_shown = QDir::currentPath() + "/BMDHexData.txt";
 #endif
-  const QString text = AboutText({"Helmplot", {absolute, "BMDHexData.txt"}});
-  EXPECT_EQ(ProgramVersion(), VANTOR_VERSION);
-  EXPECT_EQ(text, QStringLiteral("Helmplot\nVersion " VANTOR_VERSION
-                                 "\nLicence: MIT\n\nData files in use:\n") +
-                      absolute_shown + "\n" + relative_shown);
+  const QString text =
+      AboutText({kStandInRecord, {absolute, "BMDHexData.txt"}});
+  EXPECT_TRUE(text.endsWith(QStringLiteral("\n\nData files in use:\n") +
+                            absolute_shown + "\n" + relative_shown))
+      << text.toStdString();
+}
+
+// Between the record and the data files: the Qt the program runs on, as
+// it reports itself, and this platform's notes on its licence, whole.
+TEST(AboutTextTest, TellsTheQtItRunsOnAndItsLicenceHere) {
+  const QtLicenceNotes notes = PlatformQtLicenceNotes();
+  ASSERT_FALSE(notes.licence.isEmpty());
+  ASSERT_FALSE(notes.where.isEmpty());
+  const QStringList lines =
+      AboutText({kStandInRecord, {"BBData.txt"}}).split(u'\n');
+  const QStringList expected =
+      QStringList{"",
+                  QStringLiteral("Qt %1, used under %2.")
+                      .arg(QString::fromLatin1(qVersion()), notes.licence)} +
+      notes.where + QStringList{"", "Data files in use:"};
+  EXPECT_EQ(lines.mid(5, expected.size()), expected)
+      << lines.join(u'|').toStdString();
 }
 
 TEST_F(HistoryMenuTest, ClosingTheMainWindowClosesTheHistory) {
@@ -254,7 +277,7 @@ class SavedHistoryTest : public ::testing::Test {
     saving.open_folder = open_folder_;
     static const HistoryColumn kColumns[] = {{"Event", ""}, {"Card", ""}};
     history_ =
-        AddHistory(main_.get(), QStringLiteral("Broadside"), kColumns,
+        AddHistory(main_.get(), kStandInRecord, kColumns,
                    WindowContext{.random = random_,
                                  .show_message = messages_.Sink(),
                                  .clock = [] { return QTime(19, 30, 0); },

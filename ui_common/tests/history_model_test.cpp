@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // The history model: its columns, appends stamped by the clock it is given,
 // and a model that Qt's own checker accepts.
 #include "ui_common/history/history_model.h"

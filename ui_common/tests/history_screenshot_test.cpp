@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // The history window as a player sees it, with Broadside's columns, a few
 // rows and the deck lines: every header, cell and status line fits. Set
 // UI_COMMON_SCREENSHOTS to a directory to keep the picture.

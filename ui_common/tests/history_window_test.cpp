@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // The history window used with the keyboard and the mouse: select and copy,
 // Copy All, Esc, Tab, the newest row in view, the status lines, numbers
 // standing right and the headers' tooltips.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // The real message box (text, title, one OK button), standard error, and no
 // box where no one could dismiss it.
 #include "ui_common/message.h"

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+# SPDX-License-Identifier: MIT
 # Fails when a vantor:: function is defined in more than one of the given
 # static libraries: code both windows need belongs in ui_common, once.
 # Usage: no_shared_definitions.sh LIBRARY LIBRARY...

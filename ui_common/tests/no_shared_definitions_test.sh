@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+# SPDX-License-Identifier: MIT
 # no_shared_definitions.sh on two small libraries made here, unoptimised as a
 # Debug build makes them, so inline functions keep their weak copies:
 #   - both call one inline function and one template of a shared header:

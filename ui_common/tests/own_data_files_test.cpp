@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // A player's own data files as a browser keeps them: checked with the
 // program's loader before anything is stored, refused with the loader's
 // message leaving everything as it was, written out at the next start, and

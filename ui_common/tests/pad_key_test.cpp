@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // The page's number pad types into the focused text box as a keyboard does:
 // each case types the same keys into two like boxes, one with the pad's
 // keys, one with QTest's key clicks, and both end alike, validation,

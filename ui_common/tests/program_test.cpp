@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // Opening a program's window from its description: the tables loaded with
 // the description's loader, the window made with them, unshown, and told
 // the full paths of the data files; or, when they do not load, the loader's
@@ -41,8 +44,17 @@ Result<Tables> LoadTables(const std::filesystem::path& folder,
   return Result<Tables>::Ok({RollDie(random, 10)});
 }
 
+// Its messages are titled with its display name, not its application name.
 const ProgramDescription<Tables, TestWindow> kProgram{
-    .name = "Prog", .data_files = kFiles, .load = LoadTables};
+    .record = {.name = "Prog",
+               .display_name = "The Prog",
+               .summary = "Roll one die",
+               .version = "1.2.3",
+               .licence = "MIT",
+               .copyright = "Copyright (c) 2026 Testers",
+               .desktop_file_name = "prog"},
+    .data_files = kFiles,
+    .load = LoadTables};
 
 class OpenProgramWindowTest : public ::testing::Test {
  protected:
@@ -84,7 +96,7 @@ TEST_F(OpenProgramWindowTest, ALoadFailureIsReportedAndNoWindowMade) {
   ASSERT_EQ(messages_.Messages().size(), 1u);
   const Message& shown = messages_.Messages().front();
   EXPECT_EQ(shown.icon, Message::Icon::kCritical);
-  EXPECT_EQ(shown.title, "Prog");
+  EXPECT_EQ(shown.title, "The Prog");
   EXPECT_EQ(
       shown.text,
       QString::fromStdString((Folder() / kFiles[0]).string()) + " is missing.");

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // The call to the front between two copies, both ends in this process: the
 // caller on a thread of its own, as it would block a second program, and
 // the answering window on the test's event loop.

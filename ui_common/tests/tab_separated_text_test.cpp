@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // The copied text: header line, rows oldest first or the picked rows in
 // model order, and cells that cannot break their line or their columns.
 #include "ui_common/internal/tab_separated_text.h"

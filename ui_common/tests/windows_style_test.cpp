@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
 // The Windows programs are linked statically: a window has the system's own
 // look only if Qt's Windows styles were linked in with it. Without them it
 // falls back to the plain style of old Windows versions.

@@ -1,0 +1,95 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
+// GunneryTurn: the card table of Broadside between one press of a button
+// and the next. It owns the cards and the four decks, and knows whether
+// DRAW may deal and which deck, if any, waits for its shuffle.
+//
+// The rules of play at the table:
+// - DRAW deals once the player has chosen the firing ship type, the target
+//   ship type and the range band, and typed a gunnery factor other than
+//   "0" (the text as typed, compared exactly: "00" and " 0" will do). From
+//   then on it stays ready whatever the player changes, so a cleared factor
+//   is refused when DRAW is pressed, not by disabling DRAW.
+// - A card whose special text is "Reshuffle" still hits, and then its deck
+//   waits for the player's Shuffle. Until then nothing deals: no change of
+//   inputs may deal from a deck the card told the player to shuffle first.
+// - Shuffle shuffles the deck that dealt the reshuffle card, whichever
+//   firing type the player has selected by then, and DRAW is ready again.
+//
+// Chance comes in as a RandomSource& on every call that may shuffle; the
+// table opens with the four decks shuffled, BB first.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "common/random_source.h"
+#include "gunnery/card_table.h"
+#include "gunnery/decks.h"
+#include "gunnery/ship_type.h"
+
+namespace vantor {
+
+// What the player has chosen and typed; an empty option is a group with
+// nothing selected.
+struct GunneryInputs {
+  std::optional<ShipType> firing;
+  std::optional<ShipType> target;
+  std::optional<RangeBand> range;
+  // The gunnery factor as typed.
+  std::string factor;
+};
+
+// Why pressing DRAW dealt no card.
+enum class DrawRefusal {
+  // DRAW is not ready: the inputs were never complete, or a deck waits for
+  // its shuffle. Nothing to tell the player; DRAW shows as disabled.
+  kNotReady,
+  // The gunnery factor is not a number (ToNumber refuses it); the player
+  // must be told.
+  kFactorNotANumber,
+};
+
+class GunneryTurn {
+ public:
+  // Takes the cards and shuffles the four decks, types 0..3 in that order.
+  GunneryTurn(CardTable cards, RandomSource& random);
+
+  // One option selected in each of the three groups and a factor text that
+  // is neither "0" nor "".
+  static bool InputsComplete(const GunneryInputs& inputs);
+
+  // The player changed an input. Makes DRAW ready if the inputs are
+  // complete and no deck waits; never makes it not ready. Returns
+  // CanDraw().
+  bool InputsChanged(const GunneryInputs& inputs);
+
+  bool CanDraw() const { return draw_ready_ && !waiting_deck_; }
+  bool CanShuffle() const { return waiting_deck_.has_value(); }
+  // The deck that dealt a reshuffle card and waits for Shuffle.
+  std::optional<ShipType> WaitingDeck() const { return waiting_deck_; }
+
+  // Deals the next card of the firing type's deck (Decks::DrawCard), and
+  // marks that deck waiting when the card says "Reshuffle". Refused, with
+  // nothing changed, unless CanDraw() and every option is selected, or when
+  // the factor is not a number.
+  std::variant<DrawResult, DrawRefusal> Draw(const GunneryInputs& inputs,
+                                             RandomSource& random);
+
+  // Shuffles the waiting deck and returns its type; DRAW is ready again.
+  // Empty, with nothing changed, when no deck waits.
+  std::optional<ShipType> ShuffleWaitingDeck(RandomSource& random);
+
+  const Decks& CurrentDecks() const { return decks_; }
+
+ private:
+  CardTable cards_;
+  Decks decks_;
+  // The inputs were complete once while no deck waited.
+  bool draw_ready_ = false;
+  std::optional<ShipType> waiting_deck_;
+};
+
+}  // namespace vantor

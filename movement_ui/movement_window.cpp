@@ -1,0 +1,181 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
+#include "movement_ui/movement_window.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <utility>
+#include <variant>
+
+#include "common/number_text.h"
+#include "movement_ui/client_area.h"
+#include "movement_ui/hex_view.h"
+#include "movement_ui/sector_colour.h"
+#include "ui_common/controls.h"
+#include "ui_common/font_to_fit.h"
+
+namespace vantor {
+namespace {
+
+// The rules sets by the index of their option: "Basic", then "Standard".
+constexpr RulesSet kRulesOfOption[] = {RulesSet::kBasic, RulesSet::kStandard};
+
+std::string Text(const QLineEdit* box) { return box->text().toStdString(); }
+
+// The width a line edit has for its text: inside its frame, less the two
+// pixels it keeps free on either side and the pixel of its cursor.
+int TextWidth(const QLineEdit* box) {
+  const int frame =
+      box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
+  const QMargins margins = box->textMargins();
+  return box->width() - 2 * frame - margins.left() - margins.right() - 5;
+}
+
+}  // namespace
+
+MovementWindow::MovementWindow(MovementTables tables, WindowContext context,
+                               QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint |
+                          Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      turn_(std::move(tables)),
+      context_(std::move(context)) {
+  setObjectName(QStringLiteral("frmBattleMovement"));
+  setWindowTitle(
+      QStringLiteral("Vantor - Battle Movemnt Display Results Generator"));
+  setFixedSize(kClientArea);
+  CreateControls();
+  ConnectHandlers();
+  CreateHistory(context_);
+  OpenWindow();
+}
+
+MovementWindow::~MovementWindow() = default;
+
+void MovementWindow::showEvent(QShowEvent* event) {
+  // Centred once, on first showing, when the window's frame is known.
+  if (!centred_ && screen() != nullptr) {
+    centred_ = true;
+    QRect frame = frameGeometry();
+    frame.moveCenter(screen()->availableGeometry().center());
+    move(frame.topLeft());
+  }
+  QWidget::showEvent(event);
+}
+
+void MovementWindow::ConnectHandlers() {
+  ConnectOptionGroups({rulesGroup_, shipSizeGroup_, missionGroup_}, this,
+                      [this](QButtonGroup* group, int index) {
+                        OnOptionClicked(group, index);
+                      });
+  connect(sectorBox_, &QLineEdit::textChanged, this,
+          &MovementWindow::OnSectorChanged);
+  connect(getResultButton_, &QPushButton::clicked, this,
+          &MovementWindow::OnGetResult);
+  for (QLineEdit* box : {sectorBox_, zoneBox_, japaneseShipsBox_,
+                         refShipDistanceBox_, edgeDistanceBox_, usShipsBox_}) {
+    connect(box, &QLineEdit::returnPressed, getResultButton_,
+            &QPushButton::click);
+  }
+}
+
+void MovementWindow::OpenWindow() {
+  SelectOption(rulesGroup_, 0);     // Basic
+  SelectOption(shipSizeGroup_, 0);  // Light
+  SelectOption(missionGroup_, 0);   // Bombardment
+  dieRollBox_->clear();
+  ordersBox_->clear();
+  HighlightHexSide(-1);
+}
+
+void MovementWindow::SelectOption(QButtonGroup* group, int index) {
+  QAbstractButton* option = group->button(index);
+  if (option == nullptr) return;
+  if (option->isChecked()) {
+    OnOptionClicked(group, index);
+  } else {
+    option->setChecked(true);  // runs the handling through idToggled
+  }
+}
+
+void MovementWindow::OnOptionClicked(QButtonGroup* group, int index) {
+  if (group == rulesGroup_) {
+    turn_.SetRules(kRulesOfOption[index]);
+    SetStandardFieldsState();
+  } else if (group == shipSizeGroup_) {
+    turn_.SetShipSize(index);
+  } else if (group == missionGroup_) {
+    turn_.SetMission(index);
+  }
+}
+
+void MovementWindow::SetStandardFieldsState() {
+  const bool standard = ReadsForcesInformation(turn_.Rules());
+  for (QLineEdit* box : {refShipDistanceBox_, edgeDistanceBox_,
+                         japaneseShipsBox_, usShipsBox_, zoneBox_}) {
+    box->setEnabled(standard);
+    // The system's window background when open for input, its button face
+    // when not; QApplication::palette is the system's, untouched by ours.
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base,
+                     QApplication::palette(box).color(
+                         standard ? QPalette::Base : QPalette::Button));
+    box->setPalette(palette);
+  }
+}
+
+void MovementWindow::OnSectorChanged(const QString& text) {
+  const std::optional<double> sector = ReadNumber(text.toStdString());
+  if (!sector) return;
+  if (const std::optional<QColor> colour = SectorColour(*sector)) {
+    hexView_->SetBackground(*colour);
+  }
+}
+
+void MovementWindow::OnGetResult() {
+  const StandardInputs texts{
+      .sector = Text(sectorBox_),
+      .zone = Text(zoneBox_),
+      .jap_ships = Text(japaneseShipsBox_),
+      .dist_ref = Text(refShipDistanceBox_),
+      .dist_zone = Text(edgeDistanceBox_),
+      .us_ships = Text(usShipsBox_),
+  };
+  const TurnOutcome outcome = turn_.Run(texts, context_.random);
+  if (const auto* message = std::get_if<InputMessage>(&outcome)) {
+    ShowInputMessage(*message);
+    return;
+  }
+  // The Standard rules chose the ship size from the formation; the player
+  // sees that option selected.
+  if (const std::optional<int> selected =
+          std::get<TurnResult>(outcome).selected_ship_size) {
+    SelectOption(shipSizeGroup_, *selected);
+  }
+  ShowResult();
+  LogShownResult();
+}
+
+void MovementWindow::ShowInputMessage(const InputMessage& message) {
+  context_.show_message(this, {QString::fromStdString(message.text),
+                               QString::fromStdString(message.title)});
+}
+
+void MovementWindow::ShowResult() {
+  const MovementState& state = turn_.State();
+  ShowResultText(dieRollBox_, QString::number(state.die_roll));
+  const QString orders = QString::fromStdString(state.orders);
+  ordersBox_->setFont(FontToFit(orders_font_, orders, TextWidth(ordersBox_)));
+  ShowResultText(ordersBox_, orders);
+  HighlightHexSide(state.facing_side);
+}
+
+void MovementWindow::HighlightHexSide(int h) { hexView_->HighlightHexSide(h); }
+
+}  // namespace vantor

@@ -1,0 +1,128 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
+// MovementWindow (objectName "frmBattleMovement"): the one window of
+// Helmplot.
+//
+// The player picks the rules set, ship size and Japanese mission, types the
+// sector (and under the Standard rules the zone and forces information) and
+// presses Get Result; the window rolls through the movement rules and shows
+// the die roll, the movement orders and the hex side the formation faces.
+// The hexagon takes the colour of the typed sector.
+//
+// The window is built with the tables already loaded (see startup.h). Its
+// MovementTurn (movement/movement_turn.h) owns them, the player's choices
+// and the latest result, and makes every check and roll; the window reads
+// its controls, tells the turn what the player chose and shows what it
+// answers. The die is rolled with the random source of its WindowContext
+// (the program's, or a scripted one in tests), which must outlive it. Every
+// control carries its name from the window's design as its objectName
+// (arrays as "optRules_0", "Label1_4", ...), which is how tests, the browser
+// pages and screen readers find it; its member is named for what it is.
+//
+// History: every result the window shows is a row of its "Helmplot History"
+// window (Ctrl+H or the right-click menu, which also offers "About…"), with
+// the inputs it came from (movement_ui/movement_window_history.cpp),
+// saved as `saving` says (ui_common/history.h).
+#pragma once
+
+#include <QFont>
+#include <QWidget>
+
+#include "common/random_source.h"
+#include "movement/movement_state.h"
+#include "movement/movement_tables.h"
+#include "movement/movement_turn.h"
+#include "ui_common/history.h"
+#include "ui_common/message.h"
+#include "ui_common/window_context.h"
+
+class QButtonGroup;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+
+namespace vantor {
+
+class HexView;
+
+class MovementWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  // Builds the window and runs its opening: Basic, Light and Bombardment
+  // selected (with their click handling), results cleared, all hex sides
+  // black. The window is not shown.
+  MovementWindow(MovementTables tables, WindowContext context,
+                 QWidget* parent = nullptr);
+  ~MovementWindow() override;
+
+  // Read-only: the state the next result is rolled from, which the rules
+  // define and the window shows only in part.
+  const MovementState& State() const { return turn_.State(); }
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  // movement_window_controls.cpp: the controls as designed.
+  void CreateControls();
+  void CreateOptionFrames();
+  void CreateForcesFrame();
+  void CreateResultsFrame();
+  void CreateButtons();
+  void SetFocusOrder();
+
+  void ConnectHandlers();
+  void OpenWindow();
+
+  // Selects option index of group and runs the group's click handling, also
+  // when the option was already selected.
+  void SelectOption(QButtonGroup* group, int index);
+  void OnOptionClicked(QButtonGroup* group, int index);
+  // Opens the zone and forces boxes for input under the rules set that
+  // reads them, and greys them otherwise.
+  void SetStandardFieldsState();
+  void OnSectorChanged(const QString& text);
+  void OnGetResult();
+  void ShowInputMessage(const InputMessage& message);
+  // Puts MovementState on screen: die roll, orders and the lit hex side.
+  void ShowResult();
+  // Lights side h of the hexagon yellow, the others black; none for h
+  // outside 0..5.
+  void HighlightHexSide(int h);
+
+  // movement_window_history.cpp.
+  void CreateHistory(const WindowContext& context);
+  // Logs the result on screen with the rules set and inputs it came from.
+  void LogShownResult();
+
+  MovementTurn turn_;
+  WindowContext context_;
+  bool centred_ = false;
+  HistoryController* history_ = nullptr;
+
+  QGroupBox* rulesFrame_ = nullptr;
+  QGroupBox* resultsFrame_ = nullptr;
+  QGroupBox* forcesFrame_ = nullptr;
+  QGroupBox* shipSizeFrame_ = nullptr;
+  QGroupBox* missionFrame_ = nullptr;
+  // The option arrays, each one group whose ids are the option indices.
+  QButtonGroup* rulesGroup_ = nullptr;
+  QButtonGroup* shipSizeGroup_ = nullptr;
+  QButtonGroup* missionGroup_ = nullptr;
+  QLineEdit* sectorBox_ = nullptr;
+  QLineEdit* zoneBox_ = nullptr;
+  QLineEdit* japaneseShipsBox_ = nullptr;
+  QLineEdit* refShipDistanceBox_ = nullptr;
+  QLineEdit* edgeDistanceBox_ = nullptr;
+  QLineEdit* usShipsBox_ = nullptr;
+  QLineEdit* dieRollBox_ = nullptr;
+  QLineEdit* ordersBox_ = nullptr;
+  HexView* hexView_ = nullptr;
+  QPushButton* getResultButton_ = nullptr;
+  // The orders box's own font; orders too long for it are shown smaller.
+  QFont orders_font_;
+};
+
+}  // namespace vantor

@@ -1,0 +1,91 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
+// MovementWindow's history: one row per result shown, with the rules set
+// and the inputs it came from.
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QLineEdit>
+#include <utility>
+
+#include "movement_ui/hex_view.h"
+#include "movement_ui/movement_window.h"
+#include "movement_ui/program_record.h"
+#include "ui_common/history.h"
+
+namespace vantor {
+namespace {
+
+// After "Time": the rules set, the six inputs in the order of their boxes,
+// the mission and ship size the result used, and the result. Numbers stand
+// right-aligned, as on a score sheet.
+const HistoryColumn kColumns[] = {
+    {QStringLiteral("Rules"),
+     QStringLiteral("the rules set, Basic or Standard")},
+    {QStringLiteral("Sector"),
+     QStringLiteral("the sector on the battle movement display, as typed"),
+     true},
+    {QStringLiteral("Zone"),
+     QStringLiteral("the zone on the map board, as typed (Standard rules)"),
+     true},
+    {QStringLiteral("Ships"),
+     QStringLiteral("the HF size value or number of ships in the Japanese "
+                    "formation, as typed (Standard rules)"),
+     true},
+    {QStringLiteral("Dist to ref"),
+     QStringLiteral("the distance to the reference ship, as typed (Standard "
+                    "rules)"),
+     true},
+    {QStringLiteral("Dist to edge"),
+     QStringLiteral("the distance to the SZ or SE edge, as typed (Standard "
+                    "rules)"),
+     true},
+    {QStringLiteral("US ships"),
+     QStringLiteral("the number of US ships in the VTR, as typed (Standard "
+                    "rules)"),
+     true},
+    {QStringLiteral("Mission"),
+     QStringLiteral("the Japanese mission the result used")},
+    {QStringLiteral("Ship size"),
+     QStringLiteral("the ship size the result used")},
+    {QStringLiteral("Die roll"), QStringLiteral("the ten-sided die's roll"),
+     true},
+    {QStringLiteral("Orders"), QStringLiteral("the movement orders")},
+    {QStringLiteral("Hex side"),
+     QStringLiteral("0 upper left, then clockwise; none when no side is lit"),
+     true},
+};
+
+QString CheckedCaption(const QButtonGroup* group) {
+  const QAbstractButton* checked = group->checkedButton();
+  return checked != nullptr ? checked->text() : QString();
+}
+
+// The lit side 0..5, or "none".
+QString LitSideText(int side) {
+  return side >= 0 && side < kHexSides ? QString::number(side)
+                                       : QStringLiteral("none");
+}
+
+}  // namespace
+
+void MovementWindow::CreateHistory(const WindowContext& context) {
+  history_ = AddHistory(this, kHelmplotRecord, kColumns, context);
+}
+
+void MovementWindow::LogShownResult() {
+  // The Basic rules read only the sector; their other boxes may still hold
+  // text from Standard requests, which this result did not use.
+  const bool standard = ReadsForcesInformation(turn_.Rules());
+  const auto used = [standard](const QLineEdit* box) {
+    return standard ? box->text() : QString();
+  };
+  history_->Append(
+      {CheckedCaption(rulesGroup_), sectorBox_->text(), used(zoneBox_),
+       used(japaneseShipsBox_), used(refShipDistanceBox_),
+       used(edgeDistanceBox_), used(usShipsBox_), CheckedCaption(missionGroup_),
+       CheckedCaption(shipSizeGroup_), dieRollBox_->text(), ordersBox_->text(),
+       LitSideText(hexView_->HighlightedSide())});
+}
+
+}  // namespace vantor
