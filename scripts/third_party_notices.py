@@ -188,9 +188,10 @@ def qt_notices(prefix, out, texts, only=()):
 
     out.append("\n" + DOUBLE_RULE + "\nQt and the code of other projects it carries\n"
                + DOUBLE_RULE + "\n\n"
-               f"Qt carries the code of {'these' if only else 'the'} projects below, as its own\n"
-               "build's bill of materials lists them, each under its own licence: its\n"
-               "own licence file where it has one, else the licence texts at the end.\n")
+               f"Qt carries the code of the projects below{', among others' if only else ''}, as its\n"
+               "own build's bill of materials lists them, each under its own licence:\n"
+               "its own licence file where it has one, else the licence texts at the\n"
+               "end.\n")
     # Licences some package has no licence file of its own for.
     licences = set()
     # A licence file some parts share (FreeType's, for its parts) is given
@@ -288,7 +289,8 @@ def debian_notices(used, out, texts):
     """`used` maps each package-owned path that went in to its package."""
     by_package = {}
     for path, package in used.items():
-        by_package.setdefault(package, set()).add(path)
+        # Where the package put it, not the link a build reached it by.
+        by_package.setdefault(package, set()).add(os.path.realpath(os.path.normpath(path)))
     out.append("\n" + DOUBLE_RULE + "\nFrom Debian's packages\n" + DOUBLE_RULE + "\n\n"
                "Files of the Debian packages below went into the download as\n"
                "listed under each. Each package's copyright file follows as the\n"
@@ -302,7 +304,7 @@ def debian_notices(used, out, texts):
         text = copyright_file.read_text(encoding="utf-8", errors="replace")
         out.append(f"\n{RULE}\n{package} {package_version(package)}\n")
         for path in sorted(by_package[package]):
-            out.append(f"Used: {os.path.normpath(path)}\n")
+            out.append(f"Used: {path}\n")
         out.append(f"\n{text.strip()}\n")
         for name in COMMON_LICENCE_REFERENCE.findall(text):
             path = COMMON_LICENSES / name

@@ -131,10 +131,10 @@ fi
   echo "FONTS"
   echo
   echo "The programs draw their texts in the Liberation Sans faces listed below"
-  echo "(\"Used:\"), which the pages carry as files of their own in the module's"
-  echo "data, $data, apart from the programs' code. Each font stays under its"
-  echo "own licence, given below by its Debian package's copyright file,"
-  echo "whatever the licence of the pages as a whole."
+  echo "(\"Used:\"), which the pages carry as files of their own, apart from"
+  echo "the programs' code, in the module's data ($data)."
+  echo "Each font stays under its own licence, given below by its Debian"
+  echo "package's copyright file, whatever the licence of the pages as a whole."
   if [ "${#dejavu[@]}" -gt 0 ]; then
     echo
     echo "Qt's browser platform, inside the module, carries DejaVu Sans, Qt's"

@@ -76,7 +76,7 @@ run_notices --output "$work/notices.txt" || fail "the notices were not written"
 text="$(cat "$work/notices.txt")"
 for words in "Tiny Parser 2.5" "Licence: LicenseRef-Tiny" "The Tiny Parser licence: use it as you like." "Copyright (C) 2020 Tiny Parser Authors" \
     "From: https://example.org/tinyparser" \
-    "Used: $(python3 -c 'import os, sys; print(os.path.normpath(sys.argv[1]))' "$crt1")"; do
+    "Used: $(python3 -c 'import os, sys; print(os.path.realpath(os.path.normpath(sys.argv[1])))' "$crt1")"; do
   grep -qF "$words" <<< "$text" || fail "the notices lack \"$words\""
 done
 grep -q "Test Helper" <<< "$text" && fail "the notices name a part of Qt's test library"
