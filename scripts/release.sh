@@ -135,38 +135,38 @@ if git -C "$root" rev-parse --git-dir > /dev/null 2>&1; then
 else
   commit="no git history (the source archive is the source)"
 fi
+# entry FILE TEXT...: a file and what it is, the text wrapped and indented.
+entry() {
+  local file="$1"
+  shift
+  echo "$file"
+  echo "$*" | fold -s -w 72 | sed -e 's/ *$//' -e 's/^/    /'
+}
 {
   echo "Vantor table aids $version"
   echo
-  echo "Released $date (the date of its source: $commit)."
+  echo "Released $date, the date of its source ($commit)." | fold -s -w 76 | sed 's/ *$//'
   echo
   echo "Files"
   echo "-----"
-  echo "$deb_file"
-  echo "    Both programs as a Debian package for 64-bit PCs ($(dpkg-deb -f "$deb" Architecture)),"
-  echo "    built on $system: sudo apt install ./$deb_file"
-  echo "    It installs where its dependencies are met: $(dpkg-deb -f "$deb" Depends)."
-  echo "    Built with $(built_with "$deb_build")."
-  echo "$name-windows-x64.zip"
-  echo "    Both programs for 64-bit Windows 10 and 11, with no installation: unzip"
-  echo "    anywhere and start Broadside.exe or Helmplot.exe."
-  echo "$name-windows-x64-setup.exe"
-  echo "    The same, installed for every user with Start-menu entries; /S installs"
-  echo "    without questions."
-  echo "    Both built with $(built_with "$root/build/windows/build"),"
-  echo "    that Qt made from Debian's qt6-base $qt_source_version source with the"
-  echo "    patches and options in the source archive."
-  echo "$name-web.tar.gz"
-  echo "    Both programs as web pages, for any current browser on a computer, tablet"
-  echo "    or phone: unpack it and put the folder $name-web/ on a web host"
-  echo "    (https, or localhost for a try); index.html offers both programs."
-  echo "    Built with $(built_with "$root/build/web-build")."
-  echo "$source_file"
-  echo "    The source of everything above, as each download carries it."
-  echo "RELEASE.txt"
-  echo "    This file."
-  echo "SHA256SUMS"
-  echo "    The SHA-256 checksums of the files above: sha256sum -c SHA256SUMS"
+  entry "$deb_file" "Both programs as a Debian package for 64-bit PCs" \
+    "($(dpkg-deb -f "$deb" Architecture)), built on $system; install it with" \
+    "sudo apt install ./$deb_file. It installs where its dependencies are met:" \
+    "$(dpkg-deb -f "$deb" Depends). Built with $(built_with "$deb_build")."
+  entry "$name-windows-x64.zip" "Both programs for 64-bit Windows 10 and 11, with no" \
+    "installation: unzip anywhere and start Broadside.exe or Helmplot.exe."
+  entry "$name-windows-x64-setup.exe" "The same, installed for every user with" \
+    "Start-menu entries; /S installs without questions. Both built with" \
+    "$(built_with "$root/build/windows/build"), that Qt made from Debian's" \
+    "qt6-base $qt_source_version source with the patches and options in the" \
+    "source archive."
+  entry "$name-web.tar.gz" "Both programs as web pages, for any current browser on" \
+    "a computer, tablet or phone: the folder $name-web/, as one file. Unpack" \
+    "it and put the folder on a web host (https, or localhost for a try);" \
+    "index.html offers both programs. Built with $(built_with "$root/build/web-build")."
+  entry "$source_file" "The source of everything above, as each download carries it."
+  entry RELEASE.txt "This file."
+  entry SHA256SUMS "The SHA-256 checksums of the files above: sha256sum -c SHA256SUMS"
   echo
   echo "Licences"
   echo "--------"
