@@ -1,15 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Vantor table aids developers
 # SPDX-License-Identifier: MIT
-# A copy killed with SIGKILL leaves its lock file and its socket behind; the
-# next start must still open the window instead of claiming that a copy is
-# running, and answer on the socket in the killed copy's place. A live copy,
-# on the other hand, refuses a second one.
-# Usage: killed_copy_lock.sh EXECUTABLE socket|no-socket (whether the
-# program was built with the local socket that answers a refused copy)
+# A copy killed with SIGKILL leaves its lock file behind; the next start
+# must still open the window instead of claiming that a copy is running. A
+# live copy, on the other hand, refuses a second one.
+# Usage: killed_copy_lock.sh EXECUTABLE
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 executable="$1"
-with_socket="${2:-socket}"
 program="$(basename "$executable")"
 work="$(mktemp -d)"
 runner=""
@@ -49,37 +46,9 @@ grep -q "Application already running" "$work/second.err" ||
 kill -KILL "$first"
 wait "$runner" 2> /dev/null || true
 [ -f "$lock" ] || fail "the killed copy left no lock file, so nothing is tested"
-socket="${lock%.lock}.socket"
-if [ "$with_socket" = socket ]; then
-  [ -S "$socket" ] || fail "the killed copy left no socket $socket, so nothing is tested"
-fi
 
 run_in_home "$work/home" 3 "$work/program/$program" 2> "$work/third.err" &
 third=$!
-# The next copy answers a refused copy's call to the front (one line each
-# way, ui_common/internal/running_copy_call_local_socket.cpp) on that same socket.
-call_to_the_front() {
-  python3 - "$socket" <<'PY'
-import socket, sys
-call = socket.socket(socket.AF_UNIX)
-call.settimeout(1)
-try:
-    call.connect(sys.argv[1])
-    call.sendall(b"to the front\n")
-    print(call.recv(64).decode().strip())
-except OSError:
-    pass
-PY
-}
-if [ "$with_socket" = socket ]; then
-  answer=""
-  for _ in $(seq 20); do
-    sleep 0.1
-    answer="$(call_to_the_front)"
-    [ "$answer" = "in front" ] && break
-  done
-  [ "$answer" = "in front" ] || fail "the next copy did not answer on the socket the killed one left"
-fi
 status=0
 wait "$third" || status=$?
 third=""
@@ -89,4 +58,4 @@ if [ "$status" -ne 124 ]; then
 fi
 ! grep -q "Application already running" "$work/third.err" ||
   fail "the lock of the killed copy blocked the next start"
-echo "stale lock and socket taken over, live copy respected"
+echo "stale lock taken over, live copy respected"

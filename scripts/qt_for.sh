@@ -61,17 +61,14 @@ case "$platform" in
   windows)
     packages=(g++-mingw-w64-x86-64-posix libwine-dev ninja-build dpkg-dev qt6-base-dev qt6-base-dev-tools)
     # Static C and C++ runtimes: the programs import only Windows' own DLLs.
-    # OpenGL and Direct2D are for drawing neither program does. Qt Network
-    # only for its local sockets: a second copy of a program talks to the
-    # first on the same machine.
+    # OpenGL and Direct2D are for drawing neither program does;
+    # scripts/qt/windows/options.txt names the rest left out.
     toolchain="$root/cmake/toolchains/mingw-w64.cmake"
     compiler=(x86_64-w64-mingw32-g++-posix --version)
     platform_options=(
       -DCMAKE_TOOLCHAIN_FILE="$toolchain"
       -DFEATURE_static_runtime=ON
       -DFEATURE_opengl=OFF -DFEATURE_direct2d=OFF
-      -DFEATURE_network=ON -DFEATURE_localserver=ON -DFEATURE_ssl=OFF -DFEATURE_schannel=OFF
-      -DFEATURE_http=OFF -DFEATURE_networkproxy=OFF
     )
     ;;
   web)

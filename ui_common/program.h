@@ -15,7 +15,8 @@
 //   - with one_copy_at_a_time, refuses to run beside a running copy
 //     ("Application already running", status 0, nothing loaded) and, once
 //     that message is dismissed, calls the running copy's window to the
-//     front (where Qt has local sockets: not in a browser);
+//     front (over the session bus on Linux, through the window system on
+//     Windows; not in a browser);
 //   - finds the data folder: the program's own directory, or in a browser
 //     the player's own files kept in the browser's storage;
 //   - loads the data files with the description's loader; a failure shows

@@ -33,6 +33,10 @@ struct ProgramRecord {
   // ("vantor-broadside"), which the window tells a Wayland desktop, so
   // that it joins its launcher.
   const char* desktop_file_name;
+  // Its reverse-DNS ID ("vantor.table_aids.broadside"): its software-centre
+  // component, and on Linux the session-bus name on which a running copy
+  // answers a refused one.
+  const char* application_id;
 };
 
 }  // namespace vantor

@@ -70,7 +70,15 @@
   addEventListener("resize", arrange);
 
   const loading = document.getElementById("loading");
+  // The bar's status: which data files serve, and, where the browser will
+  // not keep the history, that it lasts only this visit.
   const status = document.getElementById("status");
+  const statusParts = { dataFiles: "", storage: "" };
+  function showStatus(part, text) {
+    statusParts[part] = text;
+    status.textContent = [statusParts.dataFiles, statusParts.storage]
+      .filter(Boolean).join(" · ");
+  }
   function show(text) {
     loading.textContent = text;
     loading.hidden = false;
@@ -115,6 +123,7 @@
   } else {
     qtLoad(config).then(function (instance) {
       registerServiceWorker();
+      keepHistory();
       if (ended) return;
       // Qt's loader gives no instance when the program's start ends by
       // unwinding, as a program that runs on does; emscripten's instance is
@@ -192,13 +201,32 @@
   document.addEventListener("visibilitychange", keepScreenAwake);
   keepScreenAwake();
 
+  // The history is in the page's storage, which a browser may clear when
+  // the disk runs low, or after days without a visit, unless it keeps the
+  // site's storage for good: asked for once the program runs. A browser
+  // that refuses, or keeps nothing at all (a private window), leaves play
+  // as it is; the status tells the player the history lasts only this
+  // visit. window.vantorStoragePersisted holds the answer for the test.
+  const onlyThisVisit = "History kept for this visit only";
+  async function keepHistory() {
+    let kept = false;
+    try {
+      kept = await navigator.storage.persisted() ||
+             await navigator.storage.persist();
+    } catch (error) {
+      kept = false;  // no storage manager, or no storage at all
+    }
+    window.vantorStoragePersisted = kept;
+    showStatus("storage", kept ? "" : onlyThisVisit);
+  }
+
   // The player's own data files: kept by the program once its loader has
   // accepted them. The program says which set serves as it starts; the page
   // only offers the way back.
   const shipped = document.getElementById("shipped-data");
   window.vantorShowDataFiles = function (ownInUse) {
     shipped.hidden = !ownInUse;
-    status.textContent = ownInUse ? "Your own data files" : "Shipped sample data";
+    showStatus("dataFiles", ownInUse ? "Your own data files" : "Shipped sample data");
   };
 
   const input = document.getElementById("own-data-files");
@@ -213,7 +241,7 @@
     // message box and changes nothing. Accepted files serve from the next
     // start, as on a computer.
     if (module.vantorUseOwnDataFiles(picked)) {
-      status.textContent = "Your own data files: starting again…";
+      showStatus("dataFiles", "Your own data files: starting again…");
       location.reload();
     }
   });

@@ -7,19 +7,23 @@
 # interleaved runs (Broadside, Helmplot, minimal, Broadside, ...), and each
 # program's ratio to the minimal window. Not a test: it reports only.
 #
-# Usage: bench/startup/run.sh BUILD_DIR [RUNS]     (RUNS defaults to 15)
+# Usage: bench/startup/run.sh [--x11] BUILD_DIR [RUNS]  (RUNS defaults to 15)
 #   e.g. bench/startup/run.sh build/dev 21
 #
 # Each program runs headless (QT_QPA_PLATFORM=offscreen) with
 # VANTOR_QUIT_WHEN_SHOWN set, so it quits right after its first window is
 # shown (ui_common/quit_when_shown.h); the time is the whole run,
-# start to exit. Every run gets a fresh, empty HOME and XDG folders under a
+# start to exit. With --x11 each runs instead as on a desktop: on a virtual
+# X screen (Xvfb), with a session bus (dbus-daemon), until its window is
+# mapped and first exposed. Every run gets a fresh, empty HOME and XDG folders under a
 # temporary folder, so the player's own settings, history and lock are never
 # touched and no run starts from what another left. Needs /usr/bin/time
 # (GNU).
 set -euo pipefail
 
-[ "$#" -ge 1 ] || { sed -n '2,17p' "$0" >&2; exit 2; }
+x11=false
+if [ "${1:-}" = --x11 ]; then x11=true; shift; fi
+[ "$#" -ge 1 ] || { sed -n '2,20p' "$0" >&2; exit 2; }
 bin="$(cd "$1" && pwd)/bin"
 runs="${2:-15}"
 programs=(Broadside Helmplot startup_minimal_window)
@@ -36,6 +40,23 @@ runtime_base="$work"
 if [ -d /dev/shm ] && [ -w /dev/shm ]; then runtime_base="$(mktemp -d -p /dev/shm)"; fi
 trap 'rm -rf "$work" "$runtime_base"' EXIT
 
+# What a desktop gives a program: a display and a session bus.
+platform=(QT_QPA_PLATFORM=offscreen)
+if $x11; then
+  for tool in Xvfb dbus-daemon; do
+    command -v "$tool" > /dev/null || { echo "--x11 needs $tool" >&2; exit 2; }
+  done
+  Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp -noreset \
+    > "$work/display" 2> /dev/null &
+  xvfb_pid=$!
+  dbus-daemon --session --fork --print-address=1 --print-pid=1 > "$work/bus"
+  bus_pid="$(sed -n 2p "$work/bus")"
+  trap 'kill "$xvfb_pid" "$bus_pid" 2> /dev/null; rm -rf "$work" "$runtime_base"' EXIT
+  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+  platform=(QT_QPA_PLATFORM=xcb DISPLAY=":$(head -n 1 "$work/display")"
+            DBUS_SESSION_BUS_ADDRESS="$(head -n 1 "$work/bus")")
+fi
+
 # One run of $1: prints "milliseconds kilobytes".
 run_once() {
   local home="$work/home"
@@ -48,7 +69,7 @@ run_once() {
   env -i PATH="$PATH" HOME="$home" USER="${USER:-bench}" LANG=C.UTF-8 \
     XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" \
     XDG_CACHE_HOME="$home/cache" XDG_RUNTIME_DIR="$runtime" \
-    QT_QPA_PLATFORM=offscreen VANTOR_QUIT_WHEN_SHOWN=1 \
+    "${platform[@]}" VANTOR_QUIT_WHEN_SHOWN=1 \
     /usr/bin/time -f %M -o "$work/rss" "$bin/$1" > /dev/null 2> "$work/err" ||
     { echo "$1 failed:" >&2; cat "$work/err" >&2; exit 1; }
   end=$(date +%s%N)

@@ -34,7 +34,10 @@ void ReportLoadFailure(const ProgramRecord& program, const std::string& error,
 int RunProgramInApplication(const ProgramRun& program,
                             const MessageSink& show_message) {
   const QString name = QString::fromUtf8(program.record.name);
-  QLockFile running_copy(RunningCopyLockPath(name));
+  const RunningCopyAddress address{
+      .application_id = QString::fromUtf8(program.record.application_id),
+      .lock_path = RunningCopyLockPath(name)};
+  QLockFile running_copy(address.lock_path);
   bool locked = false;
   if (program.one_copy_at_a_time) {
     // Only a live copy holds the lock: a lock left by a copy that crashed
@@ -46,7 +49,7 @@ int RunProgramInApplication(const ProgramRun& program,
       show_message(nullptr, kAlreadyRunning);
       const int status = ExitAfterMessages(0);
       // The player wanted the window: after OK, the running copy's.
-      CallRunningCopyToTheFront(RunningCopySocketName(name));
+      CallRunningCopyToTheFront(address);
       return status;
     }
     // A lock file that cannot be written (no such directory, no
@@ -63,8 +66,8 @@ int RunProgramInApplication(const ProgramRun& program,
                                          .show_message = show_message,
                                          .saving = ProgramHistorySaving()});
   if (!window) return ExitAfterMessages(1);
-  if (locked) AnswerCallsToTheFront(window.get(), RunningCopySocketName(name));
   window->show();
+  if (locked) AnswerCallsToTheFront(window.get(), address);
   return QApplication::exec();
 }
 

@@ -2,8 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 // The per-user lock file that tells a second copy of a program that one is
-// running (ProgramDescription::one_copy_at_a_time), and the name the running
-// copy answers on.
+// running (ProgramDescription::one_copy_at_a_time).
 #pragma once
 
 #include "ui_common/internal/inside_ui_common.h"
@@ -16,10 +15,5 @@ namespace vantor {
 // when there is none (running_copy_unix.cpp); on Windows in the user's
 // temporary folder (running_copy_win.cpp).
 QString RunningCopyLockPath(const QString& program);
-
-// The name of the local socket on which the running copy answers a refused
-// copy's call to the front (running_copy_call.h): "<program>.socket" beside
-// the lock, or on Windows a pipe named for the program and the user.
-QString RunningCopySocketName(const QString& program);
 
 }  // namespace vantor

@@ -1,14 +1,16 @@
 // SPDX-FileCopyrightText: 2026 The Vantor table aids developers
 // SPDX-License-Identifier: MIT
 
-// No local sockets here: no running copy is ever called to the front.
+// No session bus and no window system to ask: no running copy is ever
+// called to the front.
 #include "ui_common/internal/running_copy_call.h"
 
 namespace vantor {
 
-void AnswerCallsToTheFront(QWidget*, const QString&) {}
+void AnswerCallsToTheFront(QWidget*, const RunningCopyAddress&) {}
 
-bool CallRunningCopyToTheFront(const QString&, std::chrono::milliseconds) {
+bool CallRunningCopyToTheFront(const RunningCopyAddress&,
+                               std::chrono::milliseconds) {
   return false;
 }
 

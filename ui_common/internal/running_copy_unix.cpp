@@ -22,10 +22,4 @@ QString RunningCopyLockPath(const QString& program) {
   return QDir(directory).filePath(name);
 }
 
-QString RunningCopySocketName(const QString& program) {
-  QString path = RunningCopyLockPath(program);
-  path.chop(QStringLiteral(".lock").size());
-  return path + QStringLiteral(".socket");
-}
-
 }  // namespace vantor

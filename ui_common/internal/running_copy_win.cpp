@@ -14,10 +14,4 @@ QString RunningCopyLockPath(const QString& program) {
   return QDir(QDir::tempPath()).filePath(program + QStringLiteral(".lock"));
 }
 
-QString RunningCopySocketName(const QString& program) {
-  // Pipes are seen by every user of the machine: name the user.
-  return QStringLiteral("%1-%2").arg(
-      program, qEnvironmentVariable("USERNAME", QStringLiteral("user")));
-}
-
 }  // namespace vantor

@@ -18,6 +18,7 @@ inline constexpr ProgramRecord kStandInRecord{
     .licence = "MIT",
     .copyright = "Copyright (c) 2026 The stand-in's testers",
     .desktop_file_name = "vantor-stand-in",
+    .application_id = "test.vantor.stand_in",
 };
 
 }  // namespace vantor::testing

@@ -52,7 +52,8 @@ const ProgramDescription<Tables, TestWindow> kProgram{
                .version = "1.2.3",
                .licence = "MIT",
                .copyright = "Copyright (c) 2026 Testers",
-               .desktop_file_name = "prog"},
+               .desktop_file_name = "prog",
+               .application_id = "test.vantor.prog"},
     .data_files = kFiles,
     .load = LoadTables};
 
