@@ -10,6 +10,8 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDir>
+#include <QFileInfo>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
@@ -33,6 +35,16 @@ QString ObjectPath(const QString& application_id) {
   path.replace(QLatin1Char('.'), QLatin1Char('/'));
   path.replace(QLatin1Char('-'), QLatin1Char('_'));
   return path;
+}
+
+// Whether this session has a bus: an address given, or the user's bus in
+// the runtime folder. Without one, libdbus would start a bus of its own for
+// the display, only for this program to talk to itself on it.
+bool SessionBusIsThere() {
+  if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) return true;
+  const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+  return !runtime.isEmpty() && QFileInfo::exists(QDir(runtime).filePath(
+                                   QStringLiteral("bus")));
 }
 
 // What the running copy exports: Activate and Open bring the window to the
@@ -73,6 +85,7 @@ class FrontDoor : public QObject {
 
 void AnswerCallsToTheFront(QWidget* window,
                            const RunningCopyAddress& address) {
+  if (!SessionBusIsThere()) return;
   QDBusConnection bus = QDBusConnection::sessionBus();
   if (!bus.isConnected()) return;
   auto* door = new FrontDoor(window);
@@ -91,6 +104,7 @@ void AnswerCallsToTheFront(QWidget* window,
 
 bool CallRunningCopyToTheFront(const RunningCopyAddress& address,
                                std::chrono::milliseconds timeout) {
+  if (!SessionBusIsThere()) return false;
   QDBusConnection bus = QDBusConnection::sessionBus();
   if (!bus.isConnected()) return false;
   QDBusMessage call = QDBusMessage::createMethodCall(

@@ -97,8 +97,11 @@ class RunningCopyCallTest : public ::testing::Test {
   // Calls from the caller program while this one runs the event loop;
   // whether the call was answered.
   static bool Call(const RunningCopyAddress& address,
-                   milliseconds timeout = std::chrono::seconds(1)) {
+                   milliseconds timeout = std::chrono::seconds(1),
+                   const QProcessEnvironment& environment =
+                       QProcessEnvironment::systemEnvironment()) {
     QProcess caller;
+    caller.setProcessEnvironment(environment);
     StartCaller(caller, address, timeout);
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return caller.state() == QProcess::NotRunning; }, 10000));
@@ -152,6 +155,12 @@ TEST_F(RunningCopyCallTest, NoRunningCopyLeavesTheCallerFreeToEnd) {
   ASSERT_TRUE(lock.tryLock(0));
   EXPECT_FALSE(Call(address));
 #else
+  // No session bus at all: nothing is called, and no bus is started for
+  // the call.
+  QProcessEnvironment no_bus = QProcessEnvironment::systemEnvironment();
+  no_bus.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+  no_bus.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder_.path());
+  EXPECT_FALSE(Call(address, std::chrono::seconds(1), no_bus));
   // Another program holds the name and answers with an error.
   QDBusConnection stranger = QDBusConnection::connectToBus(
       QDBusConnection::SessionBus, QStringLiteral("stranger"));
