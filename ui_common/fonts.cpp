@@ -3,6 +3,8 @@
 
 #include "ui_common/fonts.h"
 
+#include <QFontDatabase>
+#include <algorithm>
 #include <array>
 
 namespace vantor {
@@ -36,7 +38,19 @@ QStringList FallbackFamilies(const QString& family) {
 
 QFont NamedFont(const QString& family, qreal points, FontStyle style) {
   QFont font;
-  font.setFamilies(FallbackFamilies(family));
+  // One family, the one that will draw: Qt asks the system for a family's
+  // fallbacks (fontconfig's sorted list of every font, the costliest
+  // step of a start) whenever a font names more than one or the first is
+  // missing, and once more for each size and style. A glyph the family
+  // lacks still comes from another font, looked up when it is drawn.
+  const QStringList families = FallbackFamilies(family);
+  const QStringList installed = QFontDatabase::families();
+  const auto drawing = std::find_if(
+      families.begin(), families.end(), [&installed](const QString& name) {
+        return installed.contains(name, Qt::CaseInsensitive);
+      });
+  font.setFamilies(drawing == families.end() ? families
+                                             : QStringList{*drawing});
   font.setPointSizeF(points);
   font.setBold(style.bold);
   font.setItalic(style.italic);

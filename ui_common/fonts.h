@@ -4,10 +4,11 @@
 // The fonts of both windows, each with fallbacks for Linux.
 //
 // The windows were laid out for an 8-point dialog font and name Windows
-// fonts for their big controls. Each named font is asked for by its Windows
-// family first, then a metric-compatible family that Linux has (Liberation
-// Sans for Arial), and always DejaVu Sans last, so captions fit their boxes
-// everywhere and a machine without Liberation still draws every text.
+// fonts for their big controls. Each named font is drawn in its Windows
+// family where the machine has it, else in a metric-compatible family that
+// Linux has (Liberation Sans for Arial), else DejaVu Sans, so captions fit
+// their boxes everywhere and a machine without Liberation still draws every
+// text.
 #pragma once
 
 #include <QFont>
@@ -27,8 +28,10 @@ struct FontStyle {
   bool italic = false;
 };
 
-// `family` with its fallbacks at `points`, hinted vertically only, so its
-// text is as wide on every platform as the font's design makes it.
+// The first of FallbackFamilies(`family`) that this machine has (all of
+// them, for Qt to choose, where it has none), at `points`, hinted
+// vertically only, so its text is as wide on every platform as the font's
+// design makes it.
 QFont NamedFont(const QString& family, qreal points, FontStyle style = {});
 
 // 8-point Arial-metric: the programs' base font.

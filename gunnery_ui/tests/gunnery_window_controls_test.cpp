@@ -25,6 +25,7 @@
 #include "gunnery/load_card_data.h"
 #include "gunnery_ui/tests/gunnery_window_fixture.h"
 #include "gunnery_ui/up_down.h"
+#include "ui_common/fonts.h"
 #include "ui_common/layout_table.h"
 #include "ui_common/testing/window_toolkit.h"
 
@@ -101,12 +102,14 @@ TEST_F(GunneryWindowControlsTest, FontsAndColoursAsDesigned) {
   for (const char* name : {"cmdDrawCard", "cmdShuffle"}) {
     SCOPED_TRACE(name);
     const QFont font = Button(name)->font();
-    EXPECT_EQ(font.families().value(0), "MS Sans Serif");
+    EXPECT_TRUE(FallbackFamilies(QStringLiteral("MS Sans Serif"))
+                    .contains(QFontInfo(font).family()));
     EXPECT_EQ(font.pointSizeF(), 18.0);
     EXPECT_TRUE(font.bold());
   }
   auto* banner = Find<QLabel>("lblReshuffle");
-  EXPECT_EQ(banner->font().families().value(0), "Arial Black");
+  EXPECT_TRUE(FallbackFamilies(QStringLiteral("Arial Black"))
+                  .contains(QFontInfo(banner->font()).family()));
   EXPECT_EQ(banner->font().pointSizeF(), 27.75);
   EXPECT_TRUE(banner->font().bold());
   EXPECT_EQ(banner->alignment(), Qt::AlignCenter);

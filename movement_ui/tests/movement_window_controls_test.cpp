@@ -16,8 +16,9 @@
 #include <QTest>
 
 #include "movement_ui/tests/movement_window_fixture.h"
-#include "ui_common/testing/window_toolkit.h"
+#include "ui_common/fonts.h"
 #include "ui_common/layout_table.h"
+#include "ui_common/testing/window_toolkit.h"
 
 namespace vantor::testing {
 namespace {
@@ -152,7 +153,8 @@ TEST_F(MovementWindowControlsTest, ResultBoxesAsDesigned) {
   EXPECT_EQ(button.pointSizeF(), 14.25);
   EXPECT_TRUE(button.bold());
   EXPECT_TRUE(button.italic());
-  EXPECT_EQ(button.families().value(0), "Verdana");
+  EXPECT_TRUE(FallbackFamilies(QStringLiteral("Verdana"))
+                  .contains(QFontInfo(button).family()));
 }
 
 TEST_F(MovementWindowControlsTest, FocusOrderFollowsTheDesign) {

@@ -38,7 +38,12 @@ TEST(FontsTest, EveryNamedFontFallsBackToDejaVuSans) {
 TEST(FontsTest, NamedFontHasItsSizeAndStyle) {
   const QFont font =
       NamedFont(QStringLiteral("Verdana"), 14.25, {.bold = true, .italic = true});
-  EXPECT_EQ(font.families(), FallbackFamilies(QStringLiteral("Verdana")));
+  // One family, the first of the fallbacks this machine has, and the one
+  // that draws.
+  ASSERT_EQ(font.families().size(), 1);
+  EXPECT_TRUE(FallbackFamilies(QStringLiteral("Verdana"))
+                  .contains(font.families().constFirst()));
+  EXPECT_EQ(QFontInfo(font).family(), font.families().constFirst());
   EXPECT_DOUBLE_EQ(font.pointSizeF(), 14.25);
   EXPECT_TRUE(font.bold());
   EXPECT_TRUE(font.italic());
@@ -49,7 +54,8 @@ TEST(FontsTest, NamedFontHasItsSizeAndStyle) {
 
 TEST(FontsTest, TheBaseFontIsEightPointArialMetric) {
   const QFont base = BaseFont();
-  EXPECT_EQ(base.families(), FallbackFamilies(QStringLiteral("Arial")));
+  EXPECT_TRUE(FallbackFamilies(QStringLiteral("Arial"))
+                  .contains(QFontInfo(base).family()));
   EXPECT_DOUBLE_EQ(base.pointSizeF(), 8);
   // Without Arial, Linux draws it in Liberation Sans, which has Arial's
   // widths; the windows' captions were measured for those.
