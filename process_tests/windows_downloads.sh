@@ -8,8 +8,9 @@
 #     line ends), and the project's source archive, whose name and Qt's
 #     source README.txt gives; the notices name the runtime libraries
 #     linked in; each program is a 64-bit GUI program that imports only
-#     Windows' own DLLs and carries Qt's Windows styles, the icon and its
-#     version information, which names its licences;
+#     Windows' own DLLs, none of Direct3D's (neither window draws with it),
+#     and carries Qt's Windows styles, the icon and its version
+#     information, which names its licences;
 #   - unzipped, each program starts; a draw and a Basic result are made with
 #     the keyboard, Ctrl+H, Ctrl+A, Ctrl+C copy the history, and the copied
 #     rows are the data files' lines for the card, row, sector and die roll
@@ -86,6 +87,9 @@ for program in Broadside Helmplot; do
   while read -r dll; do
     # Windows' API sets (api-ms-win-*) are names Windows resolves itself.
     [[ "$dll" == api-ms-win-* ]] && continue
+    case "$(tr '[:upper:]' '[:lower:]' <<< "$dll")" in
+      d3d*|dxgi*) fail "$program.exe imports $dll, but neither window draws with Direct3D" ;;
+    esac
     grep -qx "$(tr '[:upper:]' '[:lower:]' <<< "$dll")" <<< "$system_dlls" ||
       fail "$program.exe imports $dll, which Windows does not provide"
   done < <(awk '/DLL Name:/ { print $3 }' <<< "$headers")
