@@ -14,7 +14,9 @@
 #   - unzipped, each program starts; a draw and a Basic result are made with
 #     the keyboard, Ctrl+H, Ctrl+A, Ctrl+C copy the history, and the copied
 #     rows are the data files' lines for the card, row, sector and die roll
-#     they name; Broadside keeps its placement in the registry;
+#     they name; a second Broadside is refused and, after OK, brings the
+#     running one's window to the front; Broadside keeps its placement in
+#     the registry;
 #   - setup.exe /S installs both under Program Files with Start-menu entries
 #     and an entry in Windows' installed programs; the installed programs
 #     start, the source archive installed beside them is the zip's;
@@ -65,7 +67,9 @@ for text in README.txt LICENSE.txt LICENSE-LGPL-3.0.txt LICENSE-GPL-3.0.txt THIR
 done
 # What a player needs to relink the programs with another Qt: their source
 # (the archive holds the Qt patches and options) and where Qt's is.
-tar -tzf "$player_dir/$source_archive" | grep -qx "vantor-table-aids-$version/scripts/qt_for.sh" ||
+# (grep reads the whole list: with -q it would stop at the match and tar,
+# cut off, would fail the pipe.)
+tar -tzf "$player_dir/$source_archive" | grep -x "vantor-table-aids-$version/scripts/qt_for.sh" > /dev/null ||
   fail "$source_archive does not hold the source"
 for words in "$source_archive" "https://snapshot.debian.org/package/qt6-base/" "scripts/windows.sh" \
     "History folder...\" in the main window's right-click menu"; do
@@ -209,6 +213,41 @@ if [ "$special" != Reshuffle ]; then
     fail "card $card, row $row: $hull hull boxes in the history"
 fi
 echo "Broadside.exe: drew card $card, row $row: $hull hull boxes, '$special', as BBData.txt says"
+# A second Broadside is refused while this one runs, and after OK in its
+# box the running copy's window comes back to the front: over its own
+# history window here, which had the keyboard.
+first_pid="$program_pid"
+xdotool windowfocus --sync "$window" key ctrl+h
+history="$(wine_window "^Broadside History\$")"
+xdotool windowfocus --sync "$history"
+start_wine_program "C:\\Games\\$folder\\Broadside.exe"
+second_pid="$program_pid"
+box="$(wine_window "^Multiple Instance Error\$")"
+xdotool windowfocus --sync "$box" key Return
+for _ in $(seq 1 100); do
+  kill -0 "$second_pid" 2> /dev/null || break
+  sleep 0.1
+done
+! kill -0 "$second_pid" 2> /dev/null || fail "the refused Broadside kept running after OK"
+for _ in $(seq 1 30); do
+  [ "$(xdotool getwindowfocus)" = "$window" ] && break
+  sleep 0.1
+done
+[ "$(xdotool getwindowfocus)" = "$window" ] ||
+  fail "after OK the running Broadside's window did not come to the front"
+echo "Broadside.exe: a second copy refused, and the running one brought to the front after OK"
+program_pid="$first_pid"
+# Wine gives the keys to the window it made active last: a click on the
+# history window makes it that one, and Alt+F4 then closes it.
+xdotool mousemove --window "$history" 40 40 click 1
+sleep 0.3
+xdotool key alt+F4
+for _ in $(seq 1 100); do
+  [ -z "$(xdotool search --onlyvisible --name "^Broadside History\$" 2> /dev/null)" ] && break
+  sleep 0.1
+done
+[ -z "$(xdotool search --onlyvisible --name "^Broadside History\$" 2> /dev/null)" ] ||
+  fail "Alt+F4 did not close Broadside History"
 close_program "$window"
 placement="$(registry 'HKCU\Software\Vantor\Broadside\Settings')"
 grep -q 'MainLeft' <<< "$placement" || fail "no placement in the registry: $placement"

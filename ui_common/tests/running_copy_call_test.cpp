@@ -116,25 +116,21 @@ class RunningCopyCallTest : public ::testing::Test {
 #endif
 };
 
-// Minimised (and on Linux behind another window), the running copy's window
-// comes back and takes the keyboard.
+#ifndef Q_OS_WIN
+// Minimised and behind another window, the running copy's window comes back
+// and takes the keyboard. (On Windows the suites run headless, where a
+// window has no Win32 window for another process to find; the downloads'
+// own test brings a real one forward.)
 TEST_F(RunningCopyCallTest, ACallBringsTheWindowToTheFront) {
   const RunningCopyAddress address = Address();
-  // The lock the running copy holds, naming this process.
-  QLockFile lock(address.lock_path);
-  ASSERT_TRUE(lock.tryLock(0));
   QWidget running;
   running.setWindowTitle(QStringLiteral("Vantor Gunnery Cards"));
   running.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&running));
-#ifndef Q_OS_WIN
-  // On Windows the first shown window of the process is taken for its main
-  // one: this process has only the one.
   QWidget other;
   other.show();
   testing::MakeActive(&other);
   ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
-#endif
   running.showMinimized();
   Answer(&running, address);
 
@@ -142,6 +138,7 @@ TEST_F(RunningCopyCallTest, ACallBringsTheWindowToTheFront) {
   EXPECT_TRUE(QTest::qWaitForWindowActive(&running));
   EXPECT_FALSE(running.isMinimized());
 }
+#endif
 
 TEST_F(RunningCopyCallTest, NoRunningCopyLeavesTheCallerFreeToEnd) {
   const RunningCopyAddress address = Address();
