@@ -214,12 +214,16 @@ if [ "$special" != Reshuffle ]; then
 fi
 echo "Broadside.exe: drew card $card, row $row: $hull hull boxes, '$special', as BBData.txt says"
 # A second Broadside is refused while this one runs, and after OK in its
-# box the running copy's window comes back to the front: over its own
-# history window here, which had the keyboard.
+# box the running copy's window comes back to the front, over its own
+# history window, which had the keyboard. Without a window manager Wine
+# gives the keys to the window in front whichever X window has the focus:
+# Alt+F4 then closes the main window, and so the program (with the history
+# window in front it would close only that one).
 first_pid="$program_pid"
 xdotool windowfocus --sync "$window" key ctrl+h
 history="$(wine_window "^Broadside History\$")"
-xdotool windowfocus --sync "$history"
+xdotool mousemove --window "$history" 40 40 click 1
+sleep 0.5
 start_wine_program "C:\\Games\\$folder\\Broadside.exe"
 second_pid="$program_pid"
 box="$(wine_window "^Multiple Instance Error\$")"
@@ -229,26 +233,17 @@ for _ in $(seq 1 100); do
   sleep 0.1
 done
 ! kill -0 "$second_pid" 2> /dev/null || fail "the refused Broadside kept running after OK"
-for _ in $(seq 1 30); do
-  [ "$(xdotool getwindowfocus)" = "$window" ] && break
-  sleep 0.1
-done
-[ "$(xdotool getwindowfocus)" = "$window" ] ||
-  fail "after OK the running Broadside's window did not come to the front"
-echo "Broadside.exe: a second copy refused, and the running one brought to the front after OK"
 program_pid="$first_pid"
-# Wine gives the keys to the window it made active last: a click on the
-# history window makes it that one, and Alt+F4 then closes it.
-xdotool mousemove --window "$history" 40 40 click 1
-sleep 0.3
+sleep 1
 xdotool key alt+F4
 for _ in $(seq 1 100); do
-  [ -z "$(xdotool search --onlyvisible --name "^Broadside History\$" 2> /dev/null)" ] && break
+  kill -0 "$program_pid" 2> /dev/null || break
   sleep 0.1
 done
-[ -z "$(xdotool search --onlyvisible --name "^Broadside History\$" 2> /dev/null)" ] ||
-  fail "Alt+F4 did not close Broadside History"
-close_program "$window"
+! kill -0 "$program_pid" 2> /dev/null ||
+  fail "after OK the running Broadside's window was not in front (Alt+F4 did not close it)"
+program_pid=""
+echo "Broadside.exe: a second copy refused, and the running one in front after OK"
 placement="$(registry 'HKCU\Software\Vantor\Broadside\Settings')"
 grep -q 'MainLeft' <<< "$placement" || fail "no placement in the registry: $placement"
 
