@@ -74,10 +74,18 @@
   // not keep the history, that it lasts only this visit.
   const status = document.getElementById("status");
   const statusParts = { dataFiles: "", storage: "" };
+  // Each part on a line of its own, so that the bar never grows a row
+  // (the window's scale is set once, as it starts): cut short with an
+  // ellipsis where the bar is narrow, whole in the tooltip.
   function showStatus(part, text) {
     statusParts[part] = text;
-    status.textContent = [statusParts.dataFiles, statusParts.storage]
-      .filter(Boolean).join(" · ");
+    const lines = [statusParts.dataFiles, statusParts.storage].filter(Boolean);
+    status.replaceChildren(...lines.map(function (line) {
+      const span = document.createElement("span");
+      span.textContent = line;
+      return span;
+    }));
+    status.title = lines.join("\n");
   }
   function show(text) {
     loading.textContent = text;
