@@ -54,7 +54,7 @@ source_archive() {
   version="$(project_version "$project")"
   epoch="$(source_date_epoch "$project")"
   name="vantor-table-aids-$version-source.tar.gz"
-  tar -C "$project" --exclude-vcs --exclude-vcs-ignores --exclude='./build*' \
+  tar -C "$project" --exclude-vcs --exclude-vcs-ignores --exclude='./build*' --exclude=__pycache__ \
     --sort=name --mtime="@$epoch" --owner=0 --group=0 --numeric-owner \
     --mode='u+rw,go+rX,go-w' --transform "s|^\.|vantor-table-aids-$version|" -cf - . |
     gzip -9n > "$out/$name" || return 1
