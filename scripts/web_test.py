@@ -622,7 +622,9 @@ def test_helmplot(page, url, out, scratch):
     page.press_return()
     check(page.js("Object.keys(localStorage).filter(k => k.includes('OwnDataFiles')).length") == 0,
           "nothing is stored")
-    check(page.js("document.getElementById('status').textContent") == "Shipped sample data",
+    # The status's first line tells which data files serve (a second one
+    # may say the history is kept for this visit only).
+    check(page.js("document.querySelector('#status span').textContent") == "Shipped sample data",
           "the shipped data stay in use")
 
     own = scratch / "own" / "BMDOrdersData.txt"
@@ -632,7 +634,7 @@ def test_helmplot(page, url, out, scratch):
         mine[(5 - 1) * 20 + roll_ - 1] = f"Own orders {roll_}"
     own.write_bytes(("\r\n".join(mine) + "\r\n").encode("latin-1"))
     pick_files(page, [own])
-    page.wait_for("document.getElementById('status').textContent === 'Your own data files' && "
+    page.wait_for("document.querySelector('#status span').textContent === 'Your own data files' && "
                   "!!window.vantorModule", "the reload with own files")
     page.wait_running()
     page.click("txtSector")
@@ -642,7 +644,7 @@ def test_helmplot(page, url, out, scratch):
     check(page.text("txtOrders") == f"Own orders {roll}",
           "after the reload the orders come from the player's own file")
     page.click_page("#shipped-data")
-    page.wait_for("document.getElementById('status').textContent === 'Shipped sample data'",
+    page.wait_for("document.querySelector('#status span').textContent === 'Shipped sample data'",
                   "the reload with the shipped files")
     page.wait_running()
     page.click("txtSector")
