@@ -168,15 +168,19 @@ wine_copied_history() {
   done
   fail "Alt+F4 did not close $title"
 }
+# ended PID: whether the program PID ends within ten seconds.
+ended() {
+  for _ in $(seq 1 100); do
+    kill -0 "$1" 2> /dev/null || return 0
+    sleep 0.1
+  done
+  return 1
+}
 # close_program WINDOW: closes it as a player does (Alt+F4), then waits for
 # the program to end.
 close_program() {
   xdotool windowfocus --sync "$1" key alt+F4
-  for _ in $(seq 1 100); do
-    kill -0 "$program_pid" 2> /dev/null || break
-    sleep 0.1
-  done
-  ! kill -0 "$program_pid" 2> /dev/null || fail "the program did not end after Alt+F4"
+  ended "$program_pid" || fail "the program did not end after Alt+F4"
   program_pid=""
 }
 # cells_of ROW: the tab-separated cells of a copied row, empty ones kept, in
@@ -228,19 +232,11 @@ start_wine_program "C:\\Games\\$folder\\Broadside.exe"
 second_pid="$program_pid"
 box="$(wine_window "^Multiple Instance Error\$")"
 xdotool windowfocus --sync "$box" key Return
-for _ in $(seq 1 100); do
-  kill -0 "$second_pid" 2> /dev/null || break
-  sleep 0.1
-done
-! kill -0 "$second_pid" 2> /dev/null || fail "the refused Broadside kept running after OK"
+ended "$second_pid" || fail "the refused Broadside kept running after OK"
 program_pid="$first_pid"
 sleep 1
 xdotool key alt+F4
-for _ in $(seq 1 100); do
-  kill -0 "$program_pid" 2> /dev/null || break
-  sleep 0.1
-done
-! kill -0 "$program_pid" 2> /dev/null ||
+ended "$program_pid" ||
   fail "after OK the running Broadside's window was not in front (Alt+F4 did not close it)"
 program_pid=""
 echo "Broadside.exe: a second copy refused, and the running one in front after OK"
