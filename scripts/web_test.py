@@ -18,6 +18,10 @@ Serves build/web/ on 127.0.0.1, opens each program's page at tablet size
               Basic result entered with pad taps only (the sector typed,
               corrected with the backspace key, and Enter), the focus never
               leaving Qt's text input, which asks for no system keyboard;
+  storage     the page asks the browser to keep its storage: refused (a
+              fresh profile), the status says the history lasts this visit
+              only; granted (the DevTools permission standing in for an
+              installed page), it says nothing of it;
   wake lock   the page holds a screen wake lock, where Chromium has one;
   Helmplot    Get Result with no sector shows the "Data Missing" box; a
               Basic result for sector 5 shows a die roll and the orders the
@@ -485,6 +489,29 @@ def test_pad_sizes(page, url, out):
         page.screenshot(out / f"helmplot-pad-{name}.png")
 
 
+def test_persistent_storage(page, url):
+    print("Persistent storage")
+    status_lines = ("Array.from(document.querySelectorAll('#status span'))"
+                    ".map(s => s.textContent)")
+    answered = ("typeof window.vantorStoragePersisted === 'boolean' && "
+                "document.querySelectorAll('#status span').length > 0")
+    # A fresh profile: Chromium keeps a site's storage only for a page the
+    # player installed or uses much, and says no.
+    page.open(url + "Helmplot.html", TABLET)
+    page.wait_for(answered, "the answer to the page's request", 30)
+    check(page.js("window.vantorStoragePersisted") is False and
+          page.js(status_lines) == ["Shipped sample data", "History kept for this visit only"],
+          "refused, the status says the history lasts this visit only")
+    # The permission DevTools gives stands in for an installed page.
+    page.send("Browser.grantPermissions", origin=url.rstrip("/"),
+              permissions=["durableStorage"])
+    page.open(url + "Helmplot.html", TABLET)
+    page.wait_for(answered, "the answer to the page's request", 30)
+    check(page.js("window.vantorStoragePersisted") is True and
+          page.js(status_lines) == ["Shipped sample data"],
+          "granted, the history is kept and the status says nothing of it")
+
+
 def test_wake_lock(page, url):
     print("Screen wake lock")
     if not page.js("'wakeLock' in navigator"):
@@ -821,6 +848,7 @@ def main():
         with tempfile.TemporaryDirectory() as scratch, serve(web) as (url, stop), \
                 chromium() as page:
             test_one_module(page, url, web)
+            test_persistent_storage(page, url)
             test_wake_lock(page, url)
             test_broadside(page, url, out)
             test_pad_sizes(page, url, out)
