@@ -29,7 +29,8 @@
 # Qt for WebAssembly is built once from Debian's qtbase source by
 # scripts/qt_for.sh and kept in a cache outside the clone (most of an hour
 # the first time). With --test it then drives the pages in Chromium, headless
-# and in a window on a virtual X screen (scripts/web_test.py).
+# and in a window on a virtual X screen, then in WebKit and Firefox, each in
+# a window there (scripts/web_test.py).
 #
 # Usage: scripts/web.sh [--test]
 set -euo pipefail
@@ -51,7 +52,7 @@ run_test=false
 
 start=$SECONDS
 if $run_test; then
-  # The mouse check runs a Chromium window on a virtual X screen.
+  # The mouse check and the other engines run windows on a virtual X screen.
   "$root/scripts/install_packages.sh" run web web_test --also xvfb --also xdotool
 else
   "$root/scripts/install_packages.sh" run web

@@ -1,11 +1,15 @@
 #!/usr/bin/python3
 # SPDX-FileCopyrightText: 2026 The Vantor table aids developers
 # SPDX-License-Identifier: MIT
-"""Drives the browser build in Chromium: headless as a player on a tablet,
-then in a window with a desktop player's mouse.
+"""Drives the browser build in three engines: in Chromium, headless as a
+player on a tablet, then in a window with a desktop player's mouse; then in
+WebKit and in Firefox, each in a window.
 
-Serves build/web/ on 127.0.0.1, opens each program's page at tablet size
-(1280 x 800 CSS pixels at device ratio 2), and checks:
+Serves build/web/ on 127.0.0.1, opens each program's page in Chromium at
+tablet size (1280 x 800 CSS pixels at device ratio 2), and checks:
+  storage     the page asks to keep its storage for good; granted (through
+              the DevTools protocol, as Chromium grants it to an installed
+              or much-used site), the bar says nothing of it;
   one module  the site holds one .wasm, and both pages load that one;
   Broadside   a DRAW shows hull boxes and a special text of a card that the
               shipped CAData.txt holds for the options picked; a draw with
@@ -18,10 +22,6 @@ Serves build/web/ on 127.0.0.1, opens each program's page at tablet size
               Basic result entered with pad taps only (the sector typed,
               corrected with the backspace key, and Enter), the focus never
               leaving Qt's text input, which asks for no system keyboard;
-  storage     the page asks the browser to keep its storage: refused (a
-              fresh profile), the status says the history lasts this visit
-              only; granted (the DevTools permission standing in for an
-              installed page), it says nothing of it;
   wake lock   the page holds a screen wake lock, where Chromium has one;
   Helmplot    Get Result with no sector shows the "Data Missing" box; a
               Basic result for sector 5 shows a die roll and the orders the
@@ -45,10 +45,35 @@ Serves build/web/ on 127.0.0.1, opens each program's page at tablet size
               each history shows those 10 rows; a click on the OK of the
               "Data Missing" box, which stands mid-screen, closes it; the
               number pad is hidden for a mouse until the bar's button
-              shows it, and then its clicked keys type the sector.
-Screenshots at tablet and phone size land in build/web-test/. Talks to
-Chromium over its DevTools protocol (python3-websocket); never downloads a
-browser. Exits non-zero on the first failure.
+              shows it, and then its clicked keys type the sector; this
+              window's fresh profile has no grant, so the page's storage
+              request is refused, the bar says the history is kept for this
+              visit only, and play goes on.
+Then in WebKit (WebKitGTK's MiniBrowser, through WebKitWebDriver) and in
+Firefox ESR (through its WebDriver BiDi), each in a window of 1280 x 900 on
+a virtual X screen, in a fresh profile (scripts/web_engines.py; where the
+browser's own process crashes, the output says so and it starts again,
+once):
+  both pages  each runs its program; a Broadside DRAW and a Helmplot Basic
+              result made with WebDriver pointer clicks at the places the
+              program's own widget rectangles give, and with the number pad
+              (shown with the bar's button, as for a mouse), each checked
+              against the shipped data files, and the history (the bar's
+              button) shows it; played with a mouse, and in Firefox also
+              with a finger (WebKitGTK's driver delivers a touch as a
+              mouse), every press reaching the page as that pointer;
+  storage     Firefox grants the page's storage request (its testing prefs
+              stand in for the player's yes to its prompt), and the bar says
+              nothing of it; WebKit answers as it does (WebKitGTK has no
+              navigator.storage unless the browser turns its Storage API on:
+              refused), and the bar tells that answer;
+  offline     with the server stopped, both pages open again from the
+              service worker's cache (an engine without service workers is
+              named in the output, not passed over).
+Screenshots at tablet and phone size, and of each page in each engine, land
+in build/web-test/. Talks to Chromium over its DevTools protocol
+(python3-websocket); never downloads a browser. Exits non-zero on the first
+failure, an engine that does not start included, with what it printed.
 
 Usage: scripts/web_test.py [BUILD_WEB_DIR]
 """
@@ -61,7 +86,6 @@ import os
 import pathlib
 import re
 import shutil
-import socket
 import subprocess
 import sys
 import tempfile
@@ -70,8 +94,13 @@ import urllib.request
 
 import websocket  # python3-websocket
 
-ROOT = pathlib.Path(__file__).resolve().parent.parent
-DATA = ROOT / "data"
+# No __pycache__ beside the scripts: the source archive is made from the
+# working tree.
+sys.dont_write_bytecode = True
+from web_engines import (DATA, ROOT, BrowserCrashed, BrowserPage, Failure,  # noqa: E402
+                         card_results, check, drawn_card, firefox, free_port,
+                         shipped_orders, webkit)
+
 TABLET = {"width": 1280, "height": 800, "deviceScaleFactor": 2, "mobile": False}
 PHONE = {"width": 844, "height": 390, "deviceScaleFactor": 3, "mobile": True}
 # Each held either way up.
@@ -88,22 +117,6 @@ CHROMIUM = ["/usr/bin/chromium", "--no-sandbox", "--disable-gpu",
             "--disable-quic", "--no-first-run", "--disable-background-networking",
             "--disable-component-update", "--disable-sync",
             "--use-angle=swiftshader", "--enable-unsafe-swiftshader"]
-
-
-class Failure(Exception):
-    pass
-
-
-def check(condition, what):
-    if not condition:
-        raise Failure(what)
-    print("  ok:", what)
-
-
-def free_port():
-    with socket.socket() as s:
-        s.bind(("127.0.0.1", 0))
-        return s.getsockname()[1]
 
 
 @contextlib.contextmanager
@@ -134,7 +147,7 @@ def serve(directory, port=None):
         stop()
 
 
-class Page:
+class Page(BrowserPage):
     """One Chromium tab over the DevTools protocol."""
 
     def __init__(self, ws_url):
@@ -160,18 +173,6 @@ class Page:
             raise Failure(f"{expression}: {result['exceptionDetails']}")
         return result["result"].get("value")
 
-    def wait_for(self, expression, what, timeout=90):
-        deadline = time.monotonic() + timeout
-        while time.monotonic() < deadline:
-            try:
-                value = self.js(expression)
-            except Failure:
-                value = None
-            if value:
-                return value
-            time.sleep(0.25)
-        raise Failure(f"timed out waiting for {what}; the page said:\n" + self.console())
-
     def console(self):
         """The page's console lines and uncaught errors so far."""
         lines = []
@@ -193,57 +194,10 @@ class Page:
         self.send("Page.navigate", url=url)
         self.wait_running()
 
-    def wait_running(self):
-        self.wait_for("window.vantorModule && "
-                      "typeof vantorModule.vantorWidgetRect === 'function'",
-                      "the program to run")
-
-    def module_call(self, call):
-        return self.js(f"vantorModule.{call}")
-
-    def centre(self, name):
-        """Where on the page, in CSS pixels, a player taps the widget named
-        name: its middle, an option's circle, or the one button of a message
-        box's buttons (at their right end, 30 pixels in)."""
-        across = ("8" if name.startswith("opt") else
-                  "r.width - 30" if name == "qt_msgbox_buttonbox" else "r.width / 2")
-        found = self.wait_for(
-            f"(function(){{const r = vantorModule.vantorWidgetRect({json.dumps(name)});"
-            "if (!r) return null; const c = document.getElementById('qtscreen')"
-            f".getBoundingClientRect(); return [c.left + (r.x + {across}) * vantorScale,"
-            " c.top + (r.y + r.height / 2) * vantorScale];})()", f"widget {name}", 20)
-        return found
-
-    def click(self, name):
-        """Taps the widget, as a finger on a tablet does."""
-        x, y = self.centre(name)
+    def tap(self, x, y):
+        """A finger's tap, as on a tablet."""
         self.send("Input.dispatchTouchEvent", type="touchStart", touchPoints=[{"x": x, "y": y}])
         self.send("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
-        # Longer than a double tap, so the next tap is a tap of its own.
-        time.sleep(0.6)
-
-    def click_page(self, selector):
-        """Taps the page element the CSS selector finds."""
-        x, y = self.js(f"(function(){{const r = document.querySelector({json.dumps(selector)})"
-                       ".getBoundingClientRect(); return [r.left + r.width / 2, r.top + r.height / 2];})()")
-        self.send("Input.dispatchTouchEvent", type="touchStart", touchPoints=[{"x": x, "y": y}])
-        self.send("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
-
-    def rect(self, selector):
-        """The page element's {left, top, right, bottom, width, height}."""
-        return self.js(f"(function(){{const r = document.querySelector({json.dumps(selector)})"
-                       ".getBoundingClientRect(); return {left: r.left, top: r.top, right: r.right,"
-                       " bottom: r.bottom, width: r.width, height: r.height};})()")
-
-    def tap_pad(self, key):
-        """Taps the number pad's key, as a finger does."""
-        self.click_page(f'#pad button[data-key="{key}"]')
-        time.sleep(0.3)
-
-    def focused_element(self):
-        """What has the page's focus: its tag, id and input mode."""
-        return self.js("(function(){const e = document.activeElement;"
-                       "return e ? [e.tagName, e.id, e.inputMode || ''] : null;})()")
 
     def type(self, text):
         for ch in text:
@@ -269,19 +223,7 @@ class Page:
     def history(self):
         """The history window's rows, opened with Ctrl+H: lists of cells."""
         self.press_ctrl("h")
-        text = self.wait_for("vantorModule.vantorWidgetText('tblHistory')",
-                             "the history window", 20)
-        # Tab-separated: the header line, then a line per row.
-        return [line.split("\t") for line in text.splitlines()[1:]]
-
-    def text(self, name):
-        return self.module_call(f"vantorWidgetText({json.dumps(name)})")
-
-    def font_family(self, name):
-        return self.module_call(f"vantorWidgetFontFamily({json.dumps(name)})")
-
-    def boxes(self):
-        return self.module_call("vantorMessageBoxes()")
+        return self.history_rows()
 
     def screenshot(self, path):
         data = self.send("Page.captureScreenshot", format="png")["data"]
@@ -382,9 +324,7 @@ class Mouse:
 
     def click_page(self, selector):
         """Clicks the middle of the page element the CSS selector finds."""
-        self.click_at(selector, *self.page.js(
-            f"(function(){{const r = document.querySelector({json.dumps(selector)})"
-            ".getBoundingClientRect(); return [r.left + r.width / 2, r.top + r.height / 2];})()"))
+        self.click_at(selector, *self.page.element_centre(selector))
 
     def click_at(self, what, x, y):
         ratio = self.page.js("window.devicePixelRatio")
@@ -409,18 +349,6 @@ class Mouse:
         self.xdotool("key", *keys)
         print("  keys", " ".join(keys))
         time.sleep(0.3)
-
-
-def card_results(file_name, rows, column):
-    """Every (hull boxes, special text) that a card of the file gives at the
-    column, whatever the row."""
-    lines = (DATA / file_name).read_text(encoding="latin-1").splitlines()
-    results = set()
-    for card in range(30):
-        block = lines[card * (rows + 1):(card + 1) * (rows + 1)]
-        for row in block[:rows]:
-            results.add((row.split(",")[column].strip(), block[rows]))
-    return results
 
 
 def test_one_module(page, url, web):
@@ -489,27 +417,31 @@ def test_pad_sizes(page, url, out):
         page.screenshot(out / f"helmplot-pad-{name}.png")
 
 
-def test_persistent_storage(page, url):
-    print("Persistent storage")
-    status_lines = ("Array.from(document.querySelectorAll('#status span'))"
-                    ".map(s => s.textContent)")
-    answered = ("typeof window.vantorStoragePersisted === 'boolean' && "
-                "document.querySelectorAll('#status span').length > 0")
-    # A fresh profile: Chromium keeps a site's storage only for a page the
-    # player installed or uses much, and says no.
+def check_storage(page, expected, what):
+    """The page asked the browser to keep its storage for good, and its bar
+    tells the player the answer: nothing where granted, that the history
+    lasts this visit only where refused. expected: the answer the browser
+    must give, or None where either will do."""
+    kept = page.wait_for("typeof window.vantorStoragePersisted === 'boolean' && "
+                         "[vantorStoragePersisted]", "the answer to the page's storage request", 20)[0]
+    # One line a part: the data files, then the storage where refused.
+    status = page.js("Array.from(document.querySelectorAll('#status span'))"
+                     ".map(s => s.textContent)")
+    told = status[1:] == ["History kept for this visit only"]
+    print(f"  {what}: storage kept for good: {kept}; the bar reads {status!r}")
+    check(told != kept and (expected is None or kept == expected),
+          f"{what}: the storage is {'kept' if kept else 'refused'} and the bar "
+          f"{'does not say' if kept else 'says'} the history is kept for this visit only")
+
+
+def test_storage_kept(page, url):
+    print("Storage kept for good")
+    # Chromium keeps the storage of a site that is installed or much used
+    # for good when it asks; a fresh profile's site is neither, so the test
+    # grants it as Chromium would to such a site, before any page opens.
+    page.send("Browser.grantPermissions", origin=url.rstrip("/"), permissions=["durableStorage"])
     page.open(url + "Helmplot.html", TABLET)
-    page.wait_for(answered, "the answer to the page's request", 30)
-    check(page.js("window.vantorStoragePersisted") is False and
-          page.js(status_lines) == ["Shipped sample data", "History kept for this visit only"],
-          "refused, the status says the history lasts this visit only")
-    # The permission DevTools gives stands in for an installed page.
-    page.send("Browser.grantPermissions", origin=url.rstrip("/"),
-              permissions=["durableStorage"])
-    page.open(url + "Helmplot.html", TABLET)
-    page.wait_for(answered, "the answer to the page's request", 30)
-    check(page.js("window.vantorStoragePersisted") is True and
-          page.js(status_lines) == ["Shipped sample data"],
-          "granted, the history is kept and the status says nothing of it")
+    check_storage(page, True, "Chromium, granted")
 
 
 def test_wake_lock(page, url):
@@ -517,24 +449,14 @@ def test_wake_lock(page, url):
     if not page.js("'wakeLock' in navigator"):
         print("  this Chromium has no Screen Wake Lock API: nothing to take")
         return
-    # Headless, Chromium asks the page's permission first.
-    page.send("Browser.grantPermissions", origin=url.rstrip("/"), permissions=["wakeLockScreen"])
+    # Headless, Chromium asks the page's permission first. A grant takes
+    # the place of those before it: durable storage stays granted.
+    page.send("Browser.grantPermissions", origin=url.rstrip("/"),
+              permissions=["wakeLockScreen", "durableStorage"])
     page.open(url + "Helmplot.html", TABLET)
     check(page.wait_for("window.vantorWakeLock && !vantorWakeLock.released && vantorWakeLock.type",
                         "the wake lock", 10) == "screen",
           "the page holds a screen wake lock")
-
-
-def drawn_card(page):
-    """(hull boxes, special text) of the card just drawn; a Reshuffle card
-    stops the deck until Shuffle is pressed, and the next card is drawn.
-    Destroyer at medium range: the second column of CAData.txt's six rows."""
-    if page.text("lblReshuffle") is not None:
-        page.click("cmdShuffle")
-        page.click("cmdDrawCard")
-    shown = (page.text("txtHullBoxes"), page.text("txtSpecial"))
-    print("  drawn:", shown)
-    return shown
 
 
 def test_broadside(page, url, out):
@@ -682,7 +604,7 @@ def test_helmplot(page, url, out, scratch):
           "\"Use the shipped data files\" brings back the shipped table")
 
 
-def test_offline(page, url, stop):
+def test_offline(page, url, stop, size=TABLET):
     print("Offline")
     # Every file in the service worker's cache first.
     page.wait_for("navigator.serviceWorker.controller !== null", "the service worker", 60)
@@ -700,7 +622,7 @@ def test_offline(page, url, stop):
         urllib.request.urlopen(url, timeout=2)
         raise Failure("the server still answers")
     for program in ("Helmplot", "Broadside"):
-        page.open(url + program + ".html", TABLET)
+        page.open(url + program + ".html", size)
         check(page.text("cmdGet" if program == "Helmplot" else "cmdDrawCard") is not None,
               f"{program} opens offline")
 
@@ -763,6 +685,9 @@ def test_desktop_mouse(web, out):
         mouse = Mouse(page, display)
         page.open(url + "Broadside.html")
         print("  Broadside at scale", page.js("vantorScale"))
+        # A fresh profile, nothing granted: the page is refused, and play
+        # goes on below.
+        check_storage(page, False, "Chromium, not granted")
         mouse.find_offset()
         # Options in each of the three frames, across the window.
         picks = ["optFiringShip_3", "optTargetShip_2", "optRange_2"]
@@ -839,16 +764,135 @@ def test_desktop_mouse(web, out):
         page.screenshot(out / "helmplot-pad-desktop.png")
 
 
+def show_pad(page):
+    """Shows the number pad, hidden for a mouse until the bar's button
+    shows it (the choice is remembered). Where the window then no longer
+    fits, the page starts again at a scale that fits."""
+    if page.js("document.getElementById('pad').hidden"):
+        before = page.js("vantorScale")
+        started = page.js("performance.timeOrigin")
+        page.click_page("#pad-toggle")
+        with contextlib.suppress(Failure):
+            page.wait_for(f"performance.timeOrigin !== {started}", "the page to start again", 5)
+        page.wait_running()
+        print(f"  the bar's button shows the pad; the scale went from {before} to {page.js('vantorScale')}")
+    check_pad_layout(page, page.name)
+
+
+def watch_pointers(page):
+    """From now on the page notes the kind of every pointer pressed on it."""
+    page.js("(window.vantorPointers = [], addEventListener('pointerdown', "
+            "e => vantorPointers.push(e.pointerType), {capture: true}))")
+
+
+def check_pointers(page, what):
+    kinds = sorted(set(page.js("window.vantorPointers")))
+    check(kinds == [page.pointer], f"{what}: every press reached the page as a {page.pointer} ({kinds})")
+
+
+def play_broadside(page, url, out):
+    what = f"{page.name}, Broadside with a {page.pointer}"
+    page.open(url + "Broadside.html")
+    check_storage(page, page.storage_granted, what)
+    show_pad(page)
+    watch_pointers(page)
+    # A heavy cruiser firing at a destroyer at medium range, the factor
+    # typed on the pad (a slip put right with its backspace key).
+    picks = ["optFiringShip_1", "optTargetShip_3", "optRange_1"]
+    for name in picks:
+        page.click(name)
+    page.click("txtGunPower")
+    for key in ("1", "Backspace", "8"):
+        page.tap_pad(key)
+    check(page.text("txtGunPower") == "8", f"{what}: the factor reads 8 as typed on the pad")
+    picked = [page.text(name) for name in picks]
+    page.click("cmdDrawCard")
+    shown = drawn_card(page)
+    check(shown in card_results("CAData.txt", 6, 1),
+          f"{what}: DRAW shows {shown}, a card of the shipped CAData.txt")
+    page.screenshot(out / f"broadside-{page.name.lower()}-{page.pointer}.png")
+    page.click_page("#history")
+    draws = [row for row in page.history_rows() if row[1] == "Draw"]
+    print("  row:", draws[-1] if draws else None)
+    check(draws and draws[-1][2:6] == picked + ["8"] and tuple(draws[-1][8:10]) == shown,
+          f"{what}: the history shows the draw, of {picked} at factor 8")
+    check_pointers(page, what)
+
+
+def play_helmplot(page, url, out):
+    what = f"{page.name}, Helmplot with a {page.pointer}"
+    page.open(url + "Helmplot.html")
+    check_storage(page, page.storage_granted, what)
+    show_pad(page)
+    watch_pointers(page)
+    page.click("txtSector")
+    for key in ("5", "3", "Backspace"):
+        page.tap_pad(key)
+    check(page.text("txtSector") == "5", f"{what}: the sector reads 5 as typed on the pad")
+    page.click("cmdGet")
+    roll, orders = page.text("txtDieRoll"), page.text("txtOrders")
+    check(roll in [str(d) for d in range(1, 11)] and orders == shipped_orders(5, int(roll)),
+          f"{what}: Get Result gives the shipped orders for sector 5, roll {roll}")
+    page.screenshot(out / f"helmplot-{page.name.lower()}-{page.pointer}.png")
+    page.click_page("#history")
+    rows = page.history_rows()
+    print("  row:", rows[-1] if rows else None)
+    check(rows and rows[-1][2] == "5" and rows[-1][10:12] == [roll, orders],
+          f"{what}: the history shows the result")
+    check_pointers(page, what)
+
+
+def test_engine(start, web, out):
+    """Both pages in another engine, in a window on a virtual X screen,
+    played with each pointer the engine's driver delivers; then offline.
+    WebKitGTK's web process now and then aborts as the first page draws, on
+    a drawing shader of its own that its Skia fails to compile ("integer is
+    too large: 255"): where the browser's own process crashed, the output
+    says so and the engine starts again, in a fresh profile, once."""
+    try:
+        play_engine(start, web, out)
+    except BrowserCrashed as crash:
+        print(f"  {crash}\n  The browser's own process crashed: it starts again, once")
+        play_engine(start, web, out)
+
+
+def play_engine(start, web, out):
+    with virtual_screen() as display, serve(web) as (url, stop), \
+            start(display, DESKTOP_WINDOW) as page:
+        print(f"{page.version}, in a window of {DESKTOP_WINDOW[0]} x {DESKTOP_WINDOW[1]}"
+              " on a virtual X screen")
+        if page.pointers == ("mouse",):
+            print(f"  {page.name}'s driver has no touch pointer that reaches the page as one:"
+                  " played with the mouse only")
+        try:
+            for pointer in page.pointers:
+                page.pointer = pointer
+                play_broadside(page, url, out)
+                play_helmplot(page, url, out)
+            if page.js("'serviceWorker' in navigator"):
+                test_offline(page, url, stop, size=None)
+            else:
+                print(f"  {page.name} has no service worker here: the pages cannot open offline, "
+                      "and that is not checked")
+        except Failure:
+            # What the page showed when it failed, for whoever reads the log.
+            with contextlib.suppress(Failure, OSError):
+                page.screenshot(out / f"failed-{page.name.lower()}.png")
+            raise
+
+
 def main():
     web = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else ROOT / "build" / "web").resolve()
     out = ROOT / "build" / "web-test"
     out.mkdir(parents=True, exist_ok=True)
+    for old in out.glob("failed-*.png"):
+        old.unlink()
     start = time.monotonic()
     try:
         with tempfile.TemporaryDirectory() as scratch, serve(web) as (url, stop), \
                 chromium() as page:
+            test_storage_kept(page, url)
             test_one_module(page, url, web)
-            test_persistent_storage(page, url)
             test_wake_lock(page, url)
             test_broadside(page, url, out)
             test_pad_sizes(page, url, out)
@@ -856,10 +900,16 @@ def main():
             test_offline(page, url, stop)
             test_new_build(page, url, web, pathlib.Path(scratch))
         test_desktop_mouse(web, out)
+        times = {"Chromium": time.monotonic() - start}
+        for name, engine in (("WebKit", webkit), ("Firefox", firefox)):
+            began = time.monotonic()
+            test_engine(engine, web, out)
+            times[name] = time.monotonic() - began
     except Failure as failure:
         print("FAILED:", failure)
         return 1
-    print(f"Browser test passed in {time.monotonic() - start:.0f} s")
+    print(f"Browser test passed in {time.monotonic() - start:.0f} s ("
+          + ", ".join(f"{name} {seconds:.0f} s" for name, seconds in times.items()) + ")")
     return 0
 
 
