@@ -746,16 +746,7 @@ def test_desktop_mouse(web, out):
         check(page.boxes() == [], "a click on its OK closes it")
 
         check(page.js("document.getElementById('pad').hidden"), "the number pad is hidden for a mouse")
-        before = page.js("vantorScale")
-        started = page.js("performance.timeOrigin")
-        mouse.click_page("#pad-toggle")
-        # Where the window no longer fits beside the pad, the page starts
-        # again at a scale that fits.
-        with contextlib.suppress(Failure):
-            page.wait_for(f"performance.timeOrigin !== {started}", "the page to start again", 5)
-        page.wait_running()
-        check_pad_layout(page, "desktop")
-        print(f"  the scale went from {before} to {page.js('vantorScale')}")
+        show_pad(page, mouse.click_page, "desktop")
         mouse.click("txtSector")
         for key in ("4", "Enter"):
             mouse.click_page(f'#pad button[data-key="{key}"]')
@@ -764,19 +755,20 @@ def test_desktop_mouse(web, out):
         page.screenshot(out / "helmplot-pad-desktop.png")
 
 
-def show_pad(page):
+def show_pad(page, click_page=None, name=None):
     """Shows the number pad, hidden for a mouse until the bar's button
-    shows it (the choice is remembered). Where the window then no longer
-    fits, the page starts again at a scale that fits."""
+    shows it (the choice is remembered), with click_page (the page's own
+    pointer, or a real mouse's). Where the window then no longer fits, the
+    page starts again at a scale that fits."""
     if page.js("document.getElementById('pad').hidden"):
         before = page.js("vantorScale")
         started = page.js("performance.timeOrigin")
-        page.click_page("#pad-toggle")
+        (click_page or page.click_page)("#pad-toggle")
         with contextlib.suppress(Failure):
             page.wait_for(f"performance.timeOrigin !== {started}", "the page to start again", 5)
         page.wait_running()
         print(f"  the bar's button shows the pad; the scale went from {before} to {page.js('vantorScale')}")
-    check_pad_layout(page, page.name)
+    check_pad_layout(page, name or page.name)
 
 
 def watch_pointers(page):
