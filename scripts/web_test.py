@@ -782,12 +782,19 @@ def check_pointers(page, what):
     check(kinds == [page.pointer], f"{what}: every press reached the page as a {page.pointer} ({kinds})")
 
 
-def play_broadside(page, url, out):
-    what = f"{page.name}, Broadside with a {page.pointer}"
-    page.open(url + "Broadside.html")
+def open_to_play(page, url, program):
+    """Opens the program's page, checks its storage answer, shows the pad
+    and starts noting the pointers; returns what the checks are of."""
+    what = f"{page.name}, {program} with a {page.pointer}"
+    page.open(url + program + ".html")
     check_storage(page, page.storage_granted, what)
     show_pad(page)
     watch_pointers(page)
+    return what
+
+
+def play_broadside(page, url, out):
+    what = open_to_play(page, url, "Broadside")
     # A heavy cruiser firing at a destroyer at medium range, the factor
     # typed on the pad (a slip put right with its backspace key).
     picks = ["optFiringShip_1", "optTargetShip_3", "optRange_1"]
@@ -812,11 +819,7 @@ def play_broadside(page, url, out):
 
 
 def play_helmplot(page, url, out):
-    what = f"{page.name}, Helmplot with a {page.pointer}"
-    page.open(url + "Helmplot.html")
-    check_storage(page, page.storage_granted, what)
-    show_pad(page)
-    watch_pointers(page)
+    what = open_to_play(page, url, "Helmplot")
     page.click("txtSector")
     for key in ("5", "3", "Backspace"):
         page.tap_pad(key)
