@@ -27,8 +27,8 @@ const QString kInterface = QStringLiteral("org.freedesktop.Application");
 const QString kActivationToken = QStringLiteral("activation-token");
 const QString kStartupId = QStringLiteral("desktop-startup-id");
 
-// The object path of a reverse-DNS ID, as the desktop entry specification
-// derives it: "vantor.table_aids.broadside" is at
+// The object path of a reverse-DNS ID, the one desktops call
+// org.freedesktop.Application on: "vantor.table_aids.broadside" is at
 // "/vantor/table_aids/broadside".
 QString ObjectPath(const QString& application_id) {
   QString path = QLatin1Char('/') + application_id;
