@@ -13,7 +13,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QObject>
-#include <QPointer>
 #include <QStringList>
 #include <QVariantMap>
 #include <QWidget>
