@@ -7,9 +7,10 @@
 # libraries are also built and tested with AddressSanitizer and UBSan, every
 # fuzz target runs for ten seconds, the rules are tested with the other
 # toolchains, the main suite runs again in the Debian 13 build root, the
-# Windows downloads and the browser pages are built and tested there (each
-# once its Qt is made; see below), and, once both are, scripts/release.sh
-# gathers every download into one release folder; each of these runs even
+# Windows downloads and the browser pages are built and tested there (the
+# root and both Qts are made the first time, and cached), and
+# scripts/release.sh gathers every download into one release folder; each
+# of these runs even
 # when an earlier one failed, so every result is seen, and the script ends
 # by naming the failed steps. Exits non-zero when any step failed.
 set -euo pipefail
@@ -27,7 +28,9 @@ failed=()
 step() {
   local name="$1"
   shift
+  local start=$SECONDS
   "$@" || failed+=("$name")
+  echo "test.sh: $name: $(((SECONDS - start) / 60)) min $(((SECONDS - start) % 60)) s"
 }
 
 main_suite() {
@@ -46,22 +49,6 @@ sanitized_rules() {
       ctest --output-on-failure --parallel "$(nproc)")
 }
 
-# What the Debian 13 build root already holds at the start: the root, Qt
-# for Windows, Qt for the browser. Making one takes up to an hour on two
-# cores, so a run makes at most one of them, in that order, and runs only
-# the steps whose root and Qt were made before it started; it names the
-# steps it leaves for the next run, which goes on from there.
-root_made=false windows_qt_made=false web_qt_made=false
-if [ -n "${CI:-}" ] && "$root/scripts/build_root.sh" --check > /dev/null; then
-  root_made=true
-  if "$root/scripts/build_root.sh" scripts/qt_for.sh windows --check > /dev/null; then
-    windows_qt_made=true
-  fi
-  if "$root/scripts/build_root.sh" scripts/qt_for.sh web --check > /dev/null; then
-    web_qt_made=true
-  fi
-fi
-
 step "main suite (build/test)" main_suite
 
 if [ -n "${CI:-}" ]; then
@@ -74,30 +61,17 @@ if [ -n "${CI:-}" ]; then
   # The same main suite against Debian 13's Qt, in the build root (made
   # here the first time).
   step "main suite in the Debian 13 root (build/root-test)" "$root/scripts/build_root.sh" env CI= ./test.sh
-  # The Windows downloads under Wine and the browser pages in Chromium, both
-  # built in the root, each with a Qt of its own.
-  later=""
-  if ! $root_made; then
-    later="the Windows downloads and the browser pages: the next run builds Qt for Windows"
-  elif ! $windows_qt_made; then
-    step "Qt for Windows (scripts/qt_for.sh windows)" "$root/scripts/build_root.sh" scripts/qt_for.sh windows
-    later="the Windows downloads and the browser pages: the next run tests the downloads and builds Qt for the browser"
-  else
-    step "Windows downloads under Wine (scripts/windows.sh)" "$root/scripts/windows.sh"
-    if ! $web_qt_made; then
-      step "Qt for the browser (scripts/qt_for.sh web)" "$root/scripts/build_root.sh" scripts/qt_for.sh web
-      later="the browser pages: the next run tests them"
-    else
-      step "browser pages in Chromium (scripts/web.sh --test)" "$root/scripts/web.sh" --test
-      # Every download in one release folder, with its checksums: the two
-      # steps above built and tested the Windows downloads and the pages,
-      # which it takes as they are if made from this very source.
-      step "release folder (scripts/release.sh --reuse)" "$root/scripts/release.sh" --reuse
-    fi
-  fi
-  if [ -n "$later" ]; then
-    echo "test.sh: NOT run in this run, which made what they need: $later"
-  fi
+  # The Windows downloads under Wine and the browser pages in Chromium,
+  # WebKit and Firefox, both built in the root, each with a Qt of its own
+  # (made the first time, and kept: about twenty minutes each on two cores).
+  step "Qt for Windows (scripts/qt_for.sh windows)" "$root/scripts/build_root.sh" scripts/qt_for.sh windows
+  step "Windows downloads under Wine (scripts/windows.sh)" "$root/scripts/windows.sh"
+  step "Qt for the browser (scripts/qt_for.sh web)" "$root/scripts/build_root.sh" scripts/qt_for.sh web
+  step "browser pages in three engines (scripts/web.sh --test)" "$root/scripts/web.sh" --test
+  # Every download in one release folder, with its checksums: the two steps
+  # above built and tested the Windows downloads and the pages, which it
+  # takes as they are if made from this very source.
+  step "release folder (scripts/release.sh --reuse)" "$root/scripts/release.sh" --reuse
   if [ "${#failed[@]}" -eq 0 ]; then
     echo "test.sh: every step passed"
   fi
