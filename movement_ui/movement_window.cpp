@@ -169,6 +169,7 @@ void MovementWindow::ShowInputMessage(const InputMessage& message) {
 
 void MovementWindow::ShowResult() {
   const MovementState& state = turn_.State();
+  dieRollBox_->setFont(die_roll_font_);
   ShowResultText(dieRollBox_, QString::number(state.die_roll));
   const QString orders = QString::fromStdString(state.orders);
   ordersBox_->setFont(FontToFit(orders_font_, orders, TextWidth(ordersBox_)));

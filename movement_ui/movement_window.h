@@ -121,7 +121,9 @@ class MovementWindow : public QWidget {
   QLineEdit* ordersBox_ = nullptr;
   HexView* hexView_ = nullptr;
   QPushButton* getResultButton_ = nullptr;
-  // The orders box's own font; orders too long for it are shown smaller.
+  // The result boxes' own fonts, set with the first result; orders too
+  // long for theirs are shown smaller.
+  QFont die_roll_font_;
   QFont orders_font_;
 };
 

@@ -25,10 +25,13 @@ namespace {
 constexpr quint32 kResultBackground = 0xC00000;
 constexpr quint32 kResultText = 0xFFFFFF;
 
-// The two result boxes: read-only white on dark blue, big and bold, centred.
-// They show results only, so they take no focus.
+// The two result boxes: read-only white on dark blue, centred. They show
+// results only, so they take no focus. Their big bold fonts come with the
+// first result (MovementWindow::ShowResult): an empty box draws no text,
+// and a font set on a line edit loads its face at once, which for the
+// 72- and 36-point faces was a twentieth of every start.
 QLineEdit* ResultBox(QWidget* parent, const char* name, const QRect& place,
-                     const QFont& font, const QString& accessible_name) {
+                     const QString& accessible_name) {
   QLineEdit* box = Placed(new QLineEdit(parent), name, place);
   box->setReadOnly(true);
   box->setFocusPolicy(Qt::NoFocus);
@@ -38,7 +41,6 @@ QLineEdit* ResultBox(QWidget* parent, const char* name, const QRect& place,
   palette.setColor(QPalette::Base, ColourFromBgr(kResultBackground));
   palette.setColor(QPalette::Text, ColourFromBgr(kResultText));
   box->setPalette(palette);
-  box->setFont(font);
   // Orders from the player's own tables can be long: the tooltip holds
   // them whole whatever size they are shown at.
   ShowWholeTextAsToolTip(box);
@@ -129,8 +131,9 @@ void MovementWindow::CreateResultsFrame() {
   // "10" at 72 points must fit the box: a narrow face.
   dieRollBox_ =
       ResultBox(resultsFrame_, "txtDieRoll", TwipsRect(180, 600, 1695, 1620),
-                NamedFont(QStringLiteral("Arial Narrow"), 72, {.bold = true}),
                 QStringLiteral("Die Roll Result"));
+  die_roll_font_ =
+      NamedFont(QStringLiteral("Arial Narrow"), 72, {.bold = true});
   Label(resultsFrame_, "Label1_3", QStringLiteral("Hex Side Facing Info:"),
         TwipsRect(1980, 360, 1575, 195), left);
   hexView_ = Placed(new HexView(resultsFrame_), "picHex",
@@ -140,9 +143,8 @@ void MovementWindow::CreateResultsFrame() {
         TwipsRect(180, 2280, 1335, 195), left);
   ordersBox_ =
       ResultBox(resultsFrame_, "txtOrders", TwipsRect(180, 2520, 3495, 855),
-                NamedFont(QStringLiteral("Arial"), 36, {.bold = true}),
                 QStringLiteral("Movement Orders"));
-  orders_font_ = ordersBox_->font();
+  orders_font_ = NamedFont(QStringLiteral("Arial"), 36, {.bold = true});
 }
 
 void MovementWindow::CreateButtons() {

@@ -57,7 +57,8 @@ if $x11; then
             DBUS_SESSION_BUS_ADDRESS="$(head -n 1 "$work/bus")")
 fi
 
-# One run of $1: prints "milliseconds kilobytes".
+# One run of $1: prints "milliseconds kilobytes", the time to a tenth of a
+# millisecond: a start takes a few dozen.
 run_once() {
   local home="$work/home"
   local runtime="$runtime_base/runtime"
@@ -73,7 +74,7 @@ run_once() {
     /usr/bin/time -f %M -o "$work/rss" "$bin/$1" > /dev/null 2> "$work/err" ||
     { echo "$1 failed:" >&2; cat "$work/err" >&2; exit 1; }
   end=$(date +%s%N)
-  echo "$(( (end - start) / 1000000 )) $(tail -1 "$work/rss")"
+  echo "$(awk -v ns=$((end - start)) 'BEGIN { printf "%.1f", ns / 1e6 }') $(tail -1 "$work/rss")"
 }
 
 median() { sort -n | awk '{ v[NR] = $1 } END {

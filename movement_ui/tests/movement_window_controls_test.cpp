@@ -137,6 +137,10 @@ TEST_F(MovementWindowControlsTest, ResultBoxesAsDesigned) {
       {"txtDieRoll", 72, {"Arial Narrow", "Liberation Sans Narrow"}},
       {"txtOrders", 36, {"Arial", "Liberation Sans"}},
   };
+  // The fonts come with the first result.
+  Box("txtSector")->setText("5");
+  SetDice({4});
+  ClickGetResult();
   for (const auto& b : boxes) {
     SCOPED_TRACE(b.name);
     QLineEdit* box = Box(b.name);
