@@ -70,14 +70,16 @@ File OpenForReading(const std::filesystem::path& path) {
 std::string NormaliseLineEnds(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\r') {
-      out.push_back('\n');
-      if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
-    } else {
-      out.push_back(text[i]);
-    }
+  // The runs between carriage returns are copied whole: a file written on
+  // Linux has none, one from Windows one a line.
+  std::size_t start = 0;
+  for (std::size_t cr = text.find('\r'); cr != std::string_view::npos;
+       cr = text.find('\r', start)) {
+    out.append(text.substr(start, cr - start)).push_back('\n');
+    start = cr + 1;
+    if (start < text.size() && text[start] == '\n') ++start;
   }
+  out.append(text.substr(start));
   return out;
 }
 

@@ -14,6 +14,7 @@ namespace vantor {
 namespace {
 
 constexpr std::size_t kShownTextLength = 40;
+constexpr char kCardsNeeded[] = "; 30 cards are needed";
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -88,7 +89,6 @@ std::string CardFileReader::LikelyCause(int card_number) const {
 
 Result<std::int16_t> CardFileReader::ReadItem(int card_number, int row) {
   using ItemResult = Result<std::int16_t>;
-  const std::string needed = "; 30 cards are needed";
   // Blank lines before a number are no item of their own.
   while (!AtEnd() && (IsBlank(text_[position_]) || text_[position_] == '\n')) {
     if (text_[position_] == '\n') ++line_;
@@ -98,13 +98,13 @@ Result<std::int16_t> CardFileReader::ReadItem(int card_number, int row) {
     if (in_card_) {
       return ItemResult::Fail(path_ + " ends in card " +
                               std::to_string(card_number) + ", row " +
-                              std::to_string(row) + needed);
+                              std::to_string(row) + kCardsNeeded);
     }
     if (card_number == 1) {
-      return ItemResult::Fail(path_ + " holds no cards" + needed);
+      return ItemResult::Fail(path_ + " holds no cards" + kCardsNeeded);
     }
     return ItemResult::Fail(path_ + " ends after card " +
-                            std::to_string(card_number - 1) + needed);
+                            std::to_string(card_number - 1) + kCardsNeeded);
   }
   in_card_ = true;
   if (text_[position_] == ',') {
@@ -166,7 +166,7 @@ Result<std::string> CardFileReader::ReadSpecialText(int card_number) {
   if (AtEnd()) {
     return Result<std::string>::Fail(
         path_ + " ends before the special text of card " +
-        std::to_string(card_number) + "; 30 cards are needed");
+        std::to_string(card_number) + kCardsNeeded);
   }
   const std::size_t end = text_.find('\n', position_);
   std::string line = text_.substr(position_, end - position_);
