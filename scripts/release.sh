@@ -88,8 +88,10 @@ windows_current() {
 }
 web_current() { [ -f "$root/build/web/$source_file" ] && same_source "$root/build/web/$source_file"; }
 
-# The Debian package, for this machine's system.
-deb="$("$root/scripts/package.sh" | tee /dev/stderr | tail -n 1)"
+# The Debian package, for this machine's system, its build shown as it
+# goes on standard error as it is (opening /dev/stderr anew would empty a
+# log file that both outputs of the whole run go to).
+deb="$("$root/scripts/package.sh" | tee >(cat >&2) | tail -n 1)"
 [[ "$deb" == */vantor-table-aids_"${version}"_*.deb ]] && [ -f "$deb" ] ||
   { echo "release.sh: scripts/package.sh made no package of $version" >&2; exit 1; }
 log "Debian package built ($((SECONDS - start)) s)"
