@@ -10,6 +10,7 @@
 #include "ui_common/internal/data_folder.h"
 #include "ui_common/internal/running_copy.h"
 #include "ui_common/internal/running_copy_call.h"
+#include "ui_common/internal/show_main_window.h"
 #include "ui_common/program.h"
 
 namespace vantor {
@@ -69,7 +70,7 @@ int RunProgramInApplication(const ProgramRun& program,
                                       .saving = ProgramHistorySaving()})
           .release();
   if (!window) return ExitAfterMessages(1);
-  window->show();
+  ShowMainWindow(*window);
   if (locked) AnswerCallsToTheFront(window, address);
   const int status = QApplication::exec();
   delete window;
