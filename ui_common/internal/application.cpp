@@ -33,8 +33,12 @@ QIcon ProgramIcon() {
 QStringList AddProgramFonts(const std::filesystem::path& folder) {
   const QDir fonts(QFile::decodeName(QByteArray::fromStdString(folder.string())));
   QStringList families;
-  for (const QString& file :
-       fonts.entryList({QStringLiteral("*.ttf")}, QDir::Files, QDir::Name)) {
+  // The extension compared by hand, as a name filter compares it (whatever
+  // its case): Qt matches a name filter with a regular expression, whose
+  // engine a browser compiles the first time it runs, which made most of
+  // this function's time on a page's first visit.
+  for (const QString& file : fonts.entryList(QDir::Files, QDir::Name)) {
+    if (!file.endsWith(QLatin1String(".ttf"), Qt::CaseInsensitive)) continue;
     const int id = QFontDatabase::addApplicationFont(fonts.filePath(file));
     if (id >= 0) families << QFontDatabase::applicationFontFamilies(id);
   }
