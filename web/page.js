@@ -119,17 +119,9 @@
   };
   // The service worker fetches every file of the site to keep it: only
   // once the program runs, so that on a first visit its downloads leave
-  // the network to the program's own, and only once the window's first
-  // painting is on the page (Qt paints in the next frame; the frame after
-  // it follows its showing), so that its fetching and keeping leave the
-  // processor to that painting.
+  // the network to the program's own.
   function registerServiceWorker() {
-    if (!("serviceWorker" in navigator)) return;
-    requestAnimationFrame(function () {
-      requestAnimationFrame(function () {
-        setTimeout(function () { navigator.serviceWorker.register("service-worker.js"); });
-      });
-    });
+    if ("serviceWorker" in navigator) navigator.serviceWorker.register("service-worker.js");
   }
   if (typeof window.vantorEntry !== "function") {
     // The module did not arrive (a network that failed mid-way): a reload
