@@ -155,7 +155,6 @@ while read -r program width height files; do
       -e "s|@DISPLAY_NAME@|$(sed_text "$display_name")|g" \
       -e "s|@SUMMARY@|$(sed_text "$summary")|g" \
       -e "s|@FILES@|$files|g" -e "s|@MODULE_JS@|$module_js|g" \
-      -e "s|@MODULE_WASM@|$wasm|g" -e "s|@MODULE_DATA@|$data|g" \
       -e "s|@QTLOADER_JS@|$qtloader_js|g" -e "s|@PAGE_JS@|$page_js|g" > "$out/$program.html"
 done < "$programs"
 
