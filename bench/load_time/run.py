@@ -63,7 +63,12 @@ DRAWN_PROBE = """
 
 
 def handler_for(directory):
-    zipped = {}
+    # Every file compressed before the first request, as a host keeps its
+    # files: compressed on demand, the module's first request waited for
+    # gzip to go through 9 MB, which the first run's first visit of each
+    # site counted as load time.
+    zipped = {path: gzip.compress(path.read_bytes(), 9)
+              for path in directory.rglob("*") if path.is_file()}
 
     class Handler(http.server.BaseHTTPRequestHandler):
         def do_GET(self):
@@ -111,6 +116,19 @@ def drawn_after(page, url):
     return page.wait_for("window.vantorDrawn", f"{url} drawn", 300)
 
 
+def prepare(page):
+    """A tablet's screen and touch, the slow processor and network, and the
+    probe that times the window's first pixels."""
+    page.send("Page.enable")
+    page.send("Network.enable")
+    page.send("Emulation.setDeviceMetricsOverride", **TABLET)
+    page.send("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+    page.send("Emulation.setCPUThrottlingRate", rate=CPU_SLOWDOWN)
+    page.send("Network.emulateNetworkConditions", offline=False, latency=0,
+              downloadThroughput=BITS_PER_SECOND / 8, uploadThroughput=BITS_PER_SECOND / 8)
+    page.send("Page.addScriptToEvaluateOnNewDocument", source=DRAWN_PROBE)
+
+
 def one_run(browser, port, url):
     """(first, repeat) in milliseconds, in a fresh browser context."""
     context = browser.send("Target.createBrowserContext")["browserContextId"]
@@ -118,14 +136,7 @@ def one_run(browser, port, url):
                           browserContextId=context)["targetId"]
     page = web_test.Page(f"ws://127.0.0.1:{port}/devtools/page/{target}")
     try:
-        page.send("Page.enable")
-        page.send("Network.enable")
-        page.send("Emulation.setDeviceMetricsOverride", **TABLET)
-        page.send("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
-        page.send("Emulation.setCPUThrottlingRate", rate=CPU_SLOWDOWN)
-        page.send("Network.emulateNetworkConditions", offline=False, latency=0,
-                  downloadThroughput=BITS_PER_SECOND / 8, uploadThroughput=BITS_PER_SECOND / 8)
-        page.send("Page.addScriptToEvaluateOnNewDocument", source=DRAWN_PROBE)
+        prepare(page)
         first = drawn_after(page, url)
         page.wait_for("navigator.serviceWorker.controller !== null", "the service worker", 300)
         repeat = drawn_after(page, url)

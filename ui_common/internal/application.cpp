@@ -33,8 +33,12 @@ QIcon ProgramIcon() {
 QStringList AddProgramFonts(const std::filesystem::path& folder) {
   const QDir fonts(QFile::decodeName(QByteArray::fromStdString(folder.string())));
   QStringList families;
-  for (const QString& file :
-       fonts.entryList({QStringLiteral("*.ttf")}, QDir::Files, QDir::Name)) {
+  // The extension compared by hand, as a name filter compares it (whatever
+  // its case): Qt matches a name filter with a regular expression, whose
+  // engine a browser compiles the first time it runs, which made most of
+  // this function's time on a page's first visit.
+  for (const QString& file : fonts.entryList(QDir::Files, QDir::Name)) {
+    if (!file.endsWith(QLatin1String(".ttf"), Qt::CaseInsensitive)) continue;
     const int id = QFontDatabase::addApplicationFont(fonts.filePath(file));
     if (id >= 0) families << QFontDatabase::applicationFontFamilies(id);
   }
@@ -111,6 +115,34 @@ void ConfigureApplication(QApplication& app, const QString& name) {
   app.setWindowIcon(ProgramIcon());
 }
 
+namespace {
+
+// The application and the argument count it keeps a reference to.
+struct Application {
+  Application(int count, char* values[]) : argc(count), app(argc, values) {}
+  int argc;
+  QApplication app;
+};
+
+// RunApplication's part once the application exists.
+int RunInApplication(QApplication& app, const QString& name,
+                     const ProgramRecord& program,
+                     const std::function<int()>& run) {
+  // Names, base font and icon before anything reads the settings store.
+  ConfigureApplication(app, name);
+  const QString unexpected =
+      UnexpectedArgumentsText(QCoreApplication::arguments(), program);
+  if (!unexpected.isEmpty()) {
+    ReportMessage(nullptr, {unexpected, QString::fromUtf8(program.display_name),
+                            Message::Icon::kCritical});
+    return ExitAfterMessages(kUnexpectedArgumentStatus);
+  }
+  QuitWhenShownIfAsked(app);
+  return run();
+}
+
+}  // namespace
+
 int RunApplication(int argc, char* argv[], const ProgramRecord& program,
                    const std::function<int()>& run) {
   IdentifyApplication(program);
@@ -140,18 +172,15 @@ int RunApplication(int argc, char* argv[], const ProgramRecord& program,
     WriteMessageToStandardError({NoDisplayText(name), name});
     return kNoDisplayStatus;
   }
-  QApplication app(argc, argv);
-  // Names, base font and icon before anything reads the settings store.
-  ConfigureApplication(app, name);
-  const QString unexpected =
-      UnexpectedArgumentsText(QCoreApplication::arguments(), program);
-  if (!unexpected.isEmpty()) {
-    ReportMessage(nullptr, {unexpected, QString::fromUtf8(program.display_name),
-                            Message::Icon::kCritical});
-    return ExitAfterMessages(kUnexpectedArgumentStatus);
-  }
-  QuitWhenShownIfAsked(app);
-  return run();
+  // On the heap, with the argument count it refers to: in a browser exec()
+  // never returns but ends the start by unwinding every frame under it,
+  // destructors and all (as WebAssembly's exception handling unwinds), and
+  // the program lives on in the page's event handlers. On a computer it
+  // goes once exec() has returned.
+  auto* const application = new Application(argc, argv);
+  const int status = RunInApplication(application->app, name, program, run);
+  delete application;
+  return status;
 }
 
 }  // namespace vantor

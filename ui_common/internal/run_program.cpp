@@ -10,6 +10,7 @@
 #include "ui_common/internal/data_folder.h"
 #include "ui_common/internal/running_copy.h"
 #include "ui_common/internal/running_copy_call.h"
+#include "ui_common/internal/show_main_window.h"
 #include "ui_common/program.h"
 
 namespace vantor {
@@ -58,17 +59,22 @@ int RunProgramInApplication(const ProgramRun& program,
 
   const std::filesystem::path folder =
       DataFolder(name, program.data_files, program.check);
-  // On the heap, tables and all: in a browser exec() leaves this frame for
-  // good and the program lives on in the page's event handlers, so nothing
-  // the window uses may depend on this frame's memory.
-  const std::unique_ptr<QWidget> window =
-      program.open(folder, WindowContext{.random = ProgramRandomSource(),
-                                         .show_message = show_message,
-                                         .saving = ProgramHistorySaving()});
+  // On the heap, tables and all, and released by hand once exec() has
+  // returned: in a browser exec() never returns but unwinds this frame for
+  // good (see RunApplication), and the program lives on in the page's event
+  // handlers, so nothing the window uses may depend on this frame.
+  QWidget* const window =
+      program
+          .open(folder, WindowContext{.random = ProgramRandomSource(),
+                                      .show_message = show_message,
+                                      .saving = ProgramHistorySaving()})
+          .release();
   if (!window) return ExitAfterMessages(1);
-  window->show();
-  if (locked) AnswerCallsToTheFront(window.get(), address);
-  return QApplication::exec();
+  ShowMainWindow(*window);
+  if (locked) AnswerCallsToTheFront(window, address);
+  const int status = QApplication::exec();
+  delete window;
+  return status;
 }
 
 int RunProgram(int argc, char* argv[], const ProgramRun& program) {

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDir>
 #include <QFile>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -131,12 +132,9 @@ TEST(ApplicationTest, TheIconIsTheShippedPicture) {
   EXPECT_EQ(built_in, shipped);
 }
 
-// A browser's program finds its fonts as files in its fonts folder: each
-// font file there adds its family; other files, and a file named like a
-// font that is none, add nothing; no folder, no fonts.
-TEST(ApplicationTest, ProgramFontsComeFromTheirFolder) {
-  // The Linux tests' Liberation face, or the one the headless platform's
-  // font folder holds (Windows).
+// The Linux tests' Liberation face, or the one the headless platform's
+// font folder holds (Windows); empty where there is neither.
+QString NarrowFontFile() {
   const QStringList candidates = {
       QStringLiteral("/usr/share/fonts/truetype/liberation/LiberationSansNarrow-Bold.ttf"),
       qEnvironmentVariable("QT_QPA_FONTDIR") +
@@ -145,6 +143,14 @@ TEST(ApplicationTest, ProgramFontsComeFromTheirFolder) {
   for (const QString& candidate : candidates) {
     if (QFile::exists(candidate)) font = candidate;
   }
+  return font;
+}
+
+// A browser's program finds its fonts as files in its fonts folder: each
+// font file there adds its family; other files, and a file named like a
+// font that is none, add nothing; no folder, no fonts.
+TEST(ApplicationTest, ProgramFontsComeFromTheirFolder) {
+  const QString font = NarrowFontFile();
   if (font.isEmpty()) GTEST_SKIP() << "no LiberationSansNarrow-Bold.ttf here";
 
   QTemporaryDir folder;
@@ -160,6 +166,27 @@ TEST(ApplicationTest, ProgramFontsComeFromTheirFolder) {
   EXPECT_EQ(AddProgramFonts(path), QStringList{QStringLiteral("Liberation Sans Narrow")});
   EXPECT_EQ(AddProgramFonts(path / "missing"), QStringList{});
   // The suite's other tests measure with the system's fonts alone.
+  QFontDatabase::removeAllApplicationFonts();
+}
+
+// As a name filter "*.ttf" takes them: whatever the case of the extension,
+// and only with the extension.
+TEST(ApplicationTest, ProgramFontsTakeTheExtensionInAnyCase) {
+  const QString font = NarrowFontFile();
+  if (font.isEmpty()) GTEST_SKIP() << "no LiberationSansNarrow-Bold.ttf here";
+
+  QTemporaryDir without_extension;
+  ASSERT_TRUE(without_extension.isValid());
+  ASSERT_TRUE(QFile::copy(font, without_extension.filePath(QStringLiteral("narrowttf"))));
+  ASSERT_TRUE(QDir(without_extension.path()).mkdir(QStringLiteral("folder.ttf")));
+  EXPECT_EQ(AddProgramFonts(QFile::encodeName(without_extension.path()).toStdString()),
+            QStringList{});
+
+  QTemporaryDir upper_case;
+  ASSERT_TRUE(upper_case.isValid());
+  ASSERT_TRUE(QFile::copy(font, upper_case.filePath(QStringLiteral("NARROW.TTF"))));
+  EXPECT_EQ(AddProgramFonts(QFile::encodeName(upper_case.path()).toStdString()),
+            QStringList{QStringLiteral("Liberation Sans Narrow")});
   QFontDatabase::removeAllApplicationFonts();
 }
 
