@@ -27,10 +27,10 @@
 # Installs the Debian packages it needs (scripts/packages/run.txt, web.txt,
 # and web_test.txt for --test).
 # Qt for WebAssembly is built once from Debian's qtbase source by
-# scripts/qt_for.sh and kept in a cache outside the clone (most of an hour
-# the first time). With --test it then drives the pages in Chromium, headless
-# and in a window on a virtual X screen, then in WebKit and Firefox, each in
-# a window there (scripts/web_test.py).
+# scripts/qt_for.sh and kept in a cache outside the clone (five to ten
+# minutes on two cores the first time). With --test it then drives the pages
+# in Chromium, headless and in a window on a virtual X screen, then in WebKit
+# and Firefox, each in a window there (scripts/web_test.py).
 #
 # Usage: scripts/web.sh [--test]
 set -euo pipefail

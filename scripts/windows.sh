@@ -8,7 +8,7 @@
 #
 # Broadside.exe and Helmplot.exe are statically linked with a Qt for Windows
 # built from Debian's own Qt source (scripts/qt_for.sh builds it once, in
-# most of an hour, and keeps it in a cache outside the clone), so they need
+# about ten minutes, and keeps it in a cache outside the clone), so they need
 # no DLLs beside them. Beside them each download carries what that Qt's
 # licence asks for: the project's source archive (which holds the Qt
 # patches and options too), README.txt naming Qt's exact source, the
