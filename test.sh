@@ -10,9 +10,9 @@
 # Windows downloads and the browser pages are built and tested there (the
 # root and both Qts are made the first time, and cached), and
 # scripts/release.sh gathers every download into one release folder; each
-# of these runs even
-# when an earlier one failed, so every result is seen, and the script ends
-# by naming the failed steps. Exits non-zero when any step failed.
+# of these runs even when an earlier one failed, so every result is seen,
+# and the script ends by naming the failed steps, each step saying how long
+# it took. Exits non-zero when any step failed.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 
