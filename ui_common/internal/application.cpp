@@ -49,20 +49,34 @@ QStringList AddProgramFonts(const std::filesystem::path& folder) {
 
 namespace {
 
-const QCommandLineOption kHelpOption(
-    {QStringLiteral("h"), QStringLiteral("help")},
-    QStringLiteral("Shows this help and ends."));
-const QCommandLineOption kVersionOption(
-    {QStringLiteral("v"), QStringLiteral("version")},
-    QStringLiteral("Shows the program's name and version and ends."));
+// Made when first asked for: a start with nothing on its command line
+// never loads Qt's command-line code, a part of Qt the window does not use.
+const QCommandLineOption& HelpOption() {
+  static const QCommandLineOption option(
+      {QStringLiteral("h"), QStringLiteral("help")},
+      QStringLiteral("Shows this help and ends."));
+  return option;
+}
+
+const QCommandLineOption& VersionOption() {
+  static const QCommandLineOption option(
+      {QStringLiteral("v"), QStringLiteral("version")},
+      QStringLiteral("Shows the program's name and version and ends."));
+  return option;
+}
 
 // The program's own options, read as Qt reads its own: one dash or two, a
 // word after either being one option.
 void DescribeOptions(QCommandLineParser& parser, const ProgramRecord& program) {
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   parser.setApplicationDescription(QString::fromUtf8(program.summary) + u'.');
-  parser.addOption(kHelpOption);
-  parser.addOption(kVersionOption);
+  parser.addOption(HelpOption());
+  parser.addOption(VersionOption());
+}
+
+// Only the program itself: nothing to read, as a desktop starts it.
+bool NothingButTheProgram(const QStringList& arguments) {
+  return arguments.size() <= 1;
 }
 
 }  // namespace
@@ -82,13 +96,14 @@ CommandLineRequest ReadCommandLine(QCommandLineParser& parser,
   // Qt's options are unknown here, and refused only once Qt has taken its
   // own: a failed parse still tells which of ours were given.
   parser.parse(arguments);
-  if (parser.isSet(kHelpOption)) return CommandLineRequest::kHelp;
-  if (parser.isSet(kVersionOption)) return CommandLineRequest::kVersion;
+  if (parser.isSet(HelpOption())) return CommandLineRequest::kHelp;
+  if (parser.isSet(VersionOption())) return CommandLineRequest::kVersion;
   return CommandLineRequest::kRun;
 }
 
 QString UnexpectedArgumentsText(const QStringList& arguments,
                                 const ProgramRecord& program) {
+  if (NothingButTheProgram(arguments)) return {};
   QCommandLineParser parser;
   DescribeOptions(parser, program);
   QString problem;
@@ -141,16 +156,11 @@ int RunInApplication(QApplication& app, const QString& name,
   return run();
 }
 
-}  // namespace
-
-int RunApplication(int argc, char* argv[], const ProgramRecord& program,
-                   const std::function<int()>& run) {
-  IdentifyApplication(program);
-  QStringList arguments;
-  for (int i = 0; i < argc; ++i)
-    arguments.append(QString::fromLocal8Bit(argv[i]));
-  // Help and the version need no display, and come before any window,
-  // lock or settings.
+// Help and the version need no display, and come before any window, lock
+// or settings: when asked for, they end the program.
+void AnswerHelpOrVersion(int argc, char* argv[], const QStringList& arguments,
+                         const ProgramRecord& program) {
+  if (NothingButTheProgram(arguments)) return;
   QCommandLineParser parser;
   switch (ReadCommandLine(parser, arguments, program)) {
     case CommandLineRequest::kHelp: {
@@ -164,6 +174,17 @@ int RunApplication(int argc, char* argv[], const ProgramRecord& program,
     case CommandLineRequest::kRun:
       break;
   }
+}
+
+}  // namespace
+
+int RunApplication(int argc, char* argv[], const ProgramRecord& program,
+                   const std::function<int()>& run) {
+  IdentifyApplication(program);
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i)
+    arguments.append(QString::fromLocal8Bit(argv[i]));
+  AnswerHelpOrVersion(argc, argv, arguments, program);
   const QString name = QString::fromUtf8(program.name);
   // Only X11 and Wayland systems can lack a display (CMake says which
   // these are); Windows, macOS and a browser always have one.
