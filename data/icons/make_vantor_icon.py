@@ -2,8 +2,9 @@
 """Draws the Vantor programs' icon: a warship's silhouette on a sea hex.
 
 Writes vantor.png (32 x 32, 16-colour palette, colour 0 transparent),
-vantor.xpm (the same pixels as C source: the window icon the programs build
-in, which Qt reads without an image plugin or libpng), vantor.svg (the same
+vantor_pixels.h (the same pixels as C source, as a QImage holds them: the
+window icon the programs build in, which costs a start no decoding),
+vantor.svg (the same
 shapes, scalable) and vantor.ico (the Windows programs' icon: the same shapes
 drawn at 16, 32 and 48 pixels) beside this script. All come from the one list
 of shapes below, so they never drift apart. Standard library
@@ -156,19 +157,27 @@ def png_bytes(pixels):
             + chunk(b"IEND", b""))
 
 
-def xpm_text():
-    """The 32-pixel icon as an XPM: a C array named vantor_xpm, one
-    character per palette index, index 0 transparent ("None")."""
+def pixels_header():
+    """The 32-pixel icon as C++: each pixel a 32-bit 0xAARRGGBB, rows top
+    down, as QImage's ARGB32 formats hold them in memory. Every pixel is
+    opaque or wholly transparent (0), so the values are premultiplied too."""
     pixels = render()
-    used = sorted({index for row in pixels for index in row})
-    code = {index: chr(ord("a") + index) for index in used}
-    lines = ["/* XPM */", "static const char* const vantor_xpm[] = {",
-             f'"{SIZE} {SIZE} {len(used)} 1",']
-    for index in used:
-        colour = "None" if index == 0 else "#%02X%02X%02X" % PALETTE[index]
-        lines.append(f'"{code[index]} c {colour}",')
-    lines += ['"' + "".join(code[i] for i in row) + '",' for row in pixels]
-    lines[-1] = lines[-1].rstrip(",")
+    words = []
+    for row in pixels:
+        for index in row:
+            if index == 0:
+                words.append(0)
+            else:
+                r, g, b = PALETTE[index]
+                words.append(0xFF000000 | r << 16 | g << 8 | b)
+    lines = ["// Written by make_vantor_icon.py beside it: run that, not an editor.",
+             "#pragma once", "", "#include <cstdint>", "",
+             f"inline constexpr int kVantorIconSize = {SIZE};", "",
+             "// 0xAARRGGBB, premultiplied, rows top down.",
+             "alignas(16) inline constexpr std::uint32_t "
+             "kVantorIconPixels[kVantorIconSize * kVantorIconSize] = {"]
+    for i in range(0, len(words), 6):
+        lines.append("    " + " ".join(f"0x{w:08X}," for w in words[i:i + 6]))
     lines.append("};")
     return "\n".join(lines) + "\n"
 
@@ -231,7 +240,7 @@ def svg_text():
 def main():
     here = pathlib.Path(__file__).resolve().parent
     (here / "vantor.png").write_bytes(png_bytes(render()))
-    (here / "vantor.xpm").write_text(xpm_text(), encoding="ascii")
+    (here / "vantor_pixels.h").write_text(pixels_header(), encoding="ascii")
     (here / "vantor.svg").write_text(svg_text(), encoding="utf-8")
     (here / "vantor.ico").write_bytes(ico_bytes())
 

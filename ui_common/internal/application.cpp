@@ -15,7 +15,7 @@
 #include <QStringList>
 #include <QtGlobal>
 
-#include "data/icons/vantor.xpm"
+#include "data/icons/vantor_pixels.h"
 #include "ui_common/fonts.h"
 #include "ui_common/internal/data_folder.h"
 #include "ui_common/internal/display_session.h"
@@ -25,9 +25,13 @@
 namespace vantor {
 
 QIcon ProgramIcon() {
-  // Built in as an XPM (data/icons/vantor.xpm), an image format QImage
-  // reads from memory by itself, with no image plugin to load at start.
-  return QIcon(QPixmap::fromImage(QImage(vantor_xpm)));
+  // Built in as the pixels themselves (data/icons/vantor_pixels.h), in the
+  // form a pixmap keeps them: nothing to decode or convert at start.
+  const QImage pixels(reinterpret_cast<const uchar*>(kVantorIconPixels),
+                      kVantorIconSize, kVantorIconSize,
+                      kVantorIconSize * sizeof kVantorIconPixels[0],
+                      QImage::Format_ARGB32_Premultiplied);
+  return QIcon(QPixmap::fromImage(pixels));
 }
 
 QStringList AddProgramFonts(const std::filesystem::path& folder) {
