@@ -4,8 +4,6 @@
 #include "gunnery/card_file_reader.h"
 
 #include <charconv>
-#include <limits>
-#include <optional>
 #include <utility>
 
 #include "common/text_file.h"
@@ -30,24 +28,18 @@ enum class WholeNumber { kOk, kNotWhole, kOutOfRange };
 
 // A whole number is an optional sign and at least one digit, nothing else.
 WholeNumber ParseWholeNumber(std::string_view token, std::int16_t& value) {
-  std::string_view digits = token;
-  if (!digits.empty() && (digits.front() == '+' || digits.front() == '-')) {
-    digits.remove_prefix(1);
+  // from_chars takes a minus sign but no plus, and stops at the first
+  // character that is not a digit: the number is whole when it read all.
+  if (token.starts_with('+')) {
+    token.remove_prefix(1);
+    if (token.starts_with('-')) return WholeNumber::kNotWhole;
   }
-  if (digits.empty() ||
-      digits.find_first_not_of("0123456789") != std::string_view::npos) {
+  const char* const end = token.data() + token.size();
+  const auto [stop, error] = std::from_chars(token.data(), end, value);
+  if (error == std::errc::invalid_argument || stop != end) {
     return WholeNumber::kNotWhole;
   }
-  if (token.front() == '+') token.remove_prefix(1);
-  long long number = 0;
-  const auto [end, error] =
-      std::from_chars(token.data(), token.data() + token.size(), number);
-  if (error != std::errc() ||
-      number < std::numeric_limits<std::int16_t>::min() ||
-      number > std::numeric_limits<std::int16_t>::max()) {
-    return WholeNumber::kOutOfRange;
-  }
-  value = static_cast<std::int16_t>(number);
+  if (error == std::errc::result_out_of_range) return WholeNumber::kOutOfRange;
   return WholeNumber::kOk;
 }
 

@@ -203,6 +203,14 @@ INSTANTIATE_TEST_SUITE_P(
                   [](std::string& s) { ReplaceOnce(s, ",7332\n", ",2.5\n"); },
                   "/cards/CAData.txt: card 7, row 3: expected a whole "
                   "number, found \"2.5\" on line 45"},
+        ErrorCase{"PlusThenMinus", 0,
+                  [](std::string& s) { ReplaceOnce(s, ",1101,", ",+-5,"); },
+                  "/cards/BBData.txt: card 1, row 1: expected a whole "
+                  "number, found \"+-5\" on line 1"},
+        ErrorCase{"SignAlone", 0,
+                  [](std::string& s) { ReplaceOnce(s, ",1101,", ",-,"); },
+                  "/cards/BBData.txt: card 1, row 1: expected a whole "
+                  "number, found \"-\" on line 1"},
         ErrorCase{"OtherDelimiter", 0,
                   [](std::string& s) {
                     ReplaceOnce(s, "1100,1101,1102,", "1100;1101,1102,");
