@@ -4,11 +4,10 @@
 Writes vantor.png (32 x 32, 16-colour palette, colour 0 transparent),
 vantor_pixels.h (the same pixels as C source, as a QImage holds them: the
 window icon the programs build in, which costs a start no decoding),
-vantor.svg (the same
-shapes, scalable) and vantor.ico (the Windows programs' icon: the same shapes
-drawn at 16, 32 and 48 pixels) beside this script. All come from the one list
-of shapes below, so they never drift apart. Standard library
-only; run it again after changing a shape:
+vantor.svg (the same shapes, scalable) and vantor.ico (the Windows programs'
+icon: the same shapes drawn at 16, 32 and 48 pixels) beside this script.
+All come from the one list of shapes below, so they never drift apart.
+Standard library only; run it again after changing a shape:
 
     python3 data/icons/make_vantor_icon.py
 """

@@ -58,5 +58,9 @@ for program in Broadside Helmplot; do
     fail "$program is not stripped"
   ! readelf --section-headers "$unpacked/usr/lib/vantor/$program" | grep -q '\.comment' ||
     fail "$program keeps its .comment section"
+  # Its libraries are the system's: a search path of its own only makes the
+  # loader look elsewhere first, and an empty entry is the current folder.
+  ! readelf --dynamic "$unpacked/usr/lib/vantor/$program" | grep -Eq '\((RPATH|RUNPATH)\)' ||
+    fail "$program names a library search path"
 done
 echo "package $(basename "$deb"): ok"
