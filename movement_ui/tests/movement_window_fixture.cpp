@@ -14,14 +14,15 @@ Result<MovementTables> MadeUpTables() {
   std::string hex_sides;
   for (int line = 1; line <= kTableLines; ++line) {
     const TableCell cell = CellOfLine(line);
-    const bool light_sector_1 = cell.ship_size == 0 && cell.sector == 1;
+    const bool light_sector_1 =
+        cell.ship_size == ShipSize::kLight && cell.sector == 1;
     if (line == kTableLines) {
       orders += std::string(kLongOrders) + "\n";
     } else if (light_sector_1 && cell.die_roll == 1) {
       orders += "\n";
     } else {
       orders += std::to_string(cell.die_roll) +
-                (cell.ship_size == 0 ? "L" : "H") +
+                (cell.ship_size == ShipSize::kLight ? "L" : "H") +
                 std::to_string(cell.sector) + "\n";
     }
     const int side = light_sector_1 && cell.die_roll == 2
