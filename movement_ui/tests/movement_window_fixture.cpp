@@ -38,6 +38,10 @@ QPoint MiddleOfSide(int side) {
   return (line.p1() + line.p2()) / 2;
 }
 
+QColor MovementWindowFixture::HexBackground() const {
+  return RenderedPixel(Hex(), kMiddleOfHexagon.x(), kMiddleOfHexagon.y());
+}
+
 void MovementWindowFixture::SetUp() {
   WindowFixture::SetUp();
   Open();

@@ -56,8 +56,7 @@ TEST_F(MovementWindowTest, OpensWithBasicLightBombardmentAndNoResult) {
   EXPECT_TRUE(Box("txtSector")->isEnabled());
   EXPECT_EQ(Box("txtDieRoll")->text(), "");
   EXPECT_EQ(Box("txtOrders")->text(), "");
-  EXPECT_EQ(Hex()->Background(), QColor(0x40, 0x40, 0x40));
-  EXPECT_EQ(RenderedPixel(Hex(), 52, 52), QColor(0x40, 0x40, 0x40));
+  EXPECT_EQ(HexBackground(), QColor(0x40, 0x40, 0x40));
   ExpectLitSide(Hex(), -1);
   EXPECT_EQ(Hex()->accessibleDescription(), "No hex side lit");
 }
@@ -104,15 +103,14 @@ TEST_F(MovementWindowTest, TypedSectorColoursTheHexagon) {
   const QColor green(0, 128, 0), light_blue(192, 192, 255);
   QLineEdit* sector = Box("txtSector");
   QTest::keyClicks(sector, "1");
-  EXPECT_EQ(Hex()->Background(), green);
+  EXPECT_EQ(HexBackground(), green);
   QTest::keyClicks(sector, "7");
-  EXPECT_EQ(Hex()->Background(), light_blue);
-  EXPECT_EQ(RenderedPixel(Hex(), 52, 52), light_blue);
+  EXPECT_EQ(HexBackground(), light_blue);
 
   QTest::keyClick(sector, Qt::Key_Backspace);
-  EXPECT_EQ(Hex()->Background(), green);
+  EXPECT_EQ(HexBackground(), green);
   QTest::keyClicks(sector, "8");
-  EXPECT_EQ(Hex()->Background(), green) << "18 has no colour";
+  EXPECT_EQ(HexBackground(), green) << "18 has no colour";
 }
 
 TEST_F(MovementWindowTest, SectorSetByCodeColoursAsARealNumber) {
@@ -128,7 +126,7 @@ TEST_F(MovementWindowTest, SectorSetByCodeColoursAsARealNumber) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     Box("txtSector")->setText(QString::fromLatin1(c.text));
-    EXPECT_EQ(Hex()->Background(), c.expected);
+    EXPECT_EQ(HexBackground(), c.expected);
   }
 }
 
