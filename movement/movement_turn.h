@@ -33,7 +33,8 @@ class MovementTurn {
   // No result yet.
   explicit MovementTurn(MovementTables tables);
 
-  // The latest result, which the next request starts from.
+  // The latest result, which the next request starts from: the state
+  // before that a replay of the next record needs.
   const MovementState& State() const { return state_; }
 
   // PlayTurn from the latest result; a record's result becomes the latest.

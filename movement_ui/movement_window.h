@@ -59,10 +59,6 @@ class MovementWindow : public QWidget {
                  QWidget* parent = nullptr);
   ~MovementWindow() override;
 
-  // Read-only: the latest result, which the next request starts from. The
-  // window shows it whole, but a hex side outside 0..5 lights none.
-  const MovementState& State() const { return turn_.State(); }
-
  protected:
   void showEvent(QShowEvent* event) override;
 

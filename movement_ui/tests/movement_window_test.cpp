@@ -51,7 +51,6 @@ TEST_F(MovementWindowTest, OpensWithBasicLightBombardmentAndNoResult) {
   EXPECT_TRUE(Option("optRules", 0)->isChecked());
   EXPECT_TRUE(Option("optShip", 0)->isChecked());
   EXPECT_TRUE(Option("optMission", 0)->isChecked());
-  EXPECT_EQ(window_->State(), MovementState{});
   ExpectStandardFields(false);
   EXPECT_TRUE(Box("txtSector")->isEnabled());
   EXPECT_EQ(Box("txtDieRoll")->text(), "");
