@@ -44,15 +44,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
     return 0;
   }
   Check(table.error().empty());
-  for (vantor::ShipType t = 0; t < vantor::kShipTypes; ++t) {
+  for (vantor::ShipType t : vantor::kAllShipTypes) {
     const auto thresholds = vantor::GunneryThresholds(t);
     for (int card = 1; card <= vantor::kCardsPerDeck; ++card) {
       const vantor::CardRecord& record = table.value().Card(card, t);
       Check(record.Rows() == vantor::RowsFor(t));
       for (int row = 1; row <= record.Rows(); ++row) {
         Check(record.Threshold(row) == thresholds[row - 1]);
-        for (vantor::RangeBand r = 0; r < vantor::kRangeBands; ++r) {
-          for (vantor::ShipType g = 0; g < vantor::kShipTypes; ++g) {
+        for (vantor::RangeBand r : vantor::kAllRangeBands) {
+          for (vantor::ShipType g : vantor::kAllShipTypes) {
             (void)record.HullBoxes(g, row, r);
           }
         }

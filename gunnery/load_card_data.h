@@ -33,7 +33,7 @@
 
 namespace vantor {
 
-// The card file of each ship type, indexed by ShipType: kCardFileNames,
+// The card file of each ship type, by Index(ShipType): kCardFileNames,
 // listed in gunnery/CMakeLists.txt.
 static_assert(kCardFileNames.size() == kShipTypes);
 
@@ -43,7 +43,7 @@ static_assert(kCardFileNames.size() == kShipTypes);
 Result<CardTable> LoadCardData(const std::filesystem::path& directory,
                                RandomSource& random);
 
-// The same from text already in memory, indexed by ShipType: the contents of
+// The same from text already in memory, by Index(ShipType): the contents of
 // the four files (raw bytes or text decoded by common's DecodeText; both
 // work). file_paths_for_messages name the files in error messages.
 // On success the random source is reseeded once; on failure it is untouched.

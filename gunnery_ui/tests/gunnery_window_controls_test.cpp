@@ -158,7 +158,7 @@ TEST_F(GunneryWindowControlsTest, TheShippedSpecialTextsFitTheirBox) {
           ->subElementRect(QStyle::SE_LineEditContents, &frame, box)
           .width() -
       4;
-  for (ShipType t = 0; t < kShipTypes; ++t) {
+  for (ShipType t : kAllShipTypes) {
     for (int card = 1; card <= kCardsPerDeck; ++card) {
       const QString text =
           QString::fromStdString(shipped.value().Card(card, t).SpecialText());
