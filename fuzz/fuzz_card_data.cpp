@@ -9,7 +9,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "common/random_source.h"
 #include "fuzz/check.h"
 #include "fuzz/split_input.h"
 #include "gunnery/gunnery_thresholds.h"
@@ -17,24 +16,13 @@
 
 using vantor::fuzz::Check;
 
-namespace {
-
-class FixedSource final : public vantor::RandomSource {
- public:
-  void Reseed() override {}
-  float NextUniform() override { return 0.5f; }
-};
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
                                       std::size_t size) {
   const auto texts = vantor::fuzz::SplitInput<vantor::kShipTypes>(data, size);
   const std::array<std::string, vantor::kShipTypes> paths = {
       "/fuzz/BBData.txt", "/fuzz/CAData.txt", "/fuzz/CLData.txt",
       "/fuzz/LightData.txt"};
-  FixedSource random;
-  const auto table = vantor::ParseCardData(texts, paths, random);
+  const auto table = vantor::ParseCardData(texts, paths);
   if (!table.ok()) {
     bool names_a_file = false;
     for (const auto& path : paths) {

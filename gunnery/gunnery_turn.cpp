@@ -15,6 +15,9 @@ std::optional<GunneryRequest> GunneryInputs::Request() const {
 
 GunneryTurn::GunneryTurn(CardTable cards, RandomSource& random)
     : cards_(std::move(cards)) {
+  // The moment the cards are laid out goes into the chance once before the
+  // four shuffles, each of which mixes in the clock again.
+  random.Reseed();
   for (ShipType t : kAllShipTypes) decks_.ShuffleDeck(t, random);
 }
 

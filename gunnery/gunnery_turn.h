@@ -17,8 +17,9 @@
 // - Shuffle shuffles the deck that dealt the reshuffle card, whichever
 //   firing type the player has selected by then, and DRAW is ready again.
 //
-// Chance comes in as a RandomSource& on every call that may shuffle; the
-// table opens with the four decks shuffled, BB first.
+// Chance comes in as a RandomSource& on every call that may shuffle. The
+// table opens by reseeding once, then shuffling the four decks, BB first:
+// loading the cards needs no chance.
 #pragma once
 
 #include <optional>
@@ -48,7 +49,7 @@ struct GunneryInputs {
 
 class GunneryTurn {
  public:
-  // Takes the cards and shuffles the four decks, BB first.
+  // Takes the cards, reseeds, and shuffles the four decks, BB first.
   GunneryTurn(CardTable cards, RandomSource& random);
 
   // One option selected in each of the three groups and a factor text that

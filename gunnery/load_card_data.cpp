@@ -13,8 +13,7 @@
 namespace vantor {
 Result<CardTable> ParseCardData(
     const std::array<std::string, kShipTypes>& texts,
-    const std::array<std::string, kShipTypes>& file_paths_for_messages,
-    RandomSource& random) {
+    const std::array<std::string, kShipTypes>& file_paths_for_messages) {
   std::vector<CardFileReader> readers;
   readers.reserve(kShipTypes);
   for (ShipType t : kAllShipTypes) {
@@ -39,13 +38,11 @@ Result<CardTable> ParseCardData(
     }
   }
 
-  random.Reseed();
   // The thresholds come with every CardRecord from GunneryThresholds.
   return Result<CardTable>::Ok(CardTable(std::move(cards)));
 }
 
-Result<CardTable> LoadCardData(const std::filesystem::path& directory,
-                               RandomSource& random) {
+Result<CardTable> LoadCardData(const std::filesystem::path& directory) {
   std::array<std::string, kShipTypes> texts;
   std::array<std::string, kShipTypes> paths;
   // All four files are opened before any card is read.
@@ -55,7 +52,7 @@ Result<CardTable> LoadCardData(const std::filesystem::path& directory,
     texts[t] = std::move(text).value();
     paths[t] = DataFilePath(directory, kCardFileNames[t]);
   }
-  return ParseCardData(texts, paths, random);
+  return ParseCardData(texts, paths);
 }
 
 }  // namespace vantor

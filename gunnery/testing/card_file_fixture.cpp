@@ -52,8 +52,7 @@ CardTable EncodedCardTable(
   for (ShipType t : kAllShipTypes) {
     files[Index(t)] = EncodedCardFile(t, layouts[Index(t)]);
   }
-  ScriptedRandomSource random({});
-  Result<CardTable> table = ParseCardData(files, MessagePaths(), random);
+  Result<CardTable> table = ParseCardData(files, MessagePaths());
   if (!table) throw std::runtime_error(table.error());
   return std::move(table).value();
 }

@@ -18,6 +18,7 @@
 
 #include "common/testing/scripted_random_source.h"
 #include "gunnery/testing/card_file_fixture.h"
+#include "gunnery/testing/recording_random_source.h"
 
 namespace vantor {
 namespace {
@@ -129,9 +130,10 @@ class GunneryTurnTest : public ::testing::Test {
 
 TEST_F(GunneryTurnTest, OpensWithEveryDeckShuffledBBFirst) {
   Open({{5}, {6}, {7}, {8}});
-  // Four shuffles of 30 cards, each after its own reseed.
+  // One reseed as the table opens, then four shuffles of 30 cards, each
+  // after its own reseed.
   EXPECT_EQ(random_->Used(), 4u * kCardsPerDeck);
-  EXPECT_EQ(random_->Reseeds(), 4);
+  EXPECT_EQ(random_->Reseeds(), 5);
   EXPECT_FALSE(turn_->CanDraw());
   EXPECT_FALSE(turn_->CanShuffle());
   EXPECT_FALSE(turn_->WaitingDeck());
@@ -140,6 +142,20 @@ TEST_F(GunneryTurnTest, OpensWithEveryDeckShuffledBBFirst) {
     EXPECT_EQ(turn_->Count(t), DeckCount{});
     EXPECT_EQ(NextCard(t), 5 + static_cast<int>(Index(t)));
   }
+}
+
+// Play away from a shared table goes on as it always has: the same calls on
+// the random source, in the same order, give the same decks.
+TEST(GunneryTurnOpening, ReseedsOnceThenShufflesEachDeckAfterItsOwnReseed) {
+  DefaultRandomSource source(7, [] { return 43200.0f; });
+  testing::RecordingRandomSource random(source);
+  const GunneryTurn turn(CardsWithAReshuffleCard(), random);
+  std::vector<std::string> expected = {"R"};
+  for (int deck = 0; deck < kShipTypes; ++deck) {
+    expected.push_back("R");
+    expected.insert(expected.end(), kCardsPerDeck, "U");
+  }
+  EXPECT_EQ(random.Calls(), expected);
 }
 
 TEST_F(GunneryTurnTest, InputsNeedEveryGroupAndAFactorOtherThanZero) {
@@ -270,7 +286,7 @@ TEST_F(GunneryTurnTest, AReshuffleCardHoldsEveryDrawUntilShuffle) {
   EXPECT_FALSE(turn_->CanShuffle());
   EXPECT_TRUE(turn_->CanDraw());
   EXPECT_EQ(turn_->Count(kBB), DeckCount{});
-  EXPECT_EQ(random_->Reseeds(), 5);
+  EXPECT_EQ(random_->Reseeds(), 6);
   EXPECT_EQ(Dealt(Draw(Inputs(kBB, kCA, kMedium, "16"))).special_text,
             "BB card 17");
 }
@@ -308,7 +324,7 @@ TEST_F(GunneryTurnTest, ShuffleWithNoDeckWaitingDoesNothing) {
   Dealt(EnterAndDraw(Inputs(kCA, kCA, kShort, "9")));
   EXPECT_FALSE(turn_->ShuffleWaitingDeck(*random_));
   EXPECT_EQ(turn_->Count(kCA), DeckCount{.dealt = 1});
-  EXPECT_EQ(random_->Reseeds(), 4);
+  EXPECT_EQ(random_->Reseeds(), 5);
   EXPECT_TRUE(turn_->CanDraw());
 }
 

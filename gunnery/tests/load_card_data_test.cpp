@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "common/testing/scripted_random_source.h"
 #include "gunnery/testing/card_file_fixture.h"
 
 namespace vantor {
@@ -20,7 +19,6 @@ using testing::kBB;
 using testing::kCA;
 using testing::kCL;
 using testing::kDD;
-using testing::ScriptedRandomSource;
 
 class LoadCardDataTest : public ::testing::Test {
  protected:
@@ -47,39 +45,36 @@ class LoadCardDataTest : public ::testing::Test {
   }
 
   fs::path directory_;
-  ScriptedRandomSource random_{{}};
 };
 
 TEST_F(LoadCardDataTest, LoadsTheFourFiles) {
   const testing::CardFileLayout windows{
       .separator = ", ", .line_end = "\r\n", .special_texts = {}, .cards = 30};
   Write(kDD, "\xEF\xBB\xBF" + testing::EncodedCardFile(kDD, windows));
-  const Result<CardTable> table = LoadCardData(directory_, random_);
+  const Result<CardTable> table = LoadCardData(directory_);
   ASSERT_TRUE(table) << table.error();
   EXPECT_EQ(table.value(), testing::EncodedCardTable());
-  EXPECT_EQ(random_.Reseeds(), 1);
 }
 
 TEST_F(LoadCardDataTest, MissingFileIsNamedByItsFullPath) {
   fs::remove(Path(kCL));
-  const Result<CardTable> table = LoadCardData(directory_, random_);
+  const Result<CardTable> table = LoadCardData(directory_);
   ASSERT_FALSE(table);
   EXPECT_EQ(table.error(), fs::absolute(Path(kCL)).string() + " is missing.");
-  EXPECT_EQ(random_.Reseeds(), 0);
 }
 
 TEST_F(LoadCardDataTest, AllFilesMustOpenBeforeAnyCardIsRead) {
   // The BB file is broken at card 1, but the missing DD file is found first.
   Write(kBB, "x\n");
   fs::remove(Path(kDD));
-  const Result<CardTable> table = LoadCardData(directory_, random_);
+  const Result<CardTable> table = LoadCardData(directory_);
   ASSERT_FALSE(table);
   EXPECT_EQ(table.error(), fs::absolute(Path(kDD)).string() + " is missing.");
 }
 
 TEST_F(LoadCardDataTest, FaultInAFileNamesItsFullPath) {
   Write(kCA, "1,2\n");
-  const Result<CardTable> table = LoadCardData(directory_, random_);
+  const Result<CardTable> table = LoadCardData(directory_);
   ASSERT_FALSE(table);
   EXPECT_EQ(table.error(), fs::absolute(Path(kCA)).string() +
                                " ends in card 1, row 1; 30 cards are needed");
@@ -87,7 +82,7 @@ TEST_F(LoadCardDataTest, FaultInAFileNamesItsFullPath) {
 
 TEST_F(LoadCardDataTest, BinaryFileIsRefused) {
   Write(kBB, std::string("1,2\0,3\n", 7));
-  const Result<CardTable> table = LoadCardData(directory_, random_);
+  const Result<CardTable> table = LoadCardData(directory_);
   ASSERT_FALSE(table);
   EXPECT_EQ(table.error(), fs::absolute(Path(kBB)).string() +
                                " holds NUL bytes; it is not a text file.");

@@ -9,7 +9,6 @@
 #include <map>
 #include <string>
 
-#include "common/testing/scripted_random_source.h"
 #include "gunnery/load_card_data.h"
 #include "gunnery/testing/card_file_fixture.h"
 
@@ -27,11 +26,9 @@ using testing::kLong;
 using testing::kMedium;
 using testing::kShort;
 using testing::MessagePaths;
-using testing::ScriptedRandomSource;
 
 Result<CardTable> Parse(const std::array<std::string, kShipTypes>& files) {
-  ScriptedRandomSource random({});
-  return ParseCardData(files, MessagePaths(), random);
+  return ParseCardData(files, MessagePaths());
 }
 
 // Type t's file replaced by text, the other three as encoded.
@@ -50,11 +47,9 @@ void ReplaceOnce(std::string& text, const std::string& from,
 }
 
 TEST(ParseCardData, EveryNumberLandsInItsPlace) {
-  ScriptedRandomSource random({});
   const Result<CardTable> table =
-      ParseCardData(EncodedCardFiles(), MessagePaths(), random);
+      ParseCardData(EncodedCardFiles(), MessagePaths());
   ASSERT_TRUE(table) << table.error();
-  EXPECT_EQ(random.Reseeds(), 1);
   for (ShipType t : kAllShipTypes) {
     for (int n = 1; n <= kCardsPerDeck; ++n) {
       const CardRecord& card = table.value().Card(n, t);
@@ -192,11 +187,9 @@ TEST_P(ParseCardDataError, NamesFileCardRowAndWhatWasFound) {
   GetParam().damage(text);
   auto files = EncodedCardFiles();
   files[Index(GetParam().type)] = text;
-  ScriptedRandomSource random({});
-  const Result<CardTable> table = ParseCardData(files, MessagePaths(), random);
+  const Result<CardTable> table = ParseCardData(files, MessagePaths());
   ASSERT_FALSE(table);
   EXPECT_EQ(table.error(), GetParam().message);
-  EXPECT_EQ(random.Reseeds(), 0);
 }
 
 // Card 7, row 3 of a CA file (seven lines a card) is line 45.

@@ -20,8 +20,7 @@ using testing::kShort;
 class ShippedCardFiles : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    DefaultRandomSource random(1, [] { return 0.0f; });
-    Result<CardTable> loaded = LoadCardData(GUNNERY_TESTS_BIN_DIR, random);
+    Result<CardTable> loaded = LoadCardData(GUNNERY_TESTS_BIN_DIR);
     ASSERT_TRUE(loaded) << loaded.error();
     table_ = new CardTable(std::move(loaded).value());
   }

@@ -141,10 +141,8 @@ TEST_F(GunneryWindowControlsTest, NoCaptionIsClipped) {
 // The special texts of the card files that come with the program (copied
 // beside the executables) fit the special damage box without scrolling.
 TEST_F(GunneryWindowControlsTest, TheShippedSpecialTextsFitTheirBox) {
-  ScriptedRandomSource no_chance({});
   const Result<CardTable> shipped = LoadCardData(
-      QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString(),
-      no_chance);
+      QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
   if (!shipped) GTEST_SKIP() << shipped.error();
   Open();
   QLineEdit* box = Box("txtSpecial");

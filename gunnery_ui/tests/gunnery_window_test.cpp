@@ -42,9 +42,10 @@ TEST_F(GunneryWindowTest, OpensWithNothingSelectedAndAllDecksShuffled) {
   EXPECT_FALSE(Button("cmdShuffle")->isEnabled());
   EXPECT_TRUE(Visible("Frame5"));
   EXPECT_FALSE(Visible("lblReshuffle"));
-  // Four shuffles of 30 cards, each after its own reseed, BB first.
+  // One reseed, then four shuffles of 30 cards, each after its own reseed,
+  // BB first.
   EXPECT_EQ(random_->Used(), 4u * kCardsPerDeck);
-  EXPECT_EQ(random_->Reseeds(), 4);
+  EXPECT_EQ(random_->Reseeds(), 5);
   for (ShipType t : kAllShipTypes) {
     EXPECT_EQ(DeckProgress(t), DeckProgressAfter(0)) << t;
   }
@@ -280,7 +281,7 @@ TEST_F(GunneryWindowTest, ShuffleReturnsToReady) {
   EXPECT_TRUE(Button("cmdDrawCard")->isEnabled());
   EXPECT_FALSE(Button("cmdShuffle")->isEnabled());
   EXPECT_EQ(DeckProgress(kBB), DeckProgressAfter(0));
-  EXPECT_EQ(random_->Reseeds(), 5);
+  EXPECT_EQ(random_->Reseeds(), 6);
   Click(Button("cmdDrawCard"));
   EXPECT_EQ(Box("txtSpecial")->text(), "BB card 17");
 }
