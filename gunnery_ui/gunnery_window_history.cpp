@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "gunnery_ui/gunnery_window.h"
-#include "gunnery_ui/program_record.h"
+#include "gunnery_ui/program_record.h"  // made by CMake: vantor_program()
 #include "ui_common/history.h"
 
 namespace vantor {

@@ -14,7 +14,7 @@
 #include <variant>
 
 #include "common/number_text.h"
-#include "movement_ui/client_area.h"
+#include "movement_ui/client_area.h"  // made by CMake: vantor_program()
 #include "movement_ui/hex_view.h"
 #include "movement_ui/sector_colour.h"
 #include "ui_common/controls.h"
