@@ -47,6 +47,8 @@ MovementWindow::MovementWindow(MovementTables tables, WindowContext context,
       turn_(std::move(tables)),
       context_(std::move(context)) {
   setObjectName(QStringLiteral("frmBattleMovement"));
+  // "Movemnt" is the title players know, kept as it is; the process tests
+  // find the window by it (process_tests/common.sh).
   setWindowTitle(
       QStringLiteral("Vantor - Battle Movemnt Display Results Generator"));
   setFixedSize(kClientArea);
