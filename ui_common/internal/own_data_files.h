@@ -24,8 +24,8 @@
 #include <string>
 #include <vector>
 
-#include "ui_common/message.h"
 #include "ui_common/data_files.h"
+#include "ui_common/message.h"
 
 namespace vantor {
 
