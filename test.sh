@@ -63,7 +63,7 @@ if [ -n "${CI:-}" ]; then
   step "main suite in the Debian 13 root (build/root-test)" "$root/scripts/build_root.sh" env CI= ./test.sh
   # The Windows downloads under Wine and the browser pages in Chromium,
   # WebKit and Firefox, both built in the root, each with a Qt of its own
-  # (made the first time, and kept: ten minutes or less each on two cores).
+  # (made the first time, and kept).
   step "Qt for Windows (scripts/qt_for.sh windows)" "$root/scripts/build_root.sh" scripts/qt_for.sh windows
   step "Windows downloads under Wine (scripts/windows.sh)" "$root/scripts/windows.sh"
   step "Qt for the browser (scripts/qt_for.sh web)" "$root/scripts/build_root.sh" scripts/qt_for.sh web

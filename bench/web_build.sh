@@ -7,9 +7,8 @@
 # build root, as scripts/web.sh builds, and there sets build (web.sh's build
 # folder, which must exist) and qt, with the environment Qt's CMake files
 # and emscripten's optimiser need.
-if [ -z "${VANTOR_BUILD_ROOT:-}" ]; then
-  exec "$root/scripts/build_root.sh" "$script" "$@"
-fi
+source "$root/scripts/shell_helpers.sh"
+in_build_root "$root" "$script" "$@"
 build="$root/build/web-build"
 [ -f "$build/CMakeCache.txt" ] && [ -f "$root/build/web/index.html" ] ||
   { echo "no $root/build/web: run scripts/web.sh first" >&2; exit 2; }

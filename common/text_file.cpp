@@ -206,7 +206,6 @@ bool LineReader::ReadLine(std::string& line) {
     line.assign(text_, position_, end - position_);
     position_ = end + 1;
   }
-  ++lines_read_;
   return true;
 }
 

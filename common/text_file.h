@@ -65,13 +65,9 @@ class LineReader {
 
   bool AtEnd() const { return position_ >= text_.size(); }
 
-  // How many lines ReadLine has delivered so far.
-  int LinesRead() const { return lines_read_; }
-
  private:
   std::string text_;
   std::size_t position_ = 0;
-  int lines_read_ = 0;
 };
 
 }  // namespace vantor

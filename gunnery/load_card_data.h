@@ -27,7 +27,7 @@
 
 #include "common/result.h"
 #include "gunnery/card_table.h"
-#include "gunnery/data_file_names.h"
+#include "gunnery/data_file_names.h"  // made by CMake: vantor_data_files()
 #include "gunnery/ship_type.h"
 
 namespace vantor {

@@ -14,7 +14,7 @@
 #include <utility>
 #include <variant>
 
-#include "gunnery_ui/client_area.h"
+#include "gunnery_ui/client_area.h"  // made by CMake: vantor_program()
 #include "gunnery_ui/gunnery_options.h"
 #include "gunnery_ui/up_down.h"
 #include "ui_common/controls.h"

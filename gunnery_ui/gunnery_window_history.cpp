@@ -7,7 +7,7 @@
 
 #include "gunnery_ui/gunnery_options.h"
 #include "gunnery_ui/gunnery_window.h"
-#include "gunnery_ui/program_record.h"
+#include "gunnery_ui/program_record.h"  // made by CMake: vantor_program()
 #include "ui_common/history.h"
 
 namespace vantor {

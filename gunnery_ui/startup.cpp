@@ -4,7 +4,7 @@
 #include "gunnery_ui/startup.h"
 
 #include "gunnery/load_card_data.h"
-#include "gunnery_ui/program_record.h"
+#include "gunnery_ui/program_record.h"  // made by CMake: vantor_program()
 
 namespace vantor {
 

@@ -20,7 +20,7 @@
 #include <string_view>
 
 #include "common/result.h"
-#include "movement/data_file_names.h"
+#include "movement/data_file_names.h"  // made by CMake: vantor_data_files()
 #include "movement/movement_choices.h"
 
 namespace vantor {

@@ -14,7 +14,7 @@
 #include <variant>
 
 #include "common/number_text.h"
-#include "movement_ui/client_area.h"
+#include "movement_ui/client_area.h"  // made by CMake: vantor_program()
 #include "movement_ui/hex_view.h"
 #include "movement_ui/movement_options.h"
 #include "movement_ui/sector_colour.h"
@@ -45,6 +45,8 @@ MovementWindow::MovementWindow(MovementTables tables, WindowContext context,
       turn_(std::move(tables)),
       context_(std::move(context)) {
   setObjectName(QStringLiteral("frmBattleMovement"));
+  // "Movemnt" is the title players know, kept as it is; the process tests
+  // find the window by it (process_tests/common.sh).
   setWindowTitle(
       QStringLiteral("Vantor - Battle Movemnt Display Results Generator"));
   setFixedSize(kClientArea);

@@ -30,7 +30,7 @@ constexpr quint32 kResultText = 0xFFFFFF;
 // results only, so they take no focus. Their big bold fonts come with the
 // first result (MovementWindow::ShowResult): an empty box draws no text,
 // and a font set on a line edit loads its face at once, which for the
-// 72- and 36-point faces was a twentieth of every start.
+// 72- and 36-point faces is a cost every start would pay.
 QLineEdit* ResultBox(QWidget* parent, const char* name, const QRect& place,
                      const QString& accessible_name) {
   QLineEdit* box = Placed(new QLineEdit(parent), name, place);

@@ -8,7 +8,7 @@
 #include "movement_ui/hex_view.h"
 #include "movement_ui/movement_options.h"
 #include "movement_ui/movement_window.h"
-#include "movement_ui/program_record.h"
+#include "movement_ui/program_record.h"  // made by CMake: vantor_program()
 #include "ui_common/history.h"
 
 namespace vantor {

@@ -3,7 +3,7 @@
 
 #include "movement_ui/startup.h"
 
-#include "movement_ui/program_record.h"
+#include "movement_ui/program_record.h"  // made by CMake: vantor_program()
 
 namespace vantor {
 

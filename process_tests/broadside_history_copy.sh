@@ -14,7 +14,7 @@ on_screen_test "$1" xclip
 # every draw (the banner would cover them).
 sed -i 's/^Reshuffle\(\r\{0,1\}\)$/Shuffle later\1/' "$work/program"/*Data.txt
 start_on_screen
-window="$(wait_for_window "Vantor Gunnery Cards")"
+window="$(wait_for_window "$broadside_title")"
 sleep 0.5
 
 ships=("Battleship (BB)" "Heavy Cruiser (CA)" "Light Cruiser (CL)" "Destroyer (DD)")

@@ -13,7 +13,7 @@ on_screen_test "$2" xclip python3
 # No card calls for a reshuffle here, so every draw goes through.
 sed -i 's/^Reshuffle\(\r\{0,1\}\)$/Shuffle later\1/' "$work/program"/*Data.txt
 start_on_screen
-window="$(wait_for_window "Vantor Gunnery Cards")"
+window="$(wait_for_window "$broadside_title")"
 sleep 0.5
 
 # firing target range factor, by option index (see broadside_history_copy.sh).
@@ -36,7 +36,7 @@ first_rows="$(echo "$first" | tail -n +2)"
   fail "the first start did not log its three draws"
 }
 
-restart_program "$how" "$window" Broadside "Vantor Gunnery Cards"
+restart_program "$how" "$window" Broadside "$broadside_title"
 second="$(copied_history "$window" "Broadside History")"
 count="$(echo "$first_rows" | wc -l)"
 [ "$(echo "$second" | sed -n "2,$((count + 1))p")" = "$first_rows" ] || {

@@ -19,7 +19,7 @@ trap 'kill -CONT "${started[@]}" 2> /dev/null || true
 start_on_screen
 started+=("$program_pid")
 first_pid="$program_pid"
-first="$(wait_for_window "Vantor Gunnery Cards")"
+first="$(wait_for_window "$broadside_title")"
 
 # above A B: whether window A is stacked above window B (xwininfo lists the
 # screen's top-level windows topmost first).
@@ -32,7 +32,7 @@ focused() { [ "$(xdotool getwindowfocus)" = "$1" ]; }
 # Another program's window over Broadside's, with the keyboard.
 start_program "$work/program/Helmplot"
 started+=("$program_pid")
-cover="$(wait_for_window "Battle Movemnt Display")"
+cover="$(wait_for_window "$helmplot_title")"
 xdotool windowraise "$cover" windowfocus --sync "$cover"
 above "$cover" "$first" || fail "the other window did not cover Broadside's"
 focused "$cover" || fail "the other window did not take the focus"

@@ -8,6 +8,11 @@ set -euo pipefail
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+# The main windows' titles, as the programs set them (gunnery_window.cpp,
+# movement_window.cpp), spelling and all: the window searches match them.
+broadside_title="Vantor Gunnery Cards"
+helmplot_title="Vantor - Battle Movemnt Display Results Generator"
+
 # make_program_dir EXECUTABLE DIR: copies the program and the data files that
 # lie beside it into DIR.
 make_program_dir() {

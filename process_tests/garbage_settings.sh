@@ -36,7 +36,7 @@ check_window() {
   local pid=$!
   local info=""
   for _ in $(seq 1 100); do
-    info="$(xwininfo -name "Vantor Gunnery Cards" 2> /dev/null)" && break
+    info="$(xwininfo -name "$broadside_title" 2> /dev/null)" && break
     kill -0 "$pid" 2> /dev/null || break
     sleep 0.1
   done

@@ -12,7 +12,7 @@
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 on_screen_test "$1" xclip od
 start_on_screen
-window="$(wait_for_window "Battle Movemnt Display")"
+window="$(wait_for_window "$helmplot_title")"
 sleep 0.5
 
 # The middle of each hex side in client coordinates: picHex lies at 464, 48.

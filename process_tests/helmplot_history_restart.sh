@@ -11,7 +11,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 how="$1"
 on_screen_test "$2" xclip python3
 start_on_screen
-window="$(wait_for_window "Battle Movemnt Display")"
+window="$(wait_for_window "$helmplot_title")"
 sleep 0.5
 
 click "$window" 255 118   # the sector box
@@ -26,7 +26,7 @@ first_rows="$(echo "$first" | tail -n +2)"
   fail "the first start did not log its three results"
 }
 
-restart_program "$how" "$window" Helmplot "Battle Movemnt Display"
+restart_program "$how" "$window" Helmplot "$helmplot_title"
 second="$(copied_history "$window" "Helmplot History")"
 [ "$(echo "$second" | sed -n '2,4p')" = "$first_rows" ] || {
   echo "first start:"; echo "$first"; echo "second start:"; echo "$second"

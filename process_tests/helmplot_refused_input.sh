@@ -8,7 +8,7 @@
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 on_screen_test "$1"
 start_on_screen
-window="$(wait_for_window "Battle Movemnt Display")"
+window="$(wait_for_window "$helmplot_title")"
 
 # Basic rules with an empty sector: Get Result is refused.
 click "$window" "${helmplot_get_result[@]}"
@@ -31,6 +31,6 @@ done
 ! xdotool search --onlyvisible --name "^Data Missing$" > /dev/null 2>&1 ||
   fail "the box stayed after OK"
 kill -0 "$program_pid" 2> /dev/null || fail "$(basename "$program") ended after the box"
-xdotool search --onlyvisible --name "Battle Movemnt Display" > /dev/null ||
+xdotool search --onlyvisible --name "$helmplot_title" > /dev/null ||
   fail "the window is gone after the box"
 echo "OK closed the box; $(basename "$program") runs on"

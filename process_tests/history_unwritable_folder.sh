@@ -14,8 +14,8 @@ echo "not a folder" > "$work/home/.local/share/Vantor"
 start_on_screen
 box_title="^History Not Saved\$"
 case "$name" in
-  Helmplot) window="$(wait_for_window "Battle Movemnt Display")" ;;
-  Broadside) window="$(wait_for_window "Vantor Gunnery Cards")" ;;
+  Helmplot) window="$(wait_for_window "$helmplot_title")" ;;
+  Broadside) window="$(wait_for_window "$broadside_title")" ;;
 esac
 box="$(wait_for_window "$box_title")"
 xdotool windowfocus --sync "$box" key Return   # OK

@@ -190,7 +190,7 @@ cells_of() { mapfile -t cells < <(tr '\t' '\n' <<< "$1"); }
 data_line() { sed -n "${2}p" "$player_dir/$1" | tr -d '\r'; }
 
 start_wine_program "C:\\Games\\$folder\\Broadside.exe"
-window="$(wine_window "Vantor Gunnery Cards")"
+window="$(wine_window "$broadside_title")"
 sleep 1
 # Focus starts on the first firing ship: Battleship firing, at a
 # battleship, at short range, gunnery factor 20, and Enter draws.
@@ -244,7 +244,7 @@ placement="$(registry 'HKCU\Software\Vantor\Broadside\Settings')"
 grep -q 'MainLeft' <<< "$placement" || fail "no placement in the registry: $placement"
 
 start_wine_program "C:\\Games\\$folder\\Helmplot.exe"
-window="$(wine_window "Battle Movemnt Display")"
+window="$(wine_window "$helmplot_title")"
 sleep 1
 # The Basic rules, Light ships and Bombardment are selected; Tab leaves the
 # three groups for the sector box, and Enter there asks for the result.
@@ -287,8 +287,8 @@ echo "setup.exe /S installed $(ls "$installed" | wc -l) files, Start-menu entrie
 for program in Broadside Helmplot; do
   start_wine_program "C:\\Program Files\\Vantor table aids\\$program.exe"
   case "$program" in
-    Broadside) window="$(wine_window "Vantor Gunnery Cards")" ;;
-    Helmplot) window="$(wine_window "Battle Movemnt Display")" ;;
+    Broadside) window="$(wine_window "$broadside_title")" ;;
+    Helmplot) window="$(wine_window "$helmplot_title")" ;;
   esac
   sleep 1
   close_program "$window"

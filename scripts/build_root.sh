@@ -81,7 +81,7 @@ make_root() {
   as_root rm -rf --one-file-system "$work"
   : > "$logfile"
   "$root_dir/scripts/install_packages.sh" --also debootstrap
-  log "making a Debian 13 ($suite) root in $broot; five to ten minutes (log: $logfile)"
+  log "making a Debian 13 ($suite) root in $broot, once (log: $logfile)"
   # debootstrap mounts /proc and /sys inside the root while it works: in a
   # mount namespace of its own, those mounts end with it, even when killed.
   if ! as_root unshare --mount --propagation private \

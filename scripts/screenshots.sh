@@ -20,7 +20,7 @@ make_program_dir "$bin/Helmplot" "$work/program"
 start_xvfb "$work" 1024x768
 
 start_program "$work/program/Broadside"
-window="$(wait_for_window "Vantor Gunnery Cards")"
+window="$(wait_for_window "$broadside_title")"
 sleep 1
 click "$window" "$broadside_firing_x" "${broadside_ship_y[1]}"  # CA fires
 click "$window" "$broadside_target_x" "${broadside_ship_y[3]}"  # at a DD
@@ -46,7 +46,7 @@ kill "$program_pid"
 wait "$program_pid" 2> /dev/null || true
 
 start_program "$work/program/Helmplot"
-window="$(wait_for_window "Battle Movemnt Display")"
+window="$(wait_for_window "$helmplot_title")"
 sleep 1
 click "$window" "$helmplot_entry_x" "${helmplot_entry_y[0]}"  # sector
 xdotool type --delay 50 "5"

@@ -43,6 +43,20 @@ source_date_epoch() {
   fi
 }
 
+# in_build_root PROJECT_DIR SCRIPT [ARGUMENT...]: returns when this already
+# runs in the Debian 13 build root; elsewhere runs SCRIPT (its path in
+# PROJECT_DIR) there instead, with the same arguments, and never returns.
+# scripts/build_root.sh makes the root, its Qt and its compilers the first
+# time (needs root rights or sudo). The source archive is dated by the
+# source (the last commit here, where git is), never by the clock.
+in_build_root() {
+  local project="$1" script="$2"
+  shift 2
+  [ -n "${VANTOR_BUILD_ROOT:-}" ] && return 0
+  exec "$project/scripts/build_root.sh" env SOURCE_DATE_EPOCH="$(source_date_epoch "$project")" \
+    "$script" "$@"
+}
+
 # source_archive PROJECT_DIR OUT_DIR: writes the project's source, the tree
 # without its build folders and what git ignores, to
 # OUT_DIR/vantor-table-aids-<version>-source.tar.gz, and prints that file's

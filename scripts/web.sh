@@ -27,8 +27,8 @@
 # Installs the Debian packages it needs (scripts/packages/run.txt, web.txt,
 # and web_test.txt for --test).
 # Qt for WebAssembly is built once from Debian's qtbase source by
-# scripts/qt_for.sh and kept in a cache outside the clone (five to ten
-# minutes on two cores the first time). With --test it then drives the pages
+# scripts/qt_for.sh and kept in a cache outside the clone (the long step of
+# the first run). With --test it then drives the pages
 # in Chromium, headless and in a window on a virtual X screen, then in WebKit
 # and Firefox, each in a window there (scripts/web_test.py).
 #
@@ -37,14 +37,8 @@ set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$root/scripts/shell_helpers.sh"
-# Built in the Debian 13 build root, with its Qt and compilers (made the
-# first time, in five to ten minutes; needs root rights or sudo). The
-# source archive is dated by the source (the last commit here, where git
-# is), never by the clock.
-if [ -z "${VANTOR_BUILD_ROOT:-}" ]; then
-  exec "$root/scripts/build_root.sh" env SOURCE_DATE_EPOCH="$(source_date_epoch "$root")" \
-    "scripts/web.sh" "$@"
-fi
+# Built in the Debian 13 build root, with its Qt and compilers.
+in_build_root "$root" scripts/web.sh "$@"
 build="$root/build/web-build"
 out="$root/build/web"
 run_test=false

@@ -8,7 +8,7 @@
 #
 # The programs, their windows' sizes and their data files come from
 # programs.txt, which CMake writes beside BIN_DIR (vantor_program in
-# CMakeLists.txt): "<program> <width> <height> <data files...>"; what the
+# cmake/VantorProgram.cmake): "<program> <width> <height> <data files...>"; what the
 # pages tell of each program, from its record in program_records.tsv there:
 # "<program> <display name> <summary> <version> <licence> <desktop file
 # name>", tab-separated.

@@ -7,8 +7,8 @@
 #   build/windows/vantor-table-aids-<version>-windows-x64-setup.exe
 #
 # Broadside.exe and Helmplot.exe are statically linked with a Qt for Windows
-# built from Debian's own Qt source (scripts/qt_for.sh builds it once, in
-# about ten minutes, and keeps it in a cache outside the clone), so they need
+# built from Debian's own Qt source (scripts/qt_for.sh builds it once and
+# keeps it in a cache outside the clone), so they need
 # no DLLs beside them. Beside them each download carries what that Qt's
 # licence asks for: the project's source archive (which holds the Qt
 # patches and options too), README.txt naming Qt's exact source, the
@@ -26,14 +26,8 @@ set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$root/scripts/cross_steps.sh"
-# Built in the Debian 13 build root, with its Qt and compilers (made the
-# first time, in five to ten minutes; needs root rights or sudo). The
-# source archive is dated by the source (the last commit here, where git
-# is), never by the clock.
-if [ -z "${VANTOR_BUILD_ROOT:-}" ]; then
-  exec "$root/scripts/build_root.sh" env SOURCE_DATE_EPOCH="$(source_date_epoch "$root")" \
-    "scripts/windows.sh" "$@"
-fi
+# Built in the Debian 13 build root, with its Qt and compilers.
+in_build_root "$root" scripts/windows.sh "$@"
 out="$root/build/windows"
 build="$out/build"
 start=$SECONDS

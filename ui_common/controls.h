@@ -6,7 +6,7 @@
 // placed in pixels inside its container, and frames drawn in one look.
 //
 // Captions, titles and messages are the programs' own texts, written as the
-// game's players know them ("Movemnt" included). They are plain string
+// game's players know them, odd spellings included. They are plain string
 // literals, never tr(): the programs are not translated, and a translation
 // would change what the game's tables and rules call things.
 #pragma once

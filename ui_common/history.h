@@ -92,11 +92,11 @@ class HistoryController : public QObject {
   void ShowStatus();
 
   QString title_;
-  QWidget* main_window_;
+  QWidget* mainWindow_;
   std::vector<HistoryColumn> columns_;
   // A child of this controller.
   HistoryModel* model_;
-  QStringList status_lines_;
+  QStringList statusLines_;
   QStringList notes_;
   // Null until first opened. A child of the main window, but deleted by
   // this controller, before the model it shows.

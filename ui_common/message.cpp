@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "ui_common/program.h"
+#include "ui_common/browser_page.h"
 
 namespace vantor {
 namespace {

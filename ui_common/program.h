@@ -39,20 +39,14 @@
 #include <utility>
 
 #include "common/result.h"
+// A program's window asks InBrowserPage() too: part of this front door.
+#include "ui_common/browser_page.h"
+#include "ui_common/data_files.h"
 #include "ui_common/message.h"
 #include "ui_common/program_record.h"
 #include "ui_common/window_context.h"
 
 namespace vantor {
-
-// A program's data-file names, as the rules library that reads them lists
-// them ("BBData.txt", ...).
-using DataFileNames = std::span<const char* const>;
-
-// Loads the data files in a folder with the program's own loader: nothing
-// when they load, else the loader's message.
-using DataCheck =
-    std::function<std::optional<std::string>(const std::filesystem::path&)>;
 
 // A program: `Tables` is what its loader makes of the data files, `Window`
 // its main window, built as Window(Tables, WindowContext).
@@ -96,11 +90,6 @@ std::unique_ptr<Window> OpenProgramWindow(
   return std::make_unique<Window>(std::move(tables).value(),
                                   std::move(context));
 }
-
-// Whether the program runs in a browser page (Qt's "wasm" platform): there
-// no window manager places or activates windows, and the page's tab, not
-// the program, ends it. Needs a QGuiApplication.
-bool InBrowserPage();
 
 // A description with its types put aside, as RunProgram runs it.
 struct ProgramRun {

@@ -3,10 +3,10 @@
 
 // A program's record: who it is, as its desktop entry, its software-centre
 // metadata, its manual page, its installer and its page tell it too. Each
-// program's comes from its vantor_program() call in its window library's
-// CMakeLists.txt, which writes it into the generated header
-// <library>/program_record.h (k<Program>Record) and every other file made
-// from it; nothing here is typed a second time. The program's description
+// program's comes from its vantor_program() call (cmake/VantorProgram.cmake)
+// in its window library's CMakeLists.txt, which writes it into the generated
+// header <library>/program_record.h (k<Program>Record) and every other file
+// made from it; nothing here is typed a second time. The program's description
 // (program.h) carries it to RunProgram, which gives it to Qt, and the main
 // window's history (history.h) to the About box. Static strings.
 #pragma once

@@ -65,8 +65,8 @@ DRAWN_PROBE = """
 def handler_for(directory):
     # Every file compressed before the first request, as a host keeps its
     # files: compressed on demand, the module's first request waited for
-    # gzip to go through 9 MB, which the first run's first visit of each
-    # site counted as load time.
+    # gzip to go through the whole module, which the first run's first visit
+    # of each site counted as load time.
     zipped = {path: gzip.compress(path.read_bytes(), 9)
               for path in directory.rglob("*") if path.is_file()}
 

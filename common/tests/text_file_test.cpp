@@ -120,7 +120,9 @@ TEST_F(TextFileTest, ReadsADecodedFile) {
   std::string line;
   ASSERT_TRUE(reader.value().ReadLine(line));
   EXPECT_EQ(line, "1,2");
-  EXPECT_EQ(reader.value().LinesRead(), 1);
+  ASSERT_TRUE(reader.value().ReadLine(line));
+  EXPECT_EQ(line, "Feu\xC3\xA9");
+  EXPECT_FALSE(reader.value().ReadLine(line));
 }
 
 TEST_F(TextFileTest, ErrorsNameTheFullPath) {

@@ -18,7 +18,7 @@ GunneryWindow& GunneryWindowFixture::Open(
   decks.resize(std::max<std::size_t>(decks.size(), kShipTypes));
   window_.reset();
   random_.emplace(ScriptedDecks(decks));
-  history_time_ = kHistoryTime;
+  historyTime_ = kHistoryTime;
   return Shown(std::make_unique<GunneryWindow>(
       TestCardTable(),
       Context(*random_, DataFilePaths(kCardDirectory, kCardFileNames))));

@@ -51,7 +51,7 @@ MovementWindow& MovementWindowFixture::Open() {
   window_.reset();
   Result<MovementTables> tables = MadeUpTables();
   EXPECT_TRUE(tables) << tables.error();
-  history_time_ = kHistoryTime;
+  historyTime_ = kHistoryTime;
   return Shown(std::make_unique<MovementWindow>(std::move(tables).value(),
                                                 Context(random_)));
 }

@@ -31,7 +31,7 @@ struct AboutInfo {
 
 // What this build owes for the Qt it carries or runs on, and where the
 // player finds what that asks to be told. Each platform's is in a file of
-// its own, picked by CMake: about_box_debian.cpp (the Debian package and
+// its own, picked by CMake: about_box_unix.cpp (the Debian package and
 // any other Linux build), about_box_win.cpp (the Windows downloads),
 // about_box_wasm.cpp (the browser pages).
 struct QtLicenceNotes {

@@ -122,7 +122,7 @@ void DayFile::Open(QDate day, bool read_earlier) {
     return;
   }
   if (read_earlier) {
-    had_earlier_lines_ = !text.rows.empty() || text.skipped_lines > 0;
+    hadEarlierLines_ = !text.rows.empty() || text.skipped_lines > 0;
     earlier_.reserve(text.rows.size());
     for (const std::vector<std::string>& cells : text.rows) {
       QStringList row;

@@ -56,7 +56,7 @@ class DayFile {
   // The rows today's file held when it was opened, oldest first, "Time"
   // first; and whether it held any line after its first (rows or not).
   const std::vector<QStringList>& EarlierRows() const { return earlier_; }
-  bool HadEarlierLines() const { return had_earlier_lines_; }
+  bool HadEarlierLines() const { return hadEarlierLines_; }
 
   // Whether rows are being written (false once a problem stopped it).
   bool Saving() const { return file_ >= 0; }
@@ -81,7 +81,7 @@ class DayFile {
   QDate day_;
   int file_ = -1;
   std::vector<QStringList> earlier_;
-  bool had_earlier_lines_ = false;
+  bool hadEarlierLines_ = false;
 };
 
 }  // namespace vantor

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 // The day file's writes, which each platform makes its own way
-// (day_file_posix.cpp, day_file_win.cpp): a file opened for appending only,
+// (day_file_unix.cpp, day_file_win.cpp): a file opened for appending only,
 // each row one write of its whole line at the file's end, so two copies of
 // a program adding to the same day's file never mix parts of their rows.
 #pragma once

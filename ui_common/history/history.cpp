@@ -30,7 +30,7 @@ HistoryController::HistoryController(const QString& title,
                                      QWidget* main_window, TimeOfDayClock clock)
     : QObject(main_window),
       title_(title),
-      main_window_(main_window),
+      mainWindow_(main_window),
       columns_(columns.begin(), columns.end()),
       model_(new HistoryModel(ColumnNames(columns), std::move(clock), this)) {}
 
@@ -46,7 +46,7 @@ void HistoryController::AppendSaved(const QStringList& row) {
 }
 
 void HistoryController::SetStatusLines(const QStringList& lines) {
-  status_lines_ = lines;
+  statusLines_ = lines;
   ShowStatus();
 }
 
@@ -58,12 +58,12 @@ void HistoryController::AddNote(const QString& note) {
 void HistoryController::ShowStatus() {
   // A note names a file by its full path: it wraps rather than widen the
   // window past the screen.
-  if (window_) window_->ShowStatus(status_lines_ + notes_, !notes_.isEmpty());
+  if (window_) window_->ShowStatus(statusLines_ + notes_, !notes_.isEmpty());
 }
 
 void HistoryController::ShowWindow() {
   if (!window_) {
-    window_ = new HistoryWindow(title_, *model_, main_window_);
+    window_ = new HistoryWindow(title_, *model_, mainWindow_);
     window_->DescribeColumns(columns_);
     ShowStatus();
   }

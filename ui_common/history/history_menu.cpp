@@ -23,10 +23,10 @@ namespace vantor {
 HistoryMenu::HistoryMenu(QWidget* main_window, HistoryController* history,
                          AboutInfo about, MessageSink show_message)
     : QObject(main_window),
-      main_window_(main_window),
+      mainWindow_(main_window),
       history_(history),
       about_(std::move(about)),
-      show_message_(std::move(show_message)) {
+      showMessage_(std::move(show_message)) {
   // One action serves the menu and the key, so the menu shows "Ctrl+H".
   QAction* open_history = AddAction(QStringLiteral("History…"), "mnuHistory");
   open_history->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
@@ -37,7 +37,7 @@ HistoryMenu::HistoryMenu(QWidget* main_window, HistoryController* history,
 
   QAction* open_about = AddAction(QStringLiteral("About…"), "mnuAbout");
   connect(open_about, &QAction::triggered, this,
-          [this] { ShowAbout(main_window_, CurrentAbout()); });
+          [this] { ShowAbout(mainWindow_, CurrentAbout()); });
 
   // A right click reaches the main window only when the control under the
   // pointer has no menu of its own.
@@ -49,7 +49,7 @@ HistoryMenu::HistoryMenu(QWidget* main_window, HistoryController* history,
 }
 
 QAction* HistoryMenu::AddAction(const QString& text, const char* name) {
-  auto* action = new QAction(text, main_window_);
+  auto* action = new QAction(text, mainWindow_);
   action->setObjectName(QString::fromLatin1(name));
   entries_.append(action);
   return action;
@@ -57,11 +57,11 @@ QAction* HistoryMenu::AddAction(const QString& text, const char* name) {
 
 void HistoryMenu::PopUpMenu(const QPoint& at) {
   if (menu_ == nullptr) {
-    menu_ = new QMenu(main_window_);
+    menu_ = new QMenu(mainWindow_);
     menu_->setObjectName(QStringLiteral("mnuMain"));
     menu_->addActions(entries_);
   }
-  menu_->popup(main_window_->mapToGlobal(at));
+  menu_->popup(mainWindow_->mapToGlobal(at));
 }
 
 void HistoryMenu::SaveIn(HistorySaving saving) {
@@ -111,11 +111,11 @@ void HistoryMenu::OpenHistoryFolder() {
   }
   // No file manager to open (none installed, or a browser page): the path,
   // to copy, still leads the player there.
-  show_message_(main_window_,
-                {QStringLiteral("No file manager could be opened. The history "
-                                "folder is:\n\n%1")
-                     .arg(QDir::toNativeSeparators(saving_.folder)),
-                 QStringLiteral("History Folder")});
+  showMessage_(mainWindow_,
+               {QStringLiteral("No file manager could be opened. The history "
+                               "folder is:\n\n%1")
+                    .arg(QDir::toNativeSeparators(saving_.folder)),
+                QStringLiteral("History Folder")});
 }
 
 void HistoryMenu::TellFileProblem(const QString& text, bool saving_stopped) {
@@ -125,25 +125,25 @@ void HistoryMenu::TellFileProblem(const QString& text, bool saving_stopped) {
         {text, QString::fromUtf8(about_.program.display_name)});
     return;
   }
-  if (stop_told_) return;
-  stop_told_ = true;
+  if (stopTold_) return;
+  stopTold_ = true;
   untold_ = Message{
       QStringLiteral("%1 cannot save today's history.\n\n%2\n\nPlay goes "
                      "on. The history folder is:\n%3")
           .arg(QString::fromUtf8(about_.program.display_name), text,
                QDir::toNativeSeparators(saving_.folder)),
       QStringLiteral("History Not Saved"), Message::Icon::kWarning};
-  if (main_window_->isVisible()) ShowUntoldMessage();
+  if (mainWindow_->isVisible()) ShowUntoldMessage();
 }
 
 void HistoryMenu::ShowUntoldMessage() {
   if (!untold_) return;
   const Message message = *std::exchange(untold_, std::nullopt);
-  show_message_(main_window_, message);
+  showMessage_(mainWindow_, message);
 }
 
 bool HistoryMenu::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == main_window_) {
+  if (watched == mainWindow_) {
     // A stop found while the window was built is told once it is on
     // screen, over it, not before it.
     if (event->type() == QEvent::Show && untold_) {

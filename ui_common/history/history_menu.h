@@ -59,17 +59,17 @@ class HistoryMenu : public QObject {
   void TellFileProblem(const QString& text, bool saving_stopped);
   void ShowUntoldMessage();
 
-  QWidget* main_window_;
+  QWidget* mainWindow_;
   HistoryController* history_;
   AboutInfo about_;
-  MessageSink show_message_;
+  MessageSink showMessage_;
   QList<QAction*> entries_;
   QMenu* menu_ = nullptr;
   std::unique_ptr<DayFile> file_;
   HistorySaving saving_;
   // The box that saving stopped: told once a run, and kept here while the
   // main window is not shown yet.
-  bool stop_told_ = false;
+  bool stopTold_ = false;
   std::optional<Message> untold_;
 };
 

@@ -98,11 +98,11 @@ void HistoryWindow::CreateTable() {
 }
 
 void HistoryWindow::CreateCopyAll() {
-  copy_all_ = new QPushButton(QStringLiteral("Copy All"), this);
-  copy_all_->setObjectName(QStringLiteral("cmdCopyAll"));
-  copy_all_->setAccessibleName(QStringLiteral("Copy all rows"));
-  copy_all_->setAutoDefault(false);
-  PressedByEnter(copy_all_);
+  copyAll_ = new QPushButton(QStringLiteral("Copy All"), this);
+  copyAll_->setObjectName(QStringLiteral("cmdCopyAll"));
+  copyAll_->setAccessibleName(QStringLiteral("Copy all rows"));
+  copyAll_->setAutoDefault(false);
+  PressedByEnter(copyAll_);
 }
 
 void HistoryWindow::CreateShortcuts() {
@@ -111,28 +111,28 @@ void HistoryWindow::CreateShortcuts() {
   copy_ = new QAction(QStringLiteral("Copy"), this);
   copy_->setShortcut(QKeySequence::Copy);
   copy_->setShortcutContext(Qt::WindowShortcut);
-  select_all_ = new QAction(QStringLiteral("Select All"), this);
-  select_all_->setShortcut(QKeySequence::SelectAll);
-  select_all_->setShortcutContext(Qt::WindowShortcut);
-  table_->addActions({copy_, select_all_});
+  selectAll_ = new QAction(QStringLiteral("Select All"), this);
+  selectAll_->setShortcut(QKeySequence::SelectAll);
+  selectAll_->setShortcutContext(Qt::WindowShortcut);
+  table_->addActions({copy_, selectAll_});
   table_->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
 void HistoryWindow::LayOut() {
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
-  buttons->addWidget(copy_all_);
+  buttons->addWidget(copyAll_);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(status_);
   layout->addWidget(table_, 1);
   layout->addLayout(buttons);
-  setTabOrder(table_, copy_all_);
+  setTabOrder(table_, copyAll_);
 }
 
 void HistoryWindow::ConnectHandlers() {
-  connect(copy_all_, &QPushButton::clicked, this, &HistoryWindow::CopyAll);
+  connect(copyAll_, &QPushButton::clicked, this, &HistoryWindow::CopyAll);
   connect(copy_, &QAction::triggered, this, &HistoryWindow::CopySelected);
-  connect(select_all_, &QAction::triggered, table_, &QTableView::selectAll);
+  connect(selectAll_, &QAction::triggered, table_, &QTableView::selectAll);
   auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(close, &QShortcut::activated, this, &QWidget::close);
   connect(&model_, &QAbstractItemModel::rowsInserted, this,
@@ -143,10 +143,10 @@ void HistoryWindow::ConnectHandlers() {
 }
 
 void HistoryWindow::showEvent(QShowEvent* event) {
-  if (fitted_width_ < 0) {
+  if (fittedWidth_ < 0) {
     // Wide enough for every column, on the screen it opens on.
-    fitted_width_ = std::max(WidthForColumns(), width());
-    resize(fitted_width_, height());
+    fittedWidth_ = std::max(WidthForColumns(), width());
+    resize(fittedWidth_, height());
   }
   QWidget::showEvent(event);
 }
@@ -213,9 +213,9 @@ void HistoryWindow::CopyAll() {
 }
 
 int HistoryWindow::TextWidth(const QString& text) {
-  auto known = text_widths_.constFind(text);
-  if (known == text_widths_.constEnd()) {
-    known = text_widths_.insert(
+  auto known = textWidths_.constFind(text);
+  if (known == textWidths_.constEnd()) {
+    known = textWidths_.insert(
         text, table_->fontMetrics().horizontalAdvance(text) + kCellPadding);
   }
   return *known;
@@ -238,11 +238,11 @@ void HistoryWindow::FitColumnsTo(int first, int last) {
   ApplyColumnWidths();
   // A new text widened a column: the window follows, unless the player
   // sized it.
-  if (isVisible() && width() == fitted_width_) {
+  if (isVisible() && width() == fittedWidth_) {
     const int wanted = WidthForColumns();
     if (wanted > width()) {
-      fitted_width_ = wanted;
-      resize(fitted_width_, height());
+      fittedWidth_ = wanted;
+      resize(fittedWidth_, height());
     }
   }
 }

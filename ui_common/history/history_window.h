@@ -104,16 +104,16 @@ class HistoryWindow : public QWidget {
   HistoryColumnLook* look_ = nullptr;
   QLabel* status_ = nullptr;
   QTableView* table_ = nullptr;
-  QPushButton* copy_all_ = nullptr;
+  QPushButton* copyAll_ = nullptr;
   QAction* copy_ = nullptr;
-  QAction* select_all_ = nullptr;
+  QAction* selectAll_ = nullptr;
   // What each column needs: its header, or its widest text.
   QList<int> wanted_;
   // Texts measured so far: most repeat, row after row.
-  QHash<QString, int> text_widths_;
+  QHash<QString, int> textWidths_;
   // The width the window last gave itself, or -1 before it first showed;
   // once the player changes it, the size is theirs.
-  int fitted_width_ = -1;
+  int fittedWidth_ = -1;
 };
 
 }  // namespace vantor

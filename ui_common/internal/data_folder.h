@@ -16,7 +16,7 @@
 #include <QString>
 #include <filesystem>
 
-#include "ui_common/program.h"
+#include "ui_common/data_files.h"
 
 namespace vantor {
 
@@ -24,8 +24,8 @@ namespace vantor {
 std::filesystem::path ProgramDirectory();
 
 // The folder to load `program`'s data files `names` from. Needs a
-// QApplication. (data_folder.cpp on a computer, data_folder_wasm.cpp in a
-// browser.)
+// QApplication. (data_folder_desktop.cpp on a computer, browser/data_folder_wasm.cpp
+// in a browser, where it tells the page which files serve.)
 std::filesystem::path DataFolder(const QString& program, DataFileNames names,
                                  DataCheck check);
 

@@ -24,8 +24,8 @@
 #include <string>
 #include <vector>
 
+#include "ui_common/data_files.h"
 #include "ui_common/message.h"
-#include "ui_common/program.h"
 
 namespace vantor {
 
@@ -77,7 +77,7 @@ class OwnDataFiles {
 };
 
 // The player's own files of the page's one program: made by DataFolder
-// (data_folder_wasm.cpp) as the program starts, null before; the page's
+// (browser/data_folder_wasm.cpp) as the program starts, null before; the page's
 // bindings (page_bindings_wasm.cpp) hand them the files the player picks.
 OwnDataFiles* PageOwnDataFiles();
 

@@ -2,10 +2,11 @@
 // SPDX-License-Identifier: MIT
 
 #include <QApplication>
-#include <QGuiApplication>
+#include <QFile>
 #include <QLockFile>
 #include <utility>
 
+#include "common/text_file.h"
 #include "ui_common/internal/application.h"
 #include "ui_common/internal/data_folder.h"
 #include "ui_common/internal/running_copy.h"
@@ -21,8 +22,13 @@ const Message kAlreadyRunning{QStringLiteral("Application already running"),
 
 }  // namespace
 
-bool InBrowserPage() {
-  return QGuiApplication::platformName() == QLatin1String("wasm");
+QStringList DataFilePaths(const std::filesystem::path& folder,
+                          DataFileNames names) {
+  QStringList paths;
+  for (const char* name : names) {
+    paths.append(QFile::decodeName(DataFilePath(folder, name).c_str()));
+  }
+  return paths;
 }
 
 void ReportLoadFailure(const ProgramRecord& program, const std::string& error,

@@ -40,10 +40,10 @@ class WindowFixture : public ::testing::Test {
   }
 
   // The context Open() builds the window with: `random`, the recorder's
-  // sink, `data_files` for "About…", history_time_ and saving_.
+  // sink, `data_files` for "About…", historyTime_ and saving_.
   WindowContext Context(RandomSource& random,
                         const QStringList& data_files = {}) {
-    const QTime time = history_time_;
+    const QTime time = historyTime_;
     return {.random = random,
             .show_message = messages_.Sink(),
             .data_files = data_files,
@@ -84,7 +84,7 @@ class WindowFixture : public ::testing::Test {
 
   MessageRecorder messages_;
   // The time the window's history rows are stamped with.
-  QTime history_time_{20, 15, 0};
+  QTime historyTime_{20, 15, 0};
   // How the window saves its history: not at all unless a test says.
   HistorySaving saving_;
   std::unique_ptr<MainWindow> window_;

@@ -24,11 +24,11 @@ void HistoryTest::SetUp() {
   main_ = std::make_unique<QWidget>();
   main_->setWindowTitle(QStringLiteral("Main"));
   label_ = new QLabel(QStringLiteral("Gunnery Factor"), main_.get());
-  text_box_ = new QLineEdit(main_.get());
+  textBox_ = new QLineEdit(main_.get());
   button_ = new QPushButton(QStringLiteral("DRAW"), main_.get());
   auto* layout = new QVBoxLayout(main_.get());
   layout->addWidget(label_);
-  layout->addWidget(text_box_);
+  layout->addWidget(textBox_);
   layout->addWidget(button_);
   main_->resize(300, 200);
   history_ = AddHistory(

@@ -49,7 +49,7 @@ class HistoryTest : public ::testing::Test {
   ScriptedRandomSource random_{{}};
   std::unique_ptr<QWidget> main_;
   QLabel* label_ = nullptr;
-  QLineEdit* text_box_ = nullptr;
+  QLineEdit* textBox_ = nullptr;
   QPushButton* button_ = nullptr;
   HistoryController* history_ = nullptr;
 };

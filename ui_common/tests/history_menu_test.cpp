@@ -83,7 +83,7 @@ int HistoryWindowsShown() {
 TEST_F(HistoryMenuTest, ControlHOpensTheHistoryFromAnyControl) {
   ShowMain();
   for (QWidget* control :
-       {static_cast<QWidget*>(text_box_), static_cast<QWidget*>(button_)}) {
+       {static_cast<QWidget*>(textBox_), static_cast<QWidget*>(button_)}) {
     SCOPED_TRACE(control->metaObject()->className());
     if (Window() != nullptr) Window()->close();
     MakeActive(main_.get());
@@ -92,7 +92,7 @@ TEST_F(HistoryMenuTest, ControlHOpensTheHistoryFromAnyControl) {
     ASSERT_NE(Window(), nullptr);
     EXPECT_TRUE(Window()->isVisible());
   }
-  EXPECT_EQ(text_box_->text(), "");
+  EXPECT_EQ(textBox_->text(), "");
 }
 
 TEST_F(HistoryMenuTest, ASecondControlHRaisesTheSameWindow) {
@@ -115,8 +115,8 @@ TEST_F(HistoryMenuTest, TheHistoryWindowUpdatesWhileOpen) {
   EXPECT_EQ(Table()->model()->rowCount(), 1);
   // The player keeps playing: the main window takes input meanwhile.
   MakeActive(main_.get());
-  QTest::keyClicks(text_box_, "21");
-  EXPECT_EQ(text_box_->text(), "21");
+  QTest::keyClicks(textBox_, "21");
+  EXPECT_EQ(textBox_->text(), "21");
   EXPECT_TRUE(Window()->isVisible());
 }
 
@@ -146,7 +146,7 @@ TEST_F(HistoryMenuTest, TheMenusHistoryEntryOpensTheHistory) {
 
 TEST_F(HistoryMenuTest, TextBoxesKeepTheirOwnMenu) {
   ShowMain();
-  QMenu* menu = RightClick(text_box_);
+  QMenu* menu = RightClick(textBox_);
   ASSERT_NE(menu, nullptr);
   EXPECT_NE(menu->objectName(), "mnuMain");
   const auto* ours = main_->findChild<QMenu*>(QStringLiteral("mnuMain"));
@@ -274,7 +274,7 @@ class SavedHistoryTest : public ::testing::Test {
     HistorySaving saving;
     saving.folder = Folder();
     saving.today = [] { return QDate(2026, 12, 13); };
-    saving.open_folder = open_folder_;
+    saving.open_folder = openFolder_;
     static const HistoryColumn kColumns[] = {{"Event", ""}, {"Card", ""}};
     history_ =
         AddHistory(main_.get(), kStandInRecord, kColumns,
@@ -309,7 +309,7 @@ class SavedHistoryTest : public ::testing::Test {
   }
 
   QTemporaryDir root_;
-  std::function<bool(const QUrl&)> open_folder_;
+  std::function<bool(const QUrl&)> openFolder_;
   MessageRecorder messages_;
   ScriptedRandomSource random_{{}};
   std::unique_ptr<QWidget> main_;
@@ -428,7 +428,7 @@ TEST_F(SavedHistoryTest, HistoryFolderShowsThePathWhenNothingOpensIt) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    open_folder_ = c.open_folder;
+    openFolder_ = c.open_folder;
     messages_.Clear();
     Build();
     Show();

@@ -34,24 +34,24 @@ class RunningCopyCallTest : public ::testing::Test {
 #ifndef Q_OS_WIN
   // One bus for the whole process: Qt keeps its first session bus.
   static void SetUpTestSuite() {
-    bus_daemon_ = new QProcess;
-    bus_daemon_->start(QStringLiteral("dbus-daemon"),
+    busDaemon_ = new QProcess;
+    busDaemon_->start(QStringLiteral("dbus-daemon"),
                        {QStringLiteral("--session"), QStringLiteral("--nofork"),
                         QStringLiteral("--print-address=1")});
-    ASSERT_TRUE(bus_daemon_->waitForStarted())
+    ASSERT_TRUE(busDaemon_->waitForStarted())
         << "dbus-daemon is needed (apt-get install dbus-daemon)";
-    while (!bus_daemon_->canReadLine()) {
-      ASSERT_TRUE(bus_daemon_->waitForReadyRead(10000))
+    while (!busDaemon_->canReadLine()) {
+      ASSERT_TRUE(busDaemon_->waitForReadyRead(10000))
           << "dbus-daemon gave no address";
     }
     qputenv("DBUS_SESSION_BUS_ADDRESS",
-            bus_daemon_->readLine().trimmed());
+            busDaemon_->readLine().trimmed());
   }
   static void TearDownTestSuite() {
-    bus_daemon_->kill();
-    bus_daemon_->waitForFinished();
-    delete bus_daemon_;
-    bus_daemon_ = nullptr;
+    busDaemon_->kill();
+    busDaemon_->waitForFinished();
+    delete busDaemon_;
+    busDaemon_ = nullptr;
   }
 #endif
 
@@ -112,7 +112,7 @@ class RunningCopyCallTest : public ::testing::Test {
 
   QTemporaryDir folder_;
 #ifndef Q_OS_WIN
-  static inline QProcess* bus_daemon_ = nullptr;
+  static inline QProcess* busDaemon_ = nullptr;
 #endif
 };
 

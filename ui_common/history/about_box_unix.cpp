@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Vantor table aids developers
 // SPDX-License-Identifier: MIT
 
-// The About box's notes on Linux, where the programs come in the Debian
+// The About box's notes on Linux (and any other Unix), where the programs come in the Debian
 // package (packaging/): they run on the system's Qt, which Debian ships
 // under the GNU LGPL version 3 among others, and every Debian package
 // carries its licence texts and notices in its copyright file in

@@ -8,9 +8,9 @@
 #include <memory>
 #include <utility>
 
-#include "ui_common/internal/own_data_files.h"
 #include "ui_common/browser/page_bindings.h"
 #include "ui_common/internal/data_folder.h"
+#include "ui_common/internal/own_data_files.h"
 
 namespace vantor {
 namespace {
