@@ -5,6 +5,7 @@
 // typed, Get Result pressed, and what the window then shows.
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTest>
 
@@ -147,6 +148,42 @@ TEST_F(MovementWindowTest, EnterInAnEntryBoxPressesGetResult) {
   SetDice({3});
   QTest::keyClick(Box("txtUSShips"), Qt::Key_Enter);
   EXPECT_EQ(Box("txtOrders")->text(), "3H2");
+}
+
+// A key held down sends its press again and again: in an entry box or on
+// Get Result, only the first press rolls (a second roll would fail the
+// scripted die), and the next press rolls again.
+TEST_F(MovementWindowTest, AKeyHeldDownGetsOneResult) {
+  QTest::keyClicks(Box("txtSector"), "5");
+  QWidget* sector = Box("txtSector");
+  QWidget* get = Button("cmdGet");
+  const struct {
+    const char* name;
+    QWidget* where;
+    Qt::Key key;
+    int face;
+  } keys[] = {
+      {"Return in the sector box", sector, Qt::Key_Return, 4},
+      {"Enter in the sector box", sector, Qt::Key_Enter, 7},
+      {"Space on Get Result", get, Qt::Key_Space, 2},
+      {"Return on Get Result", get, Qt::Key_Return, 9},
+  };
+  for (const auto& k : keys) {
+    SCOPED_TRACE(k.name);
+    k.where->setFocus();
+    SetDice({k.face});
+    const QString text = k.key == Qt::Key_Space ? " " : "\r";
+    QTest::keyPress(k.where, k.key);
+    for (int i = 0; i < 8; ++i) {
+      QKeyEvent release(QEvent::KeyRelease, k.key, Qt::NoModifier, text, true);
+      QApplication::sendEvent(k.where, &release);
+      QKeyEvent press(QEvent::KeyPress, k.key, Qt::NoModifier, text, true);
+      QApplication::sendEvent(k.where, &press);
+    }
+    QTest::keyRelease(k.where, k.key);
+    EXPECT_EQ(Box("txtOrders")->text(), QString::number(k.face) + "L5");
+    EXPECT_EQ(random_.Remaining(), 0u);
+  }
 }
 
 // Get Result, tabbed to, is pressed with Enter or Return as with Space.
