@@ -113,6 +113,21 @@ QString UnexpectedArgumentsText(const QStringList& arguments,
   QString problem;
   if (!parser.parse(arguments)) {
     problem = parser.errorText();
+    // Qt names an unknown option without its dashes; the player reads it
+    // back as typed ("--bogus"), value left out.
+    const QStringList unknown = parser.unknownOptionNames();
+    if (!unknown.isEmpty()) {
+      for (const QString& argument : arguments.mid(1)) {
+        if (!argument.startsWith(u'-')) continue;
+        const QString typed = argument.section(u'=', 0, 0);
+        QString name = typed;
+        while (name.startsWith(u'-')) name.remove(0, 1);
+        if (name == unknown.constFirst()) {
+          problem = QStringLiteral("Unknown option '%1'.").arg(typed);
+          break;
+        }
+      }
+    }
   } else if (!parser.positionalArguments().isEmpty()) {
     problem = QStringLiteral("Unexpected argument '%1'.")
                   .arg(parser.positionalArguments().constFirst());
