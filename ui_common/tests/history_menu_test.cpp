@@ -224,6 +224,23 @@ TEST(AboutTextTest, TellsTheQtItRunsOnAndItsLicenceHere) {
       << lines.join(u'|').toStdString();
 }
 
+#if defined(Q_OS_LINUX)
+// The licence files About names are there for the copy that runs: this
+// test, like a program run from its build folder, has no package's
+// copyright file, but the source's.
+TEST(AboutTextTest, NamesLicenceFilesThatExist) {
+  const QStringList where = PlatformQtLicenceNotes().where;
+  ASSERT_FALSE(where.isEmpty());
+  const QString prefix = "Licences and notices: ";
+  ASSERT_TRUE(where[0].startsWith(prefix)) << where[0].toStdString();
+  const QString files = where[0].mid(prefix.size()).section(u';', 0, 0);
+  for (const QString& file : files.split(" and ")) {
+    SCOPED_TRACE(file.toStdString());
+    EXPECT_TRUE(QFileInfo::exists(file));
+  }
+}
+#endif
+
 TEST_F(HistoryMenuTest, ClosingTheMainWindowClosesTheHistory) {
   ShowMain();
   ShowHistory();
