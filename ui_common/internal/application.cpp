@@ -14,6 +14,8 @@
 #include <QPixmap>
 #include <QStringList>
 #include <QtGlobal>
+#include <cstdlib>
+#include <vector>
 
 #include "data/icons/vantor_pixels.h"
 #include "ui_common/fonts.h"
@@ -158,6 +160,60 @@ struct Application {
   QApplication app;
 };
 
+// While the application is being made: where none of the platforms Qt
+// tries can open a display (DISPLAY names no server, WAYLAND_DISPLAY no
+// socket, the Wayland platform is not installed), Qt ends the program with
+// a fatal message, which aborts it (status 134) with a text that blames the
+// installation. The program says instead, in its own words, that no
+// display could be opened, and ends with kNoDisplayStatus. Qt's other
+// messages meanwhile are held back, and passed on once the application
+// stands.
+struct OpeningDisplay {
+  QString program;
+  QtMessageHandler previous = nullptr;
+  struct Held {
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+  };
+  std::vector<Held> held;
+};
+OpeningDisplay* opening = nullptr;
+
+void TellNoDisplayOpened(QtMsgType type, const QMessageLogContext& context,
+                         const QString& text) {
+  if (type == QtFatalMsg) {
+    WriteMessageToStandardError(
+        {NoDisplayOpenedText(opening->program, ProcessEnvironment),
+         opening->program});
+    std::_Exit(kNoDisplayStatus);
+  }
+  opening->held.push_back(
+      {type, QByteArray(context.category ? context.category : ""), text});
+}
+
+// Makes the application with `platforms` for Qt to try where the player
+// chose none (PlatformsToTry), as if given in QT_QPA_PLATFORM; the
+// programs the player opens from it (a file manager) get the environment
+// the program was started with.
+Application* MakeApplication(const QString& program, const QString& platforms,
+                      int argc, char* argv[]) {
+  OpeningDisplay display{program, nullptr, {}};
+  opening = &display;
+  display.previous = qInstallMessageHandler(TellNoDisplayOpened);
+  if (!platforms.isEmpty()) qputenv("QT_QPA_PLATFORM", platforms.toLatin1());
+  auto* made = new Application(argc, argv);
+  if (!platforms.isEmpty()) qunsetenv("QT_QPA_PLATFORM");
+  qInstallMessageHandler(display.previous);
+  opening = nullptr;
+  for (const OpeningDisplay::Held& message : display.held) {
+    const QMessageLogContext context(nullptr, 0, nullptr,
+                                     message.category.constData());
+    qt_message_output(message.type, context, message.text);
+  }
+  return made;
+}
+
 // RunApplication's part once the application exists.
 int RunInApplication(QApplication& app, const QString& name,
                      const ProgramRecord& program,
@@ -217,7 +273,8 @@ int RunApplication(int argc, char* argv[], const ProgramRecord& program,
   // destructors and all (as WebAssembly's exception handling unwinds), and
   // the program lives on in the page's event handlers. On a computer it
   // goes once exec() has returned.
-  auto* const application = new Application(argc, argv);
+  auto* const application = MakeApplication(
+      name, PlatformsToTry(arguments, ProcessEnvironment), argc, argv);
   const int status = RunInApplication(application->app, name, program, run);
   delete application;
   return status;
