@@ -4,6 +4,7 @@
 #include "ui_common/internal/application.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QDir>
@@ -14,6 +15,7 @@
 #include <QPixmap>
 #include <QStringList>
 #include <QtGlobal>
+#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
@@ -214,6 +216,22 @@ Application* MakeApplication(const QString& program, const QString& platforms,
   return made;
 }
 
+// Ends the process at once, with `status`, once `run` has returned: the
+// window is closed and gone, its placement stored, today's history file
+// closed and the single-copy lock let go. Taking Qt down would add nothing
+// the player keeps, and can keep a closed program waiting: a selection
+// the program owns (any text selected in a box) is first offered to the
+// desktop's clipboard manager, and Qt waits up to five seconds for it to
+// take it. Only a copy the player made (Copy All, Ctrl+C) is worth that:
+// while the program owns the clipboard, Qt is taken down as usual, so
+// that the clipboard manager keeps the copy after the program ends.
+void EndWithoutTakingQtDown(int status) {
+  const QClipboard* clipboard = QGuiApplication::clipboard();
+  if (clipboard != nullptr && clipboard->ownsClipboard()) return;
+  std::fflush(nullptr);
+  std::_Exit(status);
+}
+
 // RunApplication's part once the application exists.
 int RunInApplication(QApplication& app, const QString& name,
                      const ProgramRecord& program,
@@ -276,6 +294,7 @@ int RunApplication(int argc, char* argv[], const ProgramRecord& program,
   auto* const application = MakeApplication(
       name, PlatformsToTry(arguments, ProcessEnvironment), argc, argv);
   const int status = RunInApplication(application->app, name, program, run);
+  EndWithoutTakingQtDown(status);
   delete application;
   return status;
 }

@@ -84,9 +84,12 @@ inline constexpr int kUnexpectedArgumentStatus = 1;
 // writes NoDisplayOpenedText and ends with kNoDisplayStatus, never Qt's
 // abort; sets it up with
 // ConfigureApplication, refuses in a message (ReportMessage) any argument
-// left once Qt took its own, with kUnexpectedArgumentStatus, and returns
+// left once Qt took its own, with kUnexpectedArgumentStatus, and ends with
 // what `run` returns (ending early when asked to,
-// ui_common/quit_when_shown.h).
+// ui_common/quit_when_shown.h). Once `run` has returned, the process ends
+// at once, without taking Qt down, unless the program owns the clipboard
+// (a copy the player made, which the desktop's clipboard manager takes
+// over as Qt is taken down): then it returns.
 int RunApplication(int argc, char* argv[], const ProgramRecord& program,
                    const std::function<int()>& run);
 
