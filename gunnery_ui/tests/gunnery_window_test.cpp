@@ -227,17 +227,7 @@ TEST_F(GunneryWindowTest, AKeyHeldDownDealsOneCard) {
   for (const auto& k : keys) {
     SCOPED_TRACE(k.name);
     k.where->setFocus();
-    const QString text = k.key == Qt::Key_Space ? " " : "\r";
-    QTest::keyPress(k.where, k.key, k.modifiers);
-    // As the window system sends a held key: a release and a press marked
-    // as repeats, then the real release.
-    for (int i = 0; i < 8; ++i) {
-      QKeyEvent release(QEvent::KeyRelease, k.key, k.modifiers, text, true);
-      QApplication::sendEvent(k.where, &release);
-      QKeyEvent press(QEvent::KeyPress, k.key, k.modifiers, text, true);
-      QApplication::sendEvent(k.where, &press);
-    }
-    QTest::keyRelease(k.where, k.key, k.modifiers);
+    HoldKeyDown(k.where, k.key, k.modifiers, 8);
     EXPECT_EQ(Window().CurrentDecks().Position(kBB), ++position);
     EXPECT_EQ(HistoryRows(&Window()).size(), 4 + position - 1);
   }

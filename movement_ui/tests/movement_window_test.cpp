@@ -5,11 +5,11 @@
 // typed, Get Result pressed, and what the window then shows.
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QTest>
 
 #include "movement_ui/tests/movement_window_fixture.h"
+#include "ui_common/testing/window_toolkit.h"
 
 namespace vantor::testing {
 namespace {
@@ -172,15 +172,7 @@ TEST_F(MovementWindowTest, AKeyHeldDownGetsOneResult) {
     SCOPED_TRACE(k.name);
     k.where->setFocus();
     SetDice({k.face});
-    const QString text = k.key == Qt::Key_Space ? " " : "\r";
-    QTest::keyPress(k.where, k.key);
-    for (int i = 0; i < 8; ++i) {
-      QKeyEvent release(QEvent::KeyRelease, k.key, Qt::NoModifier, text, true);
-      QApplication::sendEvent(k.where, &release);
-      QKeyEvent press(QEvent::KeyPress, k.key, Qt::NoModifier, text, true);
-      QApplication::sendEvent(k.where, &press);
-    }
-    QTest::keyRelease(k.where, k.key);
+    HoldKeyDown(k.where, k.key, Qt::NoModifier, 8);
     EXPECT_EQ(Box("txtOrders")->text(), QString::number(k.face) + "L5");
     EXPECT_EQ(random_.Remaining(), 0u);
   }
