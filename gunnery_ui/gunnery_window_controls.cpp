@@ -99,7 +99,8 @@ void GunneryWindow::CreateFactorFrame() {
                QStringLiteral("Gunnery Factor"));
   factorUpDown_ = Placed(new UpDown(factorBox_, 0, 60, factorFrame_),
                          "udGunPower", TwipsRect(1200, 300, 225, 285));
-  factorUpDown_->setAccessibleName(QStringLiteral("Gunnery Factor"));
+  factorUpDown_->setAccessibleName(
+      QStringLiteral("Raise or lower the gunnery factor"));
 }
 
 void GunneryWindow::CreateButtons() {
@@ -136,6 +137,8 @@ void GunneryWindow::CreateBanner() {
   reshuffleBanner_ =
       Placed(new QLabel(QStringLiteral("R e s h u f f l e"), this),
              "lblReshuffle", TwipsRect(120, 3060, 5415, 795));
+  // Spaced out for the eye; a screen reader reads the word.
+  reshuffleBanner_->setAccessibleName(QStringLiteral("Reshuffle"));
   reshuffleBanner_->setAlignment(Qt::AlignCenter);
   // A single plain line around the banner.
   reshuffleBanner_->setFrameStyle(QFrame::Box | QFrame::Plain);

@@ -101,13 +101,40 @@ QRect OpeningRect(const QRect& wanted, const QSize& minimum) {
     size = size.boundedTo(primary->availableGeometry().size());
   }
   opening.setSize(size.expandedTo(minimum));
+  // Partly on a screen: onto the screen it shows most on, moved no further
+  // than it must be to lie wholly there. A window that stood at a screen's
+  // edge on a larger screen would otherwise show a corner only, its title
+  // bar out of reach.
+  const QScreen* nearest = nullptr;
+  qint64 shown = 0;
   for (const QScreen* screen : QGuiApplication::screens()) {
-    if (screen->geometry().intersects(opening)) return opening;
+    const QRect available = screen->availableGeometry();
+    if (available.contains(opening)) return opening;
+    const QRect common = available.intersected(opening);
+    const qint64 area = qint64{common.width()} * common.height();
+    if (screen->geometry().intersects(opening) && (!nearest || area > shown)) {
+      nearest = screen;
+      shown = area;
+    }
   }
+  if (nearest != nullptr) return MovedInside(opening, nearest->availableGeometry());
   if (primary != nullptr) {
     opening.moveCenter(primary->availableGeometry().center());
   }
   return opening;
+}
+
+QRect MovedInside(const QRect& opening, const QRect& available) {
+  QRect inside = opening;
+  // The right and bottom edges first, so that a window larger than the
+  // screen keeps its top left (and title bar) on it.
+  if (inside.right() > available.right()) inside.moveRight(available.right());
+  if (inside.bottom() > available.bottom()) {
+    inside.moveBottom(available.bottom());
+  }
+  inside.moveLeft(std::max(inside.left(), available.left()));
+  inside.moveTop(std::max(inside.top(), available.top()));
+  return inside;
 }
 
 void PlacementKeeper::Restore(QWidget& window) {

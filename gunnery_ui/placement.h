@@ -62,9 +62,17 @@ QRect OuterRectOf(const Placement& placement);
 // Where and how large the window opens for the outer frame `wanted`. The
 // window cannot be resized by the player, so a size that could never serve
 // would stay for good: the size is kept at least `minimum` and at most the
-// primary screen's available size. It opens where it was, unless it would
-// lie entirely outside every screen; then centred on the primary screen.
+// primary screen's available size. It opens where it was when it lies
+// wholly on a screen (within the screen's available area); partly on one,
+// it is moved as little as needed to lie wholly on the screen it shows most
+// on (MovedInside); entirely outside every screen, it is centred on the
+// primary screen.
 QRect OpeningRect(const QRect& wanted, const QSize& minimum);
+
+// The outer frame `opening` moved the least distance that puts it wholly
+// inside `available`; a frame larger than `available` keeps its top left
+// inside.
+QRect MovedInside(const QRect& opening, const QRect& available);
 
 // The outer frame `opening` moved wholly into `available`: as it is when it
 // lies wholly inside, else centred there (its top left kept inside when it

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <algorithm>
 #include <utility>
 #include <variant>
 
@@ -63,7 +64,12 @@ void MovementWindow::showEvent(QShowEvent* event) {
   if (!centred_ && screen() != nullptr) {
     centred_ = true;
     QRect frame = frameGeometry();
-    frame.moveCenter(screen()->availableGeometry().center());
+    const QRect available = screen()->availableGeometry();
+    frame.moveCenter(available.center());
+    // On a screen smaller than the window the title bar stays on it, where
+    // the player can take hold of the window.
+    frame.moveLeft(std::max(frame.left(), available.left()));
+    frame.moveTop(std::max(frame.top(), available.top()));
     move(frame.topLeft());
   }
   QWidget::showEvent(event);

@@ -68,7 +68,7 @@ echo "$program --help: $(head -n 2 "$work/stdout" | tr '\n' ' ')"
 
 # Refused by name, whatever Qt's own options stand beside it; the damaged
 # data file is never read.
-for case in "--frobnicate|Unknown option 'frobnicate'." \
+for case in "--frobnicate|Unknown option '--frobnicate'." \
             "notes.txt|Unexpected argument 'notes.txt'."; do
   argument="${case%%|*}" expected="${case#*|}"
   run QT_QPA_PLATFORM=offscreen -- -style fusion "$argument"

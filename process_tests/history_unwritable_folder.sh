@@ -46,3 +46,22 @@ folder="$work/home/.local/share/Vantor/$name"
 grep -qxF "History Not Saved: $name cannot save today's history. Cannot make the history folder $folder. The history is kept in memory only, until the program is closed. Play goes on. The history folder is: $folder" "$work/stderr" ||
   { cat "$work/stderr" >&2; fail "not the message expected"; }
 echo "$name told once in a box and played on: $(cat "$work/stderr")"
+
+# "History folder…" (the right-click menu's second entry) hands no file
+# manager a folder that is not there: a box shows the path and why.
+python3 "$(dirname "${BASH_SOURCE[0]}")/close_window.py" \
+  "$(wait_for_window "^$name History\$")"
+sleep 0.3
+xdotool windowfocus --sync "$window"
+xdotool mousemove --window "$window" 4 4 click 3
+sleep 0.5
+xdotool key Down Down Return
+folder_box="$(wait_for_window "^History Folder\$")"
+xdotool windowfocus --sync "$folder_box" key Return   # OK
+sleep 0.3
+line="$(tail -n 1 "$work/stderr")"
+case "$line" in
+  "History Folder: The history folder cannot be opened: "*". The history folder is: $folder") ;;
+  *) cat "$work/stderr" >&2; fail "History folder… did not say why the folder cannot be opened" ;;
+esac
+echo "$name: $line"

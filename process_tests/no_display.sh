@@ -2,9 +2,9 @@
 # SPDX-FileCopyrightText: 2026 The Vantor table aids developers
 # SPDX-License-Identifier: MIT
 # Started where there is no display (a server's terminal, a fresh machine
-# without a desktop), the program says so and that it needs a desktop
-# session, and ends with status 1: no abort, no core dump, nothing about
-# reinstalling. A headless platform chosen by argument is still honoured:
+# without a desktop), or where the display named cannot be opened, the
+# program says so and that it needs a desktop session, and ends with status
+# 1: no abort, no core dump, nothing about reinstalling. A headless platform chosen by argument is still honoured:
 # the program then gets as far as its data files.
 # Usage: no_display.sh EXECUTABLE DATA_FILE
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
@@ -42,6 +42,34 @@ grep -q "needs a desktop session" "$work/stderr" ||
 ! grep -qi "reinstall" "$work/stderr" ||
   { cat "$work/stderr" >&2; fail "$program still blames the installation"; }
 echo "$program without a display: $(head -n 1 "$work/stderr")"
+
+# A display named but not there: DISPLAY names no X server, WAYLAND_DISPLAY
+# no Wayland socket (and the Wayland platform may not be installed). Qt
+# tries each and fails; the program says so in its own words, status 1.
+free_display=""
+for n in $(seq 90 199); do
+  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
+    free_display=":$n"
+    break
+  fi
+done
+[ -n "$free_display" ] || fail "no free display number to name"
+status=0
+env -u QT_QPA_PLATFORM DISPLAY="$free_display" WAYLAND_DISPLAY=vantor-no-such-socket \
+  HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" \
+  XDG_RUNTIME_DIR="$work/home/run" \
+  timeout -k 2 20 "$work/program/$program" 2> "$work/stderr" || status=$?
+[ "$status" -eq 1 ] || {
+  cat "$work/stderr" >&2
+  fail "$program with DISPLAY=$free_display and no Wayland socket: exit status $status, expected 1 (134 is Qt's abort)"
+}
+grep -q "^$program: No display could be opened (WAYLAND_DISPLAY is \"vantor-no-such-socket\", DISPLAY is \"$free_display\")" "$work/stderr" ||
+  { cat "$work/stderr" >&2; fail "$program did not say which displays could not be opened"; }
+grep -q "needs a desktop session" "$work/stderr" ||
+  { cat "$work/stderr" >&2; fail "$program did not say that it needs a desktop session"; }
+! grep -qiE "reinstall|platform plugin" "$work/stderr" ||
+  { cat "$work/stderr" >&2; fail "$program let Qt's own message through"; }
+echo "$program with no display at DISPLAY or WAYLAND_DISPLAY: $(head -n 1 "$work/stderr")"
 
 # -platform offscreen, and a data file missing so that the start ends by
 # itself: the message is the data file's, not the display's.

@@ -7,11 +7,21 @@
 # only what changed. The packages it needs are installed beforehand
 # by scripts/install_packages.sh.
 #
-# Usage: scripts/build.sh BUILD_DIR [extra cmake arguments...]
+# Usage: scripts/build.sh BUILD_DIR [extra cmake arguments...] [-- TARGET...]
+#   Targets after "--" build only those (run.sh builds only the programs);
+#   without them, everything.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build_dir="$1"
 shift
-cmake -S "$root" -B "$build_dir" -DCMAKE_BUILD_TYPE=Release "$@" > /dev/null
-cmake --build "$build_dir" --parallel "$(nproc)"
+arguments=()
+while [ "$#" -gt 0 ] && [ "$1" != -- ]; do
+  arguments+=("$1")
+  shift
+done
+[ "$#" -gt 0 ] && shift
+targets=()
+[ "$#" -gt 0 ] && targets=(--target "$@")
+cmake -S "$root" -B "$build_dir" -DCMAKE_BUILD_TYPE=Release "${arguments[@]}" > /dev/null
+cmake --build "$build_dir" --parallel "$(nproc)" "${targets[@]}"

@@ -16,6 +16,14 @@ while IFS= read -r heading; do
   fail "the heading \"$heading\" appears more than once"
 done < <(grep -E '^#{1,6} ' "$readme" | sort | uniq -d)
 
+# What surprises a player of the paper decks is told: a deck's cards may
+# repeat, and a Reshuffle card still hits.
+for told in "cards may repeat before it is shuffled again" \
+            "Reshuffle card still hits"; do
+  tr '\n' ' ' < "$readme" | tr -s ' ' | grep -qF "$told" ||
+    fail "the README does not say \"$told\""
+done
+
 # The indented example block that follows the first line matching PATTERN.
 example_after() {
   awk -v pattern="$1" '

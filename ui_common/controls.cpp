@@ -52,6 +52,29 @@ class EnterPresses : public QObject {
   }
 };
 
+// Drops the repeats of an Enter or Return held down in the text box it
+// watches: a held key sends its press again and again, and each would be
+// one more press of the button that Enter stands for there, one more card
+// dealt or die rolled. The first press goes through.
+class HeldEnterOnce : public QObject {
+ public:
+  explicit HeldEnterOnce(QLineEdit* box) : QObject(box) {
+    box->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress) {
+      const auto* key = static_cast<QKeyEvent*>(event);
+      if (key->isAutoRepeat() &&
+          (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+        return true;
+      }
+    }
+    return QObject::eventFilter(watched, event);
+  }
+};
+
 }  // namespace
 
 QString ArrayName(const QString& name, int index) {
@@ -120,6 +143,7 @@ QLineEdit* EntryBox(QWidget* parent, const char* name, const QRect& place,
                     const QString& accessible_name) {
   auto* box = Placed(new QLineEdit(parent), name, place);
   box->setAccessibleName(accessible_name);
+  new HeldEnterOnce(box);
   return box;
 }
 

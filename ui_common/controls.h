@@ -79,7 +79,9 @@ void ConnectOptionGroups(
     std::initializer_list<QButtonGroup*> groups, QObject* receiver,
     const std::function<void(QButtonGroup* group, int index)>& on_selected);
 
-// A text box for the player to type in, named for a screen reader.
+// A text box for the player to type in, named for a screen reader. Enter or
+// Return held down in it is one press (returnPressed once), not one per
+// repeat of the key.
 QLineEdit* EntryBox(QWidget* parent, const char* name, const QRect& place,
                     const QString& accessible_name);
 

@@ -4,7 +4,11 @@
 #include "ui_common/message.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
+#include <algorithm>
 #include <QPointer>
 #include <QWidget>
 #include <cstdio>
@@ -28,6 +32,27 @@ QMessageBox::Icon BoxIcon(Message::Icon icon) {
   return QMessageBox::NoIcon;
 }
 
+// A window manager writes a box's title in a font of its own, often bold and
+// larger than the box's text, between the title bar's icon and buttons;
+// a box only as wide as a short text ("Application already running") left
+// its title cut to "Mult… rror". The box is made wide enough for the title
+// in a bold 11-point font with room for the icon and three buttons.
+constexpr double kTitleBarPoints = 11;
+constexpr int kTitleBarControlsWidth = 120;
+
+void MakeRoomForTitle(QMessageBox* box) {
+  auto* grid = qobject_cast<QGridLayout*>(box->layout());
+  if (grid == nullptr) return;
+  QFont font = QApplication::font();
+  font.setBold(true);
+  font.setPointSizeF(std::max(font.pointSizeF(), kTitleBarPoints));
+  const int width = QFontMetrics(font).horizontalAdvance(box->windowTitle()) +
+                    kTitleBarControlsWidth;
+  grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum,
+                                QSizePolicy::Fixed),
+                grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 }  // namespace
 
 QMessageBox* ShowMessageBox(QWidget* parent, const Message& message) {
@@ -37,6 +62,7 @@ QMessageBox* ShowMessageBox(QWidget* parent, const Message& message) {
   // Messages name files and folders, which a player may want to copy.
   box->setTextFormat(Qt::PlainText);
   box->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  MakeRoomForTitle(box);
   // A browser page has no window manager to give the window the keyboard
   // back when the box closes, and a tap never does: without this, nothing
   // typed would reach the window again.

@@ -5,8 +5,9 @@
 // main.cpp hands its description to RunProgram, which
 //   - answers --help and --version (-h, -v) from the program's record and
 //     ends, status 0, before anything else;
-//   - ends with a plain message on standard error when no display can be
-//     found (an X11 or Wayland system started from a text console);
+//   - ends with a plain message on standard error, status 1, when no
+//     display can be found (an X11 or Wayland system started from a text
+//     console) or opened (no server where DISPLAY points, no Wayland);
 //   - sets up the application from the record: its name, which addresses
 //     the settings store, its version and its desktop entry; then the
 //     8-point base font and the icon;

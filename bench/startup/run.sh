@@ -24,11 +24,17 @@ set -euo pipefail
 x11=false
 if [ "${1:-}" = --x11 ]; then x11=true; shift; fi
 [ "$#" -ge 1 ] || { sed -n '2,20p' "$0" >&2; exit 2; }
-bin="$(cd "$1" && pwd)/bin"
+build="$(cd "$1" && pwd)"
+bin="$build/bin"
 runs="${2:-15}"
 programs=(Broadside Helmplot startup_minimal_window)
+# The programs in bin/, the minimal window in bench/ (not among the
+# programs players copy).
+path_of() {
+  if [ "$1" = startup_minimal_window ]; then echo "$build/bench/$1"; else echo "$bin/$1"; fi
+}
 for program in "${programs[@]}"; do
-  [ -x "$bin/$program" ] || { echo "no $bin/$program (build it)" >&2; exit 2; }
+  [ -x "$(path_of "$program")" ] || { echo "no $(path_of "$program") (build it)" >&2; exit 2; }
 done
 [ -x /usr/bin/time ] || { echo "needs GNU time in /usr/bin/time" >&2; exit 2; }
 
@@ -71,7 +77,7 @@ run_once() {
     XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" \
     XDG_CACHE_HOME="$home/cache" XDG_RUNTIME_DIR="$runtime" \
     "${platform[@]}" VANTOR_QUIT_WHEN_SHOWN=1 \
-    /usr/bin/time -f %M -o "$work/rss" "$bin/$1" > /dev/null 2> "$work/err" ||
+    /usr/bin/time -f %M -o "$work/rss" "$(path_of "$1")" > /dev/null 2> "$work/err" ||
     { echo "$1 failed:" >&2; cat "$work/err" >&2; exit 1; }
   end=$(date +%s%N)
   echo "$(awk -v ns=$((end - start)) 'BEGIN { printf "%.1f", ns / 1e6 }') $(tail -1 "$work/rss")"

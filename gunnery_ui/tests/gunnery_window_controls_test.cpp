@@ -198,5 +198,15 @@ TEST_F(GunneryWindowControlsTest, EveryTextBoxTellsAScreenReaderItsName) {
   EXPECT_EQ(Find<QLabel>("lblSpecial")->buddy(), Box("txtSpecial"));
 }
 
+// A screen reader reads the banner as the word it is, not letter by letter,
+// and the spin control, a Tab stop of its own, by what it does: it is not
+// a second factor box.
+TEST_F(GunneryWindowControlsTest, TheBannerAndTheArrowsHaveNamesOfTheirOwn) {
+  Open();
+  EXPECT_EQ(ScreenReaderName(Find<QWidget>("lblReshuffle")), "Reshuffle");
+  EXPECT_EQ(ScreenReaderName(Find<QWidget>("udGunPower")),
+            "Raise or lower the gunnery factor");
+}
+
 }  // namespace
 }  // namespace vantor::testing

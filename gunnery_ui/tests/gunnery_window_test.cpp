@@ -208,6 +208,36 @@ TEST_F(GunneryWindowTest, EnterPressesTheFocusedButtonOncePerPress) {
   }
 }
 
+// A key held down sends its press again and again: in the factor box or on
+// DRAW, only the first press deals, and the next press deals again.
+TEST_F(GunneryWindowTest, AKeyHeldDownDealsOneCard) {
+  Open({{2, 3, 4, 5, 6}});
+  Select(kBB, kCA, 1);
+  TypeFactor("16");
+  QLineEdit* factor = Box("txtGunPower");
+  QPushButton* draw = Button("cmdDrawCard");
+  const struct {
+    const char* name;
+    QWidget* where;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+  } keys[] = {
+      {"Return in the factor box", factor, Qt::Key_Return, Qt::NoModifier},
+      {"keypad Enter in the factor box", factor, Qt::Key_Enter,
+       Qt::KeypadModifier},
+      {"Space on DRAW", draw, Qt::Key_Space, Qt::NoModifier},
+      {"Return on DRAW", draw, Qt::Key_Return, Qt::NoModifier},
+  };
+  int position = 1;
+  for (const auto& k : keys) {
+    SCOPED_TRACE(k.name);
+    k.where->setFocus();
+    HoldKeyDown(k.where, k.key, k.modifiers, 8);
+    EXPECT_EQ(Window().CurrentDecks().Position(kBB), ++position);
+    EXPECT_EQ(HistoryRows(&Window()).size(), 4 + position - 1);
+  }
+}
+
 // Enter, Enter, Enter plays on: a reshuffle card hands the focus to
 // Shuffle, and Shuffle hands it back to DRAW; a normal draw leaves it in
 // the factor box.

@@ -133,9 +133,8 @@ TEST_F(PlacementTest, AWindowOffEveryScreenOpensCentred) {
     if (c.centred) {
       EXPECT_EQ(window.frameGeometry().center(), screen.center());
     } else {
-      // Partly on a screen: it stays where it was asked to be (a platform
-      // may pull it in a little further).
-      EXPECT_LT(window.frameGeometry().x(), 0);
+      // Partly on a screen: moved onto it, no further than needed.
+      EXPECT_EQ(window.frameGeometry().x(), screen.left());
       EXPECT_EQ(window.frameGeometry().y(), 100);
     }
     // What is stored is where the window really stood.
@@ -143,6 +142,37 @@ TEST_F(PlacementTest, AWindowOffEveryScreenOpensCentred) {
     const QPoint top_left = window.frameGeometry().topLeft();
     EXPECT_EQ(StoredTexts()[0], QString::number(top_left.x() * 15));
     EXPECT_EQ(StoredTexts()[1], QString::number(top_left.y() * 15));
+  }
+}
+
+// A window stored at the edge of a larger screen would show a corner
+// only: it opens wholly on the screen, moved as little as needed.
+TEST_F(PlacementTest, AWindowPartlyOffTheScreenIsMovedWhollyOnIt) {
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  const auto twips = [](int pixels) { return QString::number(pixels * 15); };
+  const struct {
+    const char* what;
+    QPoint stored;    // the outer frame's top left, in pixels
+    QPoint expected;  // where it opens
+  } cases[] = {
+      {"past the bottom right corner",
+       {screen.right() - 119, screen.bottom() - 59},
+       {screen.right() - 399, screen.bottom() - 299}},
+      {"past the right edge only",
+       {screen.right() - 200, screen.top() + 40},
+       {screen.right() - 399, screen.top() + 40}},
+      {"above the top edge", {screen.left() + 30, screen.top() - 250},
+       {screen.left() + 30, screen.top()}},
+      {"wholly on it: where it was", {screen.left() + 30, screen.top() + 20},
+       {screen.left() + 30, screen.top() + 20}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Store({twips(c.stored.x()), twips(c.stored.y()), "6000", "4500"});
+    GunneryWindow& window = Open();
+    EXPECT_EQ(window.frameGeometry(), QRect(c.expected, QSize(400, 300)));
+    EXPECT_TRUE(screen.contains(window.frameGeometry()));
+    Close();
   }
 }
 

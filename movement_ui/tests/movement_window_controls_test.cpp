@@ -35,10 +35,17 @@ TEST_F(MovementWindowControlsTest, WindowAsDesigned) {
   EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
   EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
   EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
-  const QPoint screen_centre =
-      QGuiApplication::primaryScreen()->availableGeometry().center();
-  EXPECT_LE(
-      (window_->frameGeometry().center() - screen_centre).manhattanLength(), 1);
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  if (screen.width() >= window_->frameGeometry().width() &&
+      screen.height() >= window_->frameGeometry().height()) {
+    EXPECT_LE((window_->frameGeometry().center() - screen.center())
+                  .manhattanLength(),
+              1);
+  } else {
+    // A screen smaller than the window (movement_ui.OnASmallScreen): the
+    // title bar, and so the top left, stay on it.
+    EXPECT_EQ(window_->frameGeometry().topLeft(), screen.topLeft());
+  }
 }
 
 TEST_F(MovementWindowControlsTest,

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "movement_ui/tests/movement_window_fixture.h"
+#include "ui_common/testing/window_toolkit.h"
 
 namespace vantor::testing {
 namespace {
@@ -158,6 +159,34 @@ TEST_F(MovementWindowTest, EnterInAnEntryBoxPressesGetResult) {
   SetDice({3});
   QTest::keyClick(Box("txtUSShips"), Qt::Key_Enter);
   EXPECT_EQ(Box("txtOrders")->text(), "3H2");
+}
+
+// A key held down sends its press again and again: in an entry box or on
+// Get Result, only the first press rolls (a second roll would fail the
+// scripted die), and the next press rolls again.
+TEST_F(MovementWindowTest, AKeyHeldDownGetsOneResult) {
+  QTest::keyClicks(Box("txtSector"), "5");
+  QWidget* sector = Box("txtSector");
+  QWidget* get = Button("cmdGet");
+  const struct {
+    const char* name;
+    QWidget* where;
+    Qt::Key key;
+    int face;
+  } keys[] = {
+      {"Return in the sector box", sector, Qt::Key_Return, 4},
+      {"Enter in the sector box", sector, Qt::Key_Enter, 7},
+      {"Space on Get Result", get, Qt::Key_Space, 2},
+      {"Return on Get Result", get, Qt::Key_Return, 9},
+  };
+  for (const auto& k : keys) {
+    SCOPED_TRACE(k.name);
+    k.where->setFocus();
+    SetDice({k.face});
+    HoldKeyDown(k.where, k.key, Qt::NoModifier, 8);
+    EXPECT_EQ(Box("txtOrders")->text(), QString::number(k.face) + "L5");
+    EXPECT_EQ(random_.Remaining(), 0u);
+  }
 }
 
 // Get Result, tabbed to, is pressed with Enter or Return as with Space.

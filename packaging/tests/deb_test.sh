@@ -26,6 +26,10 @@ done
 for dependency in libgtest libgmock clang xvfb; do
   ! grep -q "\b$dependency" <<< "$depends" || fail "Depends has $dependency: $depends"
 done
+# Qt's Wayland platform, for a Wayland desktop without Xwayland.
+recommends="$(dpkg-deb --field "$deb" Recommends)"
+grep -Eq "(^|[ ,])qt6-wayland( |,|$)" <<< "$recommends" ||
+  fail "Recommends lacks qt6-wayland: '$recommends'"
 
 contents="$(dpkg-deb --contents "$deb")"
 for path in ./usr/lib/vantor/Broadside ./usr/lib/vantor/Helmplot \

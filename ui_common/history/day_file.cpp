@@ -153,11 +153,19 @@ void DayFile::Open(QDate day, bool read_earlier) {
   if (text.first_line == HistoryText::FirstLine::kNone) {
     start += TabSeparatedLine(columns_);
   }
-  if (!start.isEmpty()) WriteWhole(start);
+  // Rows kept back from the day before come after the column names.
+  start += std::exchange(unsaved_, QByteArray());
+  if (!start.isEmpty()) WriteOrKeep(start);
 }
 
 void DayFile::Close() {
-  if (file_ >= 0) CloseAppending(file_);
+  if (file_ >= 0) {
+    // A last try for rows a full disk kept back: room may have been made.
+    int error = 0;
+    if (!unsaved_.isEmpty()) WriteAfterKept(QByteArray(), &error);
+    CloseAppending(file_);
+    partLeft_ = false;
+  }
   file_ = -1;
 }
 
@@ -168,29 +176,49 @@ void DayFile::StopSaving(const QString& why) {
           true);
 }
 
-bool DayFile::WriteWhole(const QByteArray& bytes) {
-  const long long written = AppendWhole(file_, bytes);
-  if (written == bytes.size()) {
+bool DayFile::WriteAfterKept(const QByteArray& bytes, int* error) {
+  QByteArray all = unsaved_ + bytes;
+  // What a failed undo left in the file ends inside a line: the next line
+  // starts on a line of its own.
+  if (partLeft_) all.prepend('\n');
+  bool part_left = false;
+  *error = AppendWholeOrNothing(file_, all, &part_left);
+  if (*error == 0) {
+    unsaved_.clear();
+    partLeft_ = false;
     KeepWrittenFilesInBrowser();
     return true;
   }
-  // A short write means the disk filled up part way through the line.
-  const int error = written < 0 ? errno : ENOSPC;
-  StopSaving(QStringLiteral("Cannot write %1: %2.")
-                 .arg(Path(), SystemErrorText(error)));
+  partLeft_ = partLeft_ || part_left;
   return false;
+}
+
+void DayFile::WriteOrKeep(const QByteArray& bytes) {
+  int error = 0;
+  if (WriteAfterKept(bytes, &error)) return;
+  // Nothing of it reached the file: kept, and written with the next row
+  // that can be.
+  unsaved_ += bytes;
+  if (writeFailureTold_) return;
+  writeFailureTold_ = true;
+  report_(QStringLiteral("Cannot write %1: %2. Rows that cannot be saved "
+                         "are kept, and written to it with the next row "
+                         "that can be.")
+              .arg(Path(), SystemErrorText(error)),
+          true);
 }
 
 void DayFile::Append(const QStringList& row) {
   if (file_ < 0) return;
   const QDate today = today_();
   if (today != day_) {
-    // Past midnight the rows go to the new day's file.
+    // Past midnight the rows go to the new day's file; rows kept back go
+    // to their own day's if they can, else they come along.
     Close();
     Open(today, false);
     if (file_ < 0) return;
   }
-  WriteWhole(TabSeparatedLine(row));
+  WriteOrKeep(TabSeparatedLine(row));
 }
 
 }  // namespace vantor

@@ -1,9 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Vantor table aids developers
 // SPDX-License-Identifier: MIT
 
-// The day file's writes on Windows: a handle with append access only, its
-// name given as UTF-16 so any folder name opens, and one byte locked around
-// each write so two copies take turns.
+// The day file's writes on Windows: a handle opened for reading and
+// writing, its name given as UTF-16 so any folder name opens, and one byte
+// locked around each write so two copies take turns: while a copy holds
+// it, the file's end is its own to write at, and to cut back to when a
+// write stops short.
+#include <fcntl.h>
 #include <io.h>
 #include <qt_windows.h>
 
@@ -14,15 +17,40 @@
 #include "ui_common/history/day_file_io.h"
 
 namespace vantor {
+namespace {
+
+// Holds the copies' lock for as long as it lives: one byte far beyond any
+// file's end (locking the rows themselves would keep readers out).
+class Turn {
+ public:
+  explicit Turn(HANDLE handle) : handle_(handle) {
+    byte_.Offset = 0xFFFFFFFF;
+    byte_.OffsetHigh = 0x7FFFFFFF;
+    locked_ =
+        LockFileEx(handle_, LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &byte_) != 0;
+  }
+  ~Turn() {
+    if (locked_) UnlockFileEx(handle_, 0, 1, 0, &byte_);
+  }
+  Turn(const Turn&) = delete;
+  Turn& operator=(const Turn&) = delete;
+
+ private:
+  HANDLE handle_;
+  OVERLAPPED byte_{};
+  bool locked_ = false;
+};
+
+}  // namespace
 
 int OpenForAppending(const QString& path, QString* error) {
-  // Append access without write access: Windows puts every write at the
-  // end. Read access lets AppendWhole lock the file. Another copy may open
-  // the file too.
+  // Write access (not append access alone), so that a write cut short can
+  // be cut back off; read access lets the lock be taken. Another copy may
+  // open the file too.
   const QString native = QDir::toNativeSeparators(path);
   HANDLE handle =
       CreateFileW(reinterpret_cast<const wchar_t*>(native.utf16()),
-                  GENERIC_READ | FILE_APPEND_DATA,
+                  GENERIC_READ | GENERIC_WRITE,
                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                   nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (handle == INVALID_HANDLE_VALUE) {
@@ -31,8 +59,10 @@ int OpenForAppending(const QString& path, QString* error) {
     if (error->endsWith(u'.')) error->chop(1);
     return -1;
   }
-  // Without _O_TEXT the descriptor is binary: "\n" stays "\n".
-  const int file = _open_osfhandle(reinterpret_cast<intptr_t>(handle), 0);
+  // _O_APPEND: each write goes to the file's end, found anew under the
+  // lock. Without _O_TEXT the descriptor is binary: "\n" stays "\n".
+  const int file =
+      _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_APPEND);
   if (file < 0) {
     *error = SystemErrorText(errno);
     CloseHandle(handle);
@@ -40,25 +70,22 @@ int OpenForAppending(const QString& path, QString* error) {
   return file;
 }
 
-long long AppendWhole(int file, const QByteArray& bytes) {
+int AppendWholeOrNothing(int file, const QByteArray& bytes, bool* part_left) {
+  *part_left = false;
   // Windows appends each write whole, but Wine finds the end and then
-  // writes there, two steps another copy's write can come between. Each
-  // copy takes its turn by locking one byte far beyond any file's end
-  // (locking the rows themselves would keep readers out).
-  const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(file));
-  OVERLAPPED turn{};
-  turn.Offset = 0xFFFFFFFF;
-  turn.OffsetHigh = 0x7FFFFFFF;
-  const bool locked =
-      LockFileEx(handle, LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &turn) != 0;
+  // writes there, two steps another copy's write could come between: the
+  // lock keeps them apart.
+  const Turn turn(reinterpret_cast<HANDLE>(_get_osfhandle(file)));
+  const long long end = _lseeki64(file, 0, SEEK_END);
+  if (end < 0) return errno;
   const int written =
-      ::write(file, bytes.constData(), static_cast<unsigned>(bytes.size()));
-  const int error = errno;
-  if (locked) UnlockFileEx(handle, 0, 1, 0, &turn);
-  errno = error;
-  return written;
+      ::_write(file, bytes.constData(), static_cast<unsigned>(bytes.size()));
+  if (written == bytes.size()) return 0;
+  const int error = written < 0 ? errno : ENOSPC;
+  if (_filelengthi64(file) != end) *part_left = _chsize_s(file, end) != 0;
+  return error;
 }
 
-void CloseAppending(int file) { ::close(file); }
+void CloseAppending(int file) { ::_close(file); }
 
 }  // namespace vantor

@@ -11,8 +11,10 @@
 #include <QObject>
 #include <QTimer>
 #include <QWidget>
+#include <filesystem>
 #include <memory>
 #include <optional>
+#include <system_error>
 #include <utility>
 
 #include "ui_common/history.h"
@@ -103,8 +105,34 @@ AboutInfo HistoryMenu::CurrentAbout() const {
   return about;
 }
 
+namespace {
+
+// Why `folder` cannot be shown (made if need be, then listed) in the
+// system's words; empty when it can.
+QString FolderProblem(const QString& folder) {
+  const std::filesystem::path path(folder.toStdU16String());
+  std::error_code error;
+  std::filesystem::create_directories(path, error);
+  if (!error && !std::filesystem::is_directory(path, error) && !error) {
+    error = std::make_error_code(std::errc::not_a_directory);
+  }
+  if (!error) std::filesystem::directory_iterator(path, error);
+  return error ? QString::fromLocal8Bit(error.message()) : QString();
+}
+
+}  // namespace
+
 void HistoryMenu::OpenHistoryFolder() {
-  QDir().mkpath(saving_.folder);
+  // A file manager asked for a folder that is not there says nothing the
+  // player sees (xdg-open only writes to a terminal): the path, and why.
+  if (const QString why = FolderProblem(saving_.folder); !why.isEmpty()) {
+    show_message_(main_window_,
+                  {QStringLiteral("The history folder cannot be opened: %1. "
+                                  "The history folder is:\n\n%2")
+                       .arg(why, QDir::toNativeSeparators(saving_.folder)),
+                   QStringLiteral("History Folder"), Message::Icon::kWarning});
+    return;
+  }
   if (saving_.open_folder &&
       saving_.open_folder(QUrl::fromLocalFile(saving_.folder))) {
     return;

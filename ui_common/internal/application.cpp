@@ -4,6 +4,7 @@
 #include "ui_common/internal/application.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QDir>
@@ -14,6 +15,9 @@
 #include <QPixmap>
 #include <QStringList>
 #include <QtGlobal>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
 
 #include "data/icons/vantor_pixels.h"
 #include "ui_common/fonts.h"
@@ -113,6 +117,21 @@ QString UnexpectedArgumentsText(const QStringList& arguments,
   QString problem;
   if (!parser.parse(arguments)) {
     problem = parser.errorText();
+    // Qt names an unknown option without its dashes; the player reads it
+    // back as typed ("--bogus"), value left out.
+    const QStringList unknown = parser.unknownOptionNames();
+    if (!unknown.isEmpty()) {
+      for (const QString& argument : arguments.mid(1)) {
+        if (!argument.startsWith(u'-')) continue;
+        const QString typed = argument.section(u'=', 0, 0);
+        QString name = typed;
+        while (name.startsWith(u'-')) name.remove(0, 1);
+        if (name == unknown.constFirst()) {
+          problem = QStringLiteral("Unknown option '%1'.").arg(typed);
+          break;
+        }
+      }
+    }
   } else if (!parser.positionalArguments().isEmpty()) {
     problem = QStringLiteral("Unexpected argument '%1'.")
                   .arg(parser.positionalArguments().constFirst());
@@ -142,6 +161,76 @@ struct Application {
   int argc;
   QApplication app;
 };
+
+// While the application is being made: where none of the platforms Qt
+// tries can open a display (DISPLAY names no server, WAYLAND_DISPLAY no
+// socket, the Wayland platform is not installed), Qt ends the program with
+// a fatal message, which aborts it (status 134) with a text that blames the
+// installation. The program says instead, in its own words, that no
+// display could be opened, and ends with kNoDisplayStatus. Qt's other
+// messages meanwhile are held back, and passed on once the application
+// stands.
+struct OpeningDisplay {
+  QString program;
+  QtMessageHandler previous = nullptr;
+  struct Held {
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+  };
+  std::vector<Held> held;
+};
+OpeningDisplay* opening = nullptr;
+
+void TellNoDisplayOpened(QtMsgType type, const QMessageLogContext& context,
+                         const QString& text) {
+  if (type == QtFatalMsg) {
+    WriteMessageToStandardError(
+        {NoDisplayOpenedText(opening->program, ProcessEnvironment),
+         opening->program});
+    std::_Exit(kNoDisplayStatus);
+  }
+  opening->held.push_back(
+      {type, QByteArray(context.category ? context.category : ""), text});
+}
+
+// Makes the application with `platforms` for Qt to try where the player
+// chose none (PlatformsToTry), as if given in QT_QPA_PLATFORM; the
+// programs the player opens from it (a file manager) get the environment
+// the program was started with.
+Application* MakeApplication(const QString& program, const QString& platforms,
+                      int argc, char* argv[]) {
+  OpeningDisplay display{program, nullptr, {}};
+  opening = &display;
+  display.previous = qInstallMessageHandler(TellNoDisplayOpened);
+  if (!platforms.isEmpty()) qputenv("QT_QPA_PLATFORM", platforms.toLatin1());
+  auto* made = new Application(argc, argv);
+  if (!platforms.isEmpty()) qunsetenv("QT_QPA_PLATFORM");
+  qInstallMessageHandler(display.previous);
+  opening = nullptr;
+  for (const OpeningDisplay::Held& message : display.held) {
+    const QMessageLogContext context(nullptr, 0, nullptr,
+                                     message.category.constData());
+    qt_message_output(message.type, context, message.text);
+  }
+  return made;
+}
+
+// Ends the process at once, with `status`, once `run` has returned: the
+// window is closed and gone, its placement stored, today's history file
+// closed and the single-copy lock let go. Taking Qt down would add nothing
+// the player keeps, and can keep a closed program waiting: a selection
+// the program owns (any text selected in a box) is first offered to the
+// desktop's clipboard manager, and Qt waits up to five seconds for it to
+// take it. Only a copy the player made (Copy All, Ctrl+C) is worth that:
+// while the program owns the clipboard, Qt is taken down as usual, so
+// that the clipboard manager keeps the copy after the program ends.
+void EndWithoutTakingQtDown(int status) {
+  const QClipboard* clipboard = QGuiApplication::clipboard();
+  if (clipboard != nullptr && clipboard->ownsClipboard()) return;
+  std::fflush(nullptr);
+  std::_Exit(status);
+}
 
 // RunApplication's part once the application exists.
 int RunInApplication(QApplication& app, const QString& name,
@@ -202,8 +291,10 @@ int RunApplication(int argc, char* argv[], const ProgramRecord& program,
   // destructors and all (as WebAssembly's exception handling unwinds), and
   // the program lives on in the page's event handlers. On a computer it
   // goes once exec() has returned.
-  auto* const application = new Application(argc, argv);
+  auto* const application = MakeApplication(
+      name, PlatformsToTry(arguments, ProcessEnvironment), argc, argv);
   const int status = RunInApplication(application->app, name, program, run);
+  EndWithoutTakingQtDown(status);
   delete application;
   return status;
 }

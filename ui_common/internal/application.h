@@ -78,11 +78,18 @@ inline constexpr int kUnexpectedArgumentStatus = 1;
 // a program started from Explorer has no console) and ends, status 0;
 // when no display can be found (display_session.h), writes NoDisplayText
 // to standard error and returns kNoDisplayStatus without asking Qt for a
-// display; otherwise makes the QApplication, sets it up with
+// display; otherwise makes the QApplication (on a Wayland session letting
+// Qt try Wayland, then X11, where the player chose no platform:
+// PlatformsToTry), and when no platform Qt tries can open a display,
+// writes NoDisplayOpenedText and ends with kNoDisplayStatus, never Qt's
+// abort; sets it up with
 // ConfigureApplication, refuses in a message (ReportMessage) any argument
-// left once Qt took its own, with kUnexpectedArgumentStatus, and returns
+// left once Qt took its own, with kUnexpectedArgumentStatus, and ends with
 // what `run` returns (ending early when asked to,
-// ui_common/quit_when_shown.h).
+// ui_common/quit_when_shown.h). Once `run` has returned, the process ends
+// at once, without taking Qt down, unless the program owns the clipboard
+// (a copy the player made, which the desktop's clipboard manager takes
+// over as Qt is taken down): then it returns.
 int RunApplication(int argc, char* argv[], const ProgramRecord& program,
                    const std::function<int()>& run);
 

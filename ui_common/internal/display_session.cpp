@@ -49,6 +49,30 @@ bool DisplayMissing(const QStringList& arguments,
          environment("WAYLAND_DISPLAY").isEmpty();
 }
 
+QString PlatformsToTry(const QStringList& arguments,
+                       const EnvironmentLookup& environment) {
+  if (!ChosenPlatform(arguments, environment).isEmpty()) return {};
+  if (environment("WAYLAND_DISPLAY").isEmpty()) return {};
+  return QStringLiteral("wayland;xcb");
+}
+
+QString NoDisplayOpenedText(const QString& program,
+                            const EnvironmentLookup& environment) {
+  QStringList tried;
+  for (const char* name : {"WAYLAND_DISPLAY", "DISPLAY"}) {
+    const QString value = environment(name);
+    if (!value.isEmpty()) {
+      tried.append(QStringLiteral("%1 is \"%2\"")
+                       .arg(QString::fromLatin1(name), value));
+    }
+  }
+  return QStringLiteral(
+             "No display could be opened (%1). %2 shows a window, so it "
+             "needs a desktop session: start it from the desktop's menu, "
+             "or from a terminal window on the desktop.")
+      .arg(tried.join(QStringLiteral(", ")), program);
+}
+
 QString NoDisplayText(const QString& program) {
   return QStringLiteral(
              "No display was found (neither DISPLAY nor WAYLAND_DISPLAY is "

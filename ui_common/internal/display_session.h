@@ -39,4 +39,21 @@ bool DisplayMissing(const QStringList& arguments,
 // found, and that it needs a desktop session.
 QString NoDisplayText(const QString& program);
 
+// The platforms Qt is to try, in order, for a program started with
+// `arguments` in `environment`, when the player chose none: on a Wayland
+// session (WAYLAND_DISPLAY set) "wayland;xcb", Wayland first and X11 (its
+// Xwayland) when Qt's Wayland platform is not installed or cannot connect.
+// Empty when the player chose a platform (-platform, QT_QPA_PLATFORM), or
+// on X11 alone, where Qt's own choice, X11, serves, and a Wayland platform
+// tried first would only warn that it found no Wayland.
+QString PlatformsToTry(const QStringList& arguments,
+                       const EnvironmentLookup& environment);
+
+// What the program `program` says when a display was named but none of the
+// platforms Qt tried could open it (no server at DISPLAY, no socket at
+// WAYLAND_DISPLAY, no Wayland platform installed): which displays it
+// tried, and that it needs a desktop session.
+QString NoDisplayOpenedText(const QString& program,
+                            const EnvironmentLookup& environment);
+
 }  // namespace vantor

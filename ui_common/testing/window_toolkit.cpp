@@ -4,6 +4,8 @@
 #include "ui_common/testing/window_toolkit.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QAccessible>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -131,6 +133,20 @@ std::vector<std::string> FocusOrderFrom(QWidget* first) {
 QString ScreenReaderName(QWidget* control) {
   QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(control);
   return reader != nullptr ? reader->text(QAccessible::Name) : QString();
+}
+
+void HoldKeyDown(QWidget* control, Qt::Key key, Qt::KeyboardModifiers modifiers,
+                 int repeats) {
+  const QString text = key == Qt::Key_Space ? QStringLiteral(" ")
+                                            : QStringLiteral("\r");
+  QTest::keyPress(control, key, modifiers);
+  for (int i = 0; i < repeats; ++i) {
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text, true);
+    QApplication::sendEvent(control, &release);
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text, true);
+    QApplication::sendEvent(control, &press);
+  }
+  QTest::keyRelease(control, key, modifiers);
 }
 
 }  // namespace vantor::testing

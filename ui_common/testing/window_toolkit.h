@@ -62,4 +62,10 @@ std::vector<std::string> FocusOrderFrom(QWidget* first);
 // The name a screen reader announces for control.
 QString ScreenReaderName(QWidget* control);
 
+// Holds `key` down on `control` as the window system sends a held key: a
+// press, then `repeats` releases and presses marked as repeats, then the
+// real release.
+void HoldKeyDown(QWidget* control, Qt::Key key, Qt::KeyboardModifiers modifiers,
+                 int repeats);
+
 }  // namespace vantor::testing

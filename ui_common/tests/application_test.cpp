@@ -107,8 +107,11 @@ TEST(CommandLineTest, AnythingLeftAfterQtsOwnIsRefusedByName) {
     QString expected;
   } cases[] = {
       {{"Broadside"}, ""},
-      {{"Broadside", "--frobnicate"}, "Unknown option 'frobnicate'." + takes},
-      {{"Broadside", "-xyz"}, "Unknown option 'xyz'." + takes},
+      {{"Broadside", "--frobnicate"}, "Unknown option '--frobnicate'." + takes},
+      {{"Broadside", "-xyz"}, "Unknown option '-xyz'." + takes},
+      {{"Broadside", "--colour=red"}, "Unknown option '--colour'." + takes},
+      {{"Broadside", "--version=2"},
+       "Unexpected value after '--version'." + takes},
       {{"Broadside", "notes.txt"}, "Unexpected argument 'notes.txt'." + takes},
   };
   for (const auto& c : cases) {

@@ -9,18 +9,26 @@
 
 #include <QtGlobal>
 #ifndef Q_OS_WIN
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <unistd.h>
 #endif
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <chrono>
 #include <csignal>
+#include <cstdlib>
+#include <future>
 #include <memory>
 #include <string>
 #include <thread>
 
 #include "common/history_text.h"
+#include "ui_common/history/day_file_io.h"
 
 namespace vantor::testing {
 namespace {
@@ -186,38 +194,163 @@ TEST_F(DayFileTest, PlaysOnWhenTodaysFileIsReadOnly) {
   QFile::setPermissions(FilePath(), QFile::ReadOwner | QFile::WriteOwner);
 }
 
-TEST_F(DayFileTest, StopsSavingOnceWhenTheDiskFills) {
+// A file-size limit stands in for a full disk: past it, write() writes what
+// still fits and then fails (the signal it would also raise is ignored), a
+// real short write.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(qint64 bytes) {
+#ifndef Q_OS_WIN
+    getrlimit(RLIMIT_FSIZE, &old_);
+    rlimit limit = old_;
+    limit.rlim_cur = static_cast<rlim_t>(bytes);
+    old_handler_ = std::signal(SIGXFSZ, SIG_IGN);
+    set_ = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+#else
+    (void)bytes;
+#endif
+  }
+  ~FileSizeLimit() { Lift(); }
+  bool Set() const { return set_; }
+  void Lift() {
+#ifndef Q_OS_WIN
+    if (!set_) return;
+    setrlimit(RLIMIT_FSIZE, &old_);
+    std::signal(SIGXFSZ, old_handler_);
+    set_ = false;
+#endif
+  }
+
+ private:
+#ifndef Q_OS_WIN
+  rlimit old_{};
+  void (*old_handler_)(int) = nullptr;
+#endif
+  bool set_ = false;
+};
+
+TEST_F(DayFileTest, ARowCutShortIsUndoneAndWrittenWithTheNextThatFits) {
 #ifdef Q_OS_WIN
   GTEST_SKIP() << "Windows has no file-size limit (RLIMIT_FSIZE) to stand in "
                   "for a full disk";
 #else
   auto file = Open();
   file->Append({"20:15:00", "Draw", "7"});
-  // A file-size limit stands in for a full disk: past it, write() fails
-  // (and the signal it would also raise is ignored).
-  rlimit old_limit{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old_limit), 0);
-  rlimit limit = old_limit;
-  limit.rlim_cur = static_cast<rlim_t>(FileBytes().size() + 30);
-  auto* old_handler = std::signal(SIGXFSZ, SIG_IGN);
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
-  for (int i = 0; i < 5; ++i) {
-    file->Append({"20:16:00", "Draw", QString(20, QChar('x'))});
+  const QByteArray first = QByteArray(kHeader) + "20:15:00\tDraw\t7\n";
+  {
+    // Room for half of the next row.
+    FileSizeLimit limit(first.size() + 20);
+    ASSERT_TRUE(limit.Set());
+    for (int i = 0; i < 3; ++i) {
+      file->Append({"20:16:0" + QString::number(i), "Draw",
+                    QString(20, QChar('x'))});
+      // Written whole or not at all: no part of a row is left.
+      EXPECT_EQ(FileBytes(), first) << i;
+    }
+    EXPECT_FALSE(file->Saving());
   }
-  setrlimit(RLIMIT_FSIZE, &old_limit);
-  std::signal(SIGXFSZ, old_handler);
-
-  EXPECT_FALSE(file->Saving());
   ASSERT_EQ(reports_.size(), 1) << reports_.join('\n').toStdString();
   EXPECT_EQ(stops_, 1);
-  EXPECT_TRUE(reports_[0].startsWith("Cannot write "))
+  EXPECT_TRUE(reports_[0].startsWith("Cannot write " +
+                                     QDir::toNativeSeparators(FilePath()) +
+                                     ": " + SystemErrorText(EFBIG) + ". "))
       << reports_[0].toStdString();
-  // What did reach the disk reads back: the first row, and no part of a
-  // row counted as one.
-  const HistoryText text =
-      ReadHistoryText(FileBytes().toStdString(), {"Time", "Event", "Card"});
-  EXPECT_EQ(text.rows.size(), 1u);
+
+  // Room again: the rows kept back go first, in order, then the new one.
+  file->Append({"20:17:00", "Draw", "9"});
+  EXPECT_TRUE(file->Saving());
+  const QString xs(20, QChar('x'));
+  EXPECT_EQ(FileBytes(), first + ("20:16:00\tDraw\t" + xs + "\n" +
+                                  "20:16:01\tDraw\t" + xs + "\n" +
+                                  "20:16:02\tDraw\t" + xs + "\n")
+                                     .toUtf8() +
+                             "20:17:00\tDraw\t9\n");
+  EXPECT_EQ(reports_.size(), 1) << "told once";
 #endif
+}
+
+// Kept back to the last, the rows are written when the file is closed, if
+// room was made by then.
+TEST_F(DayFileTest, RowsKeptBackAreWrittenWhenTheFileCloses) {
+#ifdef Q_OS_WIN
+  GTEST_SKIP() << "Windows has no file-size limit (RLIMIT_FSIZE)";
+#else
+  auto file = Open();
+  {
+    FileSizeLimit limit(static_cast<qint64>(sizeof kHeader) + 5);
+    ASSERT_TRUE(limit.Set());
+    file->Append({"20:15:00", "Draw", "7"});
+    EXPECT_EQ(FileBytes(), kHeader);
+  }
+  file.reset();
+  EXPECT_EQ(FileBytes(), QByteArray(kHeader) + "20:15:00\tDraw\t7\n");
+#endif
+}
+
+// Every copy takes the same lock around its write (and its undoing): while
+// another copy holds it, a row waits.
+TEST_F(DayFileTest, ARowWaitsWhileAnotherCopyHoldsTheLock) {
+#ifdef Q_OS_WIN
+  GTEST_SKIP() << "the lock is a byte range there (LockFileEx)";
+#else
+  auto file = Open();
+  const int other = ::open(QFile::encodeName(FilePath()).constData(),
+                           O_WRONLY | O_APPEND | O_CLOEXEC);
+  ASSERT_GE(other, 0);
+  ASSERT_EQ(::flock(other, LOCK_EX), 0);
+  auto appended = std::async(std::launch::async, [&file] {
+    file->Append({"20:15:00", "Draw", "7"});
+  });
+  EXPECT_EQ(appended.wait_for(std::chrono::milliseconds(200)),
+            std::future_status::timeout);
+  EXPECT_EQ(FileBytes(), kHeader);
+  ::flock(other, LOCK_UN);
+  ::close(other);
+  appended.get();
+  EXPECT_EQ(FileBytes(), QByteArray(kHeader) + "20:15:00\tDraw\t7\n");
+#endif
+}
+
+// A disk that is really full (a small file system of its own, which the
+// test day_file.OnAFullDisk mounts in a private mount namespace and names
+// in VANTOR_FULL_DISK): the row that does not fit leaves nothing behind,
+// and goes in once room is made.
+TEST(DayFileOnAFullDiskTest, ARowThatDoesNotFitLeavesNothing) {
+  const QString disk = qEnvironmentVariable("VANTOR_FULL_DISK");
+  if (disk.isEmpty()) GTEST_SKIP() << "run by the test day_file.OnAFullDisk";
+  const QString folder = disk + "/Vantor/Broadside";
+  QStringList reports;
+  auto file = std::make_unique<DayFile>(
+      folder, [] { return kDay; }, kColumns,
+      [&reports](const QString& text, bool) { reports.append(text); });
+  ASSERT_TRUE(file->Saving());
+  // Everything else the disk holds, to the last byte it takes.
+  QFile filler(disk + "/filler");
+  ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+  const QByteArray block(4096, 'f');
+  for (int i = 0; i < 100000 && filler.write(block) == block.size(); ++i) {
+  }
+  for (int i = 0; i < 4096 && filler.write("f", 1) == 1; ++i) {
+  }
+  filler.close();
+  // Longer than what is left of the day file's last block: part of it
+  // would fit.
+  const QString long_cell(6000, QChar('x'));
+  file->Append({"20:15:00", "Draw", long_cell});
+  QFile day(folder + "/" + kFileName);
+  ASSERT_TRUE(day.open(QIODevice::ReadOnly));
+  EXPECT_EQ(day.readAll(), kHeader);
+  day.close();
+  ASSERT_EQ(reports.size(), 1);
+  EXPECT_TRUE(reports[0].contains(SystemErrorText(ENOSPC)))
+      << reports[0].toStdString();
+
+  ASSERT_TRUE(QFile::remove(disk + "/filler"));
+  file->Append({"20:16:00", "Draw", "8"});
+  ASSERT_TRUE(day.open(QIODevice::ReadOnly));
+  EXPECT_EQ(day.readAll(), QByteArray(kHeader) + "20:15:00\tDraw\t" +
+                               long_cell.toUtf8() + "\n20:16:00\tDraw\t8\n");
+  EXPECT_TRUE(file->Saving());
 }
 
 TEST_F(DayFileTest, ARowOfANewDayGoesToThatDaysFile) {

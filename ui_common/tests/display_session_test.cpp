@@ -96,5 +96,44 @@ TEST(DisplayMissingTest, TheTextSaysWhatIsMissingAndWhatIsNeeded) {
   EXPECT_FALSE(text.contains("Reinstall")) << text.toStdString();
 }
 
+// Wayland first, then X11, where the session is Wayland's and the player
+// chose nothing; the player's own choice is left alone.
+TEST(PlatformsToTryTest, WaylandThenX11OnlyWhereNoneWasChosen) {
+  const struct {
+    const char* name;
+    QStringList arguments;
+    QMap<QString, QString> environment;
+    const char* platforms;
+  } cases[] = {
+      {"a Wayland session", {"Broadside"},
+       {{"WAYLAND_DISPLAY", "wayland-0"}, {"DISPLAY", ":0"}}, "wayland;xcb"},
+      {"X11 alone", {"Broadside"}, {{"DISPLAY", ":0"}}, ""},
+      {"chosen in the environment", {"Broadside"},
+       {{"WAYLAND_DISPLAY", "wayland-0"}, {"QT_QPA_PLATFORM", "xcb"}}, ""},
+      {"chosen by argument", {"Broadside", "-platform", "offscreen"},
+       {{"WAYLAND_DISPLAY", "wayland-0"}}, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto environment = [&c](const char* name) {
+      return c.environment.value(QString::fromLatin1(name));
+    };
+    EXPECT_EQ(PlatformsToTry(c.arguments, environment), c.platforms);
+  }
+}
+
+TEST(DisplayMissingTest, TheTextNamesTheDisplaysThatCouldNotBeOpened) {
+  const QMap<QString, QString> set{{"DISPLAY", ":97"},
+                                   {"WAYLAND_DISPLAY", "wayland-97"}};
+  const QString text = NoDisplayOpenedText(
+      QStringLiteral("Broadside"),
+      [&set](const char* name) { return set.value(QString::fromLatin1(name)); });
+  EXPECT_EQ(text,
+            "No display could be opened (WAYLAND_DISPLAY is \"wayland-97\", "
+            "DISPLAY is \":97\"). Broadside shows a window, so it needs a "
+            "desktop session: start it from the desktop's menu, or from a "
+            "terminal window on the desktop.");
+}
+
 }  // namespace
 }  // namespace vantor

@@ -224,6 +224,23 @@ TEST(AboutTextTest, TellsTheQtItRunsOnAndItsLicenceHere) {
       << lines.join(u'|').toStdString();
 }
 
+#if defined(Q_OS_LINUX)
+// The licence files About names are there for the copy that runs: this
+// test, like a program run from its build folder, has no package's
+// copyright file, but the source's.
+TEST(AboutTextTest, NamesLicenceFilesThatExist) {
+  const QStringList where = PlatformQtLicenceNotes().where;
+  ASSERT_FALSE(where.isEmpty());
+  const QString prefix = "Licences and notices: ";
+  ASSERT_TRUE(where[0].startsWith(prefix)) << where[0].toStdString();
+  const QString files = where[0].mid(prefix.size()).section(u';', 0, 0);
+  for (const QString& file : files.split(" and ")) {
+    SCOPED_TRACE(file.toStdString());
+    EXPECT_TRUE(QFileInfo::exists(file));
+  }
+}
+#endif
+
 TEST_F(HistoryMenuTest, ClosingTheMainWindowClosesTheHistory) {
   ShowMain();
   ShowHistory();
@@ -439,6 +456,59 @@ TEST_F(SavedHistoryTest, HistoryFolderShowsThePathWhenNothingOpensIt) {
               "No file manager could be opened. The history folder is:\n\n" +
                   ShownFolder());
     main_.reset();
+  }
+}
+
+// A folder that cannot be made or opened (a file in its way, a read-only
+// home) is never handed to a file manager, which would say nothing the
+// player sees: a box shows the path and why.
+TEST_F(SavedHistoryTest, HistoryFolderThatCannotBeOpenedShowsThePathAndWhy) {
+  const struct {
+    const char* name;
+    std::function<bool(const SavedHistoryTest&)> prepare;  // false: skip
+  } cases[] = {
+      {"a file in the data folder's place",
+       [](const SavedHistoryTest& t) {
+         QFile file(t.Root() + "/Vantor");
+         return file.open(QIODevice::WriteOnly);
+       }},
+      {"a read-only home",
+       [](const SavedHistoryTest& t) {
+         QFile::setPermissions(t.Root(), QFile::ReadOwner | QFile::ExeOwner);
+         // Root, and Windows, write into read-only folders.
+         return !QDir().mkpath(t.Folder());
+       }},
+  };
+  bool opened = false;
+  open_folder_ = [&opened](const QUrl&) { return opened = true; };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(QDir(Root()).removeRecursively());
+    ASSERT_TRUE(QDir().mkpath(Root()));
+    if (!c.prepare(*this)) {
+      QFile::setPermissions(Root(), QFile::ReadOwner | QFile::WriteOwner |
+                                        QFile::ExeOwner);
+      continue;
+    }
+    Build();
+    Show();
+    messages_.Clear();  // the box that saving stopped
+    ASSERT_TRUE(ChooseFromMenu(main_.get(), "History folder…"));
+    EXPECT_FALSE(opened);
+    ASSERT_EQ(messages_.Messages().size(), 1u);
+    const Message& box = messages_.Messages()[0];
+    EXPECT_EQ(box.title, "History Folder");
+    EXPECT_TRUE(box.text.startsWith("The history folder cannot be opened: "))
+        << box.text.toStdString();
+    EXPECT_TRUE(box.text.endsWith(". The history folder is:\n\n" + ShownFolder()))
+        << box.text.toStdString();
+    // The reason is the system's, between the two.
+    EXPECT_GT(box.text.size(),
+              QString("The history folder cannot be opened: . The history "
+                      "folder is:\n\n").size() + ShownFolder().size() + 3);
+    main_.reset();
+    QFile::setPermissions(Root(), QFile::ReadOwner | QFile::WriteOwner |
+                                      QFile::ExeOwner);
   }
 }
 

@@ -9,6 +9,8 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QFontMetrics>
+#include <algorithm>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
@@ -53,6 +55,22 @@ TEST(MessageTest, TheBoxShowsTextTitleAndOneOkButton) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(box.isNull());
   }
+}
+
+// A window manager's title bar writes the title larger and bold, beside
+// its buttons: a box as narrow as a short text would have it cut.
+TEST(MessageTest, TheBoxIsWideEnoughForItsTitle) {
+  QPointer<QMessageBox> box = ShowMessageBox(
+      nullptr, {"Application already running", "Multiple Instance Error"});
+  ASSERT_NE(box, nullptr);
+  QFont title_font = QApplication::font();
+  title_font.setBold(true);
+  title_font.setPointSizeF(std::max(title_font.pointSizeF(), 11.0));
+  // The title, the window's icon and three buttons of 30 pixels or so.
+  EXPECT_GE(box->width(),
+            QFontMetrics(title_font).horizontalAdvance(box->windowTitle()) +
+                100);
+  box->buttons()[0]->click();
 }
 
 // A box that names a folder lets the player select its text and copy it,
