@@ -212,7 +212,7 @@ TEST_F(GunneryWindowTest, EnterPressesTheFocusedButtonOncePerPress) {
 // DRAW, only the first press deals, and the next press deals again.
 TEST_F(GunneryWindowTest, AKeyHeldDownDealsOneCard) {
   Open({{2, 3, 4, 5, 6}});
-  Select(kBB, kCA, 1);
+  Select(kBB, kCA, kMedium);
   TypeFactor("16");
   QLineEdit* factor = Box("txtGunPower");
   QPushButton* draw = Button("cmdDrawCard");
@@ -228,13 +228,13 @@ TEST_F(GunneryWindowTest, AKeyHeldDownDealsOneCard) {
       {"Space on DRAW", draw, Qt::Key_Space, Qt::NoModifier},
       {"Return on DRAW", draw, Qt::Key_Return, Qt::NoModifier},
   };
-  int position = 1;
+  int dealt = 0;
   for (const auto& k : keys) {
     SCOPED_TRACE(k.name);
     k.where->setFocus();
     HoldKeyDown(k.where, k.key, k.modifiers, 8);
-    EXPECT_EQ(Window().CurrentDecks().Position(kBB), ++position);
-    EXPECT_EQ(HistoryRows(&Window()).size(), 4 + position - 1);
+    EXPECT_EQ(DeckProgress(kBB), DeckProgressAfter(++dealt));
+    EXPECT_EQ(HistoryRows(&Window()).size(), 4 + dealt);
   }
 }
 

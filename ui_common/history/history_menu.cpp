@@ -126,7 +126,7 @@ void HistoryMenu::OpenHistoryFolder() {
   // A file manager asked for a folder that is not there says nothing the
   // player sees (xdg-open only writes to a terminal): the path, and why.
   if (const QString why = FolderProblem(saving_.folder); !why.isEmpty()) {
-    show_message_(main_window_,
+    showMessage_(mainWindow_,
                   {QStringLiteral("The history folder cannot be opened: %1. "
                                   "The history folder is:\n\n%2")
                        .arg(why, QDir::toNativeSeparators(saving_.folder)),

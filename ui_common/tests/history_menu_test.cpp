@@ -480,7 +480,7 @@ TEST_F(SavedHistoryTest, HistoryFolderThatCannotBeOpenedShowsThePathAndWhy) {
        }},
   };
   bool opened = false;
-  open_folder_ = [&opened](const QUrl&) { return opened = true; };
+  openFolder_ = [&opened](const QUrl&) { return opened = true; };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     ASSERT_TRUE(QDir(Root()).removeRecursively());
