@@ -30,6 +30,8 @@ namespace vantor {
 struct LoggedMessage {
   QString topic;
   QByteArray payload;
+
+  bool operator==(const LoggedMessage&) const = default;
 };
 
 // The file names of a sitting, safe on every platform's file system
