@@ -9,8 +9,9 @@
 // with a wildcard in a PUBLISH, a packet id of 0, or bytes left over are
 // each an error naming what was found. It never reads outside its input.
 //
-// Encode() writes what Decode() reads back. It expects a well-formed packet
-// (PacketError() says why one is not) and encodes it as given.
+// Encode() writes what Decode() reads back. A packet that is not well formed
+// (PacketError() says why) encodes to no bytes at all, never to a packet
+// the broker would misread.
 #pragma once
 
 #include <cstddef>

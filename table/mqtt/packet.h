@@ -25,24 +25,24 @@ inline constexpr std::uint32_t kMaxRemainingLength = 268'435'455;
 enum class Qos : std::uint8_t { kAtMostOnce = 0, kAtLeastOnce = 1 };
 
 struct Will {
-  std::string topic;
-  Bytes message;
+  std::string topic{};
+  Bytes message{};
   Qos qos = Qos::kAtMostOnce;
   bool retain = false;
   bool operator==(const Will&) const = default;
 };
 
 struct Connect {
-  std::string client_id;
+  std::string client_id{};
   // Off: the broker keeps the subscriptions and the QoS 1 messages in flight
   // while the client is away, and resends them when it comes back.
   bool clean_session = false;
   // Seconds; 0 turns the broker's check off.
   std::uint16_t keep_alive = 0;
-  std::optional<std::string> username;
+  std::optional<std::string> username{};
   // MQTT 3.1.1 allows a password only with a user name.
-  std::optional<Bytes> password;
-  std::optional<Will> will;
+  std::optional<Bytes> password{};
+  std::optional<Will> will{};
   bool operator==(const Connect&) const = default;
 };
 
@@ -63,8 +63,8 @@ struct Connack {
 };
 
 struct Publish {
-  std::string topic;
-  Bytes payload;
+  std::string topic{};
+  Bytes payload{};
   Qos qos = Qos::kAtMostOnce;
   bool retain = false;
   // Set on a QoS 1 message sent again under the same packet id.
@@ -80,7 +80,7 @@ struct Puback {
 };
 
 struct Subscription {
-  std::string filter;
+  std::string filter{};
   Qos qos = Qos::kAtLeastOnce;
   bool operator==(const Subscription&) const = default;
 };
@@ -88,7 +88,7 @@ struct Subscription {
 struct Subscribe {
   std::uint16_t packet_id = 0;
   // At least one.
-  std::vector<Subscription> subscriptions;
+  std::vector<Subscription> subscriptions{};
   bool operator==(const Subscribe&) const = default;
 };
 
@@ -97,7 +97,7 @@ struct Suback {
   static constexpr std::uint8_t kFailure = 0x80;
   std::uint16_t packet_id = 0;
   // The granted QoS (0 or 1 here, 2 allowed on the wire) or kFailure.
-  std::vector<std::uint8_t> return_codes;
+  std::vector<std::uint8_t> return_codes{};
   bool operator==(const Suback&) const = default;
 };
 
