@@ -85,6 +85,14 @@ void TableLedger::Refuse(const QString& topic, const QString& player,
 
 TableLedger::Verdict TableLedger::Accept(const QString& topic,
                                          const QByteArray& payload) {
+  // An earlier evening's retained messages (under another key), the other
+  // program's, and what is not a sitting's message at all are no part of
+  // this log. What claims a place in it is checked whole.
+  const QStringList levels = topic.split(u'/');
+  if (levels.size() < 6 || levels[3] != place_.sitting ||
+      levels[4] != place_.program) {
+    return Verdict::kIgnored;
+  }
   auto decoded = DecodeMessage(topic, payload, key_);
   if (const Refusal* refusal = std::get_if<Refusal>(&decoded)) {
     Refuse(refusal->topic, refusal->claimedPlayer, refusal->reason);
@@ -96,12 +104,6 @@ TableLedger::Verdict TableLedger::Accept(const QString& topic,
            QStringLiteral("it belongs to the table %1")
                .arg(message.place.table));
     return Verdict::kRefused;
-  }
-  // An earlier evening's retained messages, and the other program's, are
-  // no part of this log.
-  if (message.place.sitting != place_.sitting ||
-      message.place.program != place_.program) {
-    return Verdict::kIgnored;
   }
   const QByteArray hash = message.Hash();
   if (const auto it = topics_.constFind(topic); it != topics_.cend()) {
