@@ -53,8 +53,8 @@ class Broker {
   // False with error() set if it did not come up. A restart after stop()
   // keeps the ports and the persistence file.
   bool start();
-  // SIGTERM, which makes the broker save its persistence file, and a
-  // bounded wait; SIGKILL if it does not end.
+  // SIGTERM (and SIGCONT, if paused), which makes the broker save its
+  // persistence file, and a bounded wait; SIGKILL if it does not end.
   void stop();
   // SIGKILL: no save.
   void kill();

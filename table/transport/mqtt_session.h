@@ -21,7 +21,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QDeadlineTimer>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -30,7 +29,7 @@
 #include <QWebSocket>
 #include <chrono>
 #include <deque>
-#include <memory>
+#include <utility>
 
 #include "table/mqtt/packet.h"
 #include "table/mqtt/splitter.h"
@@ -98,8 +97,9 @@ class MqttSession : public QObject {
   bool isConnected() const { return state_ == State::kConnected; }
 
   // Subscribes at QoS 1, now if connected, and again on every connect
-  // (which replays the filter's retained messages). Idempotent per filter.
-  void subscribe(const QString& filter);
+  // (which replays the filter's retained messages). Once per filter; false
+  // if it is not a valid MQTT topic filter.
+  bool subscribe(const QString& filter);
 
   // Queues a QoS 1 publish and returns its packet id (1..65535), or 0 if the
   // topic is not a valid MQTT topic name (a wildcard, empty, not UTF-8...).
@@ -134,6 +134,8 @@ class MqttSession : public QObject {
   };
 
   void connectSocket();
+  void dropSocket();
+  void sendSubscribe(const QString& filter);
   void onSocketConnected();
   void onSocketClosed();
   void onBinaryMessage(const QByteArray& message);
@@ -149,20 +151,22 @@ class MqttSession : public QObject {
   QUrl url_;
   SessionLogin login_;
   State state_ = State::kClosed;
-  std::unique_ptr<QWebSocket> socket_;
+  // A child of the session; replaced at each connection attempt.
+  QWebSocket* socket_ = nullptr;
+  // Counts connection attempts, so that a slot that drops the connection
+  // while a message is being delivered is noticed.
+  quint64 connection_ = 0;
   mqtt::PacketSplitter splitter_;
   QTimer connectTimer_;
   QTimer keepAliveTimer_;
   QTimer reconnectTimer_;
   int failedAttempts_ = 0;
   bool pingOutstanding_ = false;
-  bool packetReceivedSincePing_ = false;
   quint16 lastPacketId_ = 0;
   QStringList filters_;
   // Subscription packet ids waiting for their SUBACK, with their filter.
   std::deque<std::pair<quint16, QString>> subscribing_;
   std::deque<Outgoing> pending_;
-  QString lastError_;
 };
 
 }  // namespace vantor
