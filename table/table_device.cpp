@@ -58,7 +58,8 @@ std::optional<QString> TableDevice::Open() {
     events_.push_back(std::move(told));
   }
 
-  if (!ledger_.Holds(OwnTopic(MessageKind::kJoin, {}))) {
+  // A watcher reads and sends nothing: an anonymous one could not.
+  if (setup_.plays && !ledger_.Holds(OwnTopic(MessageKind::kJoin, {}))) {
     Send(MessageKind::kJoin,
          {{"role", setup_.plays ? "play" : "watch"},
           {"data", setup_.dataDigests}});

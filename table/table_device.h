@@ -8,9 +8,10 @@
 // reads what happened (TakeEvents).
 //
 // What a device does by itself, as soon as it can:
-// - on Open(), announces itself (join) and, if it plays, commits to its own
-//   stream's chain; a device restarted with the same files picks up where
-//   it was, with the same chains, and sends again what it had saved;
+// - on Open(), if it plays, announces itself (join) and commits to its own
+//   stream's chain (a watcher sends nothing at all); a device restarted
+//   with the same files picks up where it was, with the same chains, and
+//   sends again what it had saved;
 // - commits to a chain for each other playing device's stream, once that
 //   device's join is in, unless their data files differ from its own
 //   (kDataFilesDiffer names them, and the two never play together);

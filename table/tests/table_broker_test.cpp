@@ -9,13 +9,12 @@
 
 #include <map>
 
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "table/table_check.h"
-#include "table/transport/table_key.h"
+#include "table/rules/program_rules.h"
 #include "table/testing/broker.h"
-#include "table/tests/dice_rules.h"
 
 namespace vantor {
 namespace {
@@ -26,11 +25,30 @@ using testing::BrokerOptions;
 
 constexpr int kWaitMs = 20'000;
 const QString kPassphrase = "Three ships at dawn";
+const QJsonObject kDraw{
+    {"firing", "CA"}, {"target", "BB"}, {"range", "medium"}, {"factor", "12"}};
+
+// Runs the checking command on a log; its exit code, or -1.
+int CheckCommand(const QString& log, QString* output) {
+  QProcess check;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("VANTOR_TABLE_PASSPHRASE", kPassphrase);
+  check.setProcessEnvironment(environment);
+  check.start(VANTOR_TABLE_CHECK, {"--data", VANTOR_DATA_DIR, log});
+  if (!check.waitForFinished(kWaitMs)) {
+    check.kill();
+    check.waitForFinished(kWaitMs);
+    return -1;
+  }
+  *output = QString::fromUtf8(check.readAllStandardOutput() +
+                              check.readAllStandardError());
+  return check.exitStatus() == QProcess::NormalExit ? check.exitCode() : -1;
+}
 
 // A headless device with what it signalled, written down.
 struct Player {
   Player(const QString& name, const Broker& broker, const QString& folder,
-         const testing::DiceRules& rules, bool opens) {
+         const TableRules& rules, bool opens) {
     HeadlessSetup setup;
     setup.broker = broker.webSocketUrl();
     setup.login = {name + "-broadside", name, name + "-password"};
@@ -38,7 +56,8 @@ struct Player {
     setup.timing.reconnect_delay = 100ms;
     setup.timing.reconnect_delay_max = 400ms;
     setup.device.place = {"Friday", QString(), name, "broadside"};
-    setup.device.dataDigests = {{"GUNCARDS.TXT", QString(64, u'a')}};
+    setup.device.dataDigests = DataFileDigests(
+        VANTOR_DATA_DIR, TableDataFiles(kBroadsideProgram));
     setup.device.logPath = folder + "/" + name + ".jsonl";
     setup.device.secretsPath = folder + "/" + name + ".secrets.json";
     setup.device.rules = &rules;
@@ -80,7 +99,9 @@ TEST(TableOnABroker, TwoDevicesAcceptTheSameRecordsAndTheirLogsCheck) {
   Broker broker(Players());
   ASSERT_TRUE(broker.start()) << broker.error().toStdString();
   QTemporaryDir folder;
-  const testing::DiceRules rules;
+  auto loaded = LoadTableRules(kBroadsideProgram, VANTOR_DATA_DIR);
+  ASSERT_TRUE(loaded) << loaded.error();
+  const TableRules& rules = *loaded.value();
   Player anna("Anna", broker, folder.path(), rules, true);
   Player bob("Bob", broker, folder.path(), rules, false);
   ASSERT_TRUE(anna.Start()) << anna.failure.toStdString();
@@ -97,7 +118,11 @@ TEST(TableOnABroker, TwoDevicesAcceptTheSameRecordsAndTheirLogsCheck) {
   constexpr int kResults = 10;
   for (int i = 0; i < kResults; ++i) {
     for (Player* player : {&anna, &bob}) {
-      const auto asked = player->device->ask({{"sides", 20}});
+      auto asked = player->device->ask(kDraw);
+      if (std::holds_alternative<QString>(asked) &&
+          std::get<QString>(asked).endsWith("waits for Shuffle.")) {
+        asked = player->device->ask({{"shuffle", true}});
+      }
       ASSERT_TRUE(std::holds_alternative<qint64>(asked))
           << std::get<QString>(asked).toStdString();
       const QString stream = player->device->device()->Place().player;
@@ -128,23 +153,22 @@ TEST(TableOnABroker, TwoDevicesAcceptTheSameRecordsAndTheirLogsCheck) {
       },
       kWaitMs));
 
-  const MessagePlace place{"Friday", anna.device->sitting(), {}, "broadside"};
-  const QByteArray key = DeriveTableKey(kPassphrase, "Friday", place.sitting);
   for (const Player* player : {&anna, &bob}) {
     SCOPED_TRACE(player->logPath.toStdString());
+    QString output;
+    EXPECT_EQ(CheckCommand(player->logPath, &output), 0)
+        << output.toStdString();
+    EXPECT_EQ(output.count(" holds (checked with "), 2 * kResults)
+        << output.toStdString();
+    // One element, one input or one result changed: the check fails.
     const auto log =
         std::get<QList<LoggedMessage>>(ReadTableLog(player->logPath));
-    const LogCheck check = CheckTableLog(log, place, key, rules);
-    EXPECT_TRUE(check.Holds()) << check.lines.join('\n').toStdString();
-    EXPECT_EQ(check.lines.filter(" holds (checked with ").size(),
-              2u * kResults);
-    // One element, one input or one result changed: the check fails.
     const struct {
       const char* kind;
       QByteArray from;
     } changes[] = {{"/answer/", "\\\"element\\\":\\\""},
-                   {"/request/", "\\\"sides\\\":20"},
-                   {"/result/", "\\\"roll\\\":"}};
+                   {"/request/", "\\\"factor\\\":\\\""},
+                   {"/result/", "\\\"card\\\":"}};
     for (const auto& change : changes) {
       SCOPED_TRACE(change.kind);
       QList<LoggedMessage> changed = log;
@@ -157,7 +181,14 @@ TEST(TableOnABroker, TwoDevicesAcceptTheSameRecordsAndTheirLogsCheck) {
         }
       }
       ASSERT_NE(changed, log);
-      EXPECT_FALSE(CheckTableLog(changed, place, key, rules).Holds());
+      const QString path = player->logPath + ".changed";
+      QFile::remove(path);
+      for (const LoggedMessage& message : changed) {
+        ASSERT_FALSE(AppendToTableLog(path, message));
+      }
+      EXPECT_EQ(CheckCommand(path, &output), 1) << output.toStdString();
+      EXPECT_TRUE(output.contains("its authentication fails"))
+          << output.toStdString();
     }
   }
 }

@@ -70,7 +70,9 @@ TEST_F(TableTest, OneDeviceAloneSharesUncheckedResults) {
   EXPECT_FALSE(result->Checked());
   // A watcher asks for nothing and commits to nothing.
   EXPECT_TRUE(std::holds_alternative<QString>(Device("Wendy").Ask(kD6)));
-  EXPECT_EQ(Device("Anna").Ledger().CommitmentCount("Wendy", "Anna"), 0);
+  for (const auto& [topic, payload] : broker_.Retained()) {
+    EXPECT_FALSE(topic.contains("/Wendy/")) << topic.toStdString();
+  }
 }
 
 TEST_F(TableTest, DuplicatesAndAnyOrderCountOnce) {
