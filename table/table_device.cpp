@@ -43,6 +43,11 @@ std::optional<QString> TableDevice::Open() {
 
   auto log = ReadTableLog(setup_.logPath);
   if (const QString* error = std::get_if<QString>(&log)) return *error;
+  log_.setFileName(setup_.logPath);
+  if (!log_.open(QIODevice::WriteOnly | QIODevice::Append)) {
+    return QStringLiteral("Cannot write the table's log %1: %2")
+        .arg(setup_.logPath, log_.errorString());
+  }
   const QString& me = setup_.place.player;
   for (const LoggedMessage& message : std::get<QList<LoggedMessage>>(log)) {
     ledger_.Accept(message.topic, message.payload);
@@ -111,7 +116,7 @@ void TableDevice::Send(MessageKind kind, QJsonObject fields) {
   const QString topic = OwnTopic(kind, fields);
   const QByteArray payload =
       EncodeMessage(setup_.place, kind, std::move(fields), setup_.key);
-  if (auto error = AppendToTableLog(setup_.logPath, {topic, payload})) {
+  if (auto error = AppendToTableLog(log_, {topic, payload})) {
     fileError_ = error;
     return;
   }
@@ -131,7 +136,7 @@ void TableDevice::Receive(const QString& topic, const QByteArray& payload) {
   const TableLedger::Verdict verdict = ledger_.Accept(topic, payload);
   if (verdict == TableLedger::Verdict::kAccepted ||
       verdict == TableLedger::Verdict::kWaiting) {
-    if (auto error = AppendToTableLog(setup_.logPath, {topic, payload})) {
+    if (auto error = AppendToTableLog(log_, {topic, payload})) {
       fileError_ = error;
     }
   }

@@ -124,6 +124,7 @@ class TableDevice {
   std::vector<Chain> chains_;
   std::vector<LoggedMessage> outgoing_;
   std::vector<DeviceEvent> events_;
+  QFile log_;
   std::optional<QString> fileError_;
   QStringList differing_;
 };

@@ -83,14 +83,21 @@ std::optional<QString> AppendToTableLog(const QString& path,
     return QStringLiteral("Cannot write the table's log %1: %2")
         .arg(path, file.errorString());
   }
+  return AppendToTableLog(file, message);
+}
+
+std::optional<QString> AppendToTableLog(QFile& log,
+                                        const LoggedMessage& message) {
   QJsonObject object;
   object.insert("topic", message.topic);
   object.insert("payload", QString::fromUtf8(message.payload));
   const QByteArray line =
       QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
-  if (file.write(line) != line.size() || !file.flush()) {
+  // Flushed to the system at once: a device killed after this line still
+  // has it, and only then may the message go out.
+  if (log.write(line) != line.size() || !log.flush()) {
     return QStringLiteral("Cannot write the table's log %1: %2")
-        .arg(path, file.errorString());
+        .arg(log.fileName(), log.errorString());
   }
   return std::nullopt;
 }

@@ -20,6 +20,7 @@
 #include <variant>
 
 #include <QByteArray>
+#include <QFile>
 #include <QList>
 #include <QString>
 
@@ -43,8 +44,10 @@ QString TableSecretsName(const MessagePlace& place);
 // file and the line).
 std::variant<QList<LoggedMessage>, QString> ReadTableLog(const QString& path);
 // Adds one message and flushes it to the system; the error text names the
-// file.
+// file. The file form keeps a log open for a device's whole sitting.
 std::optional<QString> AppendToTableLog(const QString& path,
+                                        const LoggedMessage& message);
+std::optional<QString> AppendToTableLog(QFile& log,
                                         const LoggedMessage& message);
 
 struct ChainSecret {
