@@ -89,9 +89,20 @@ TableLedger::Verdict TableLedger::Accept(const QString& topic,
   // program's, and what is not a sitting's message at all are no part of
   // this log. What claims a place in it is checked whole.
   const QStringList levels = topic.split(u'/');
-  if (levels.size() < 6 || levels[3] != place_.sitting ||
-      levels[4] != place_.program) {
-    return Verdict::kIgnored;
+  const bool ours = levels.size() >= 6 && levels[3] == place_.sitting;
+  if (ours && levels[4] != place_.program) return Verdict::kIgnored;
+  if (!ours) {
+    const bool announcement = levels.size() == 4 && levels[3] == u"sitting";
+    const bool otherSitting =
+        levels.size() >= 6 && !FromHex(levels[3], 16).isEmpty();
+    if (announcement || otherSitting) return Verdict::kIgnored;
+    if (levels.size() < 3 || levels[0] != u"vantor" ||
+        levels[1] != place_.table) {
+      return Verdict::kIgnored;
+    }
+    Refuse(topic, PlayerOfTopic(topic),
+           QStringLiteral("not a table message"));
+    return Verdict::kRefused;
   }
   auto decoded = DecodeMessage(topic, payload, key_);
   if (const Refusal* refusal = std::get_if<Refusal>(&decoded)) {

@@ -312,6 +312,8 @@ TEST_F(ForgeryTest, IsRefusedShownAndNeverApplied) {
        "a second commitment for Anna's stream"},
       {"garbage bytes", requests + "3", QByteArray("\x00\x01garbage", 9),
        "not a table message"},
+      {"garbage beside the sitting", "vantor/Friday/Anna/junk",
+       QByteArray("\x00\x01garbage", 9), "not a table message"},
       {"on another player's topic", requests + "3",
        Forge("Bob", MessageKind::kRequest, Request(3, AnnasElement(2))),
        "it is on Anna's topic but says it comes from Bob"},
@@ -340,6 +342,19 @@ TEST_F(ForgeryTest, IsRefusedShownAndNeverApplied) {
     EXPECT_EQ(Device("Bob").Fingerprint(), fingerprint);
     EXPECT_TRUE(Device("Bob").TakeOutgoing().empty());
   }
+}
+
+TEST_F(ForgeryTest, AnotherSittingsMessagesAreNoPartOfThisOne) {
+  // An earlier evening's log, under another key, stays on the broker.
+  const QString earlier = "0123456789abcdef0123456789abcdef";
+  Device("Bob").Receive(
+      "vantor/Friday/Anna/" + earlier + "/broadside/join",
+      EncodeMessage({"Friday", earlier, "Anna", "broadside"},
+                    MessageKind::kJoin, {}, QByteArray(32, 'o')));
+  Device("Bob").Receive("vantor/Friday/Anna/s1/helmplot/request/1",
+                        QByteArray("another program's"));
+  Device("Bob").Receive("vantor/Friday/Anna/sitting", QByteArray("{}"));
+  EXPECT_TRUE(Refusals(Device("Bob")).empty());
 }
 
 TEST_F(ForgeryTest, AResultThatDiffersFromTheRulesIsRefused) {
