@@ -85,7 +85,12 @@ std::optional<QString> TableDevice::Open() {
     CommitFor(me, std::max(ledger_.LastK(me) + 1,
                            ledger_.CoveredUntil(me, me)));
   }
-  // Whatever the log shows still to do: answers, a result, chains.
+  CatchUp();
+  return fileError_;
+}
+
+void TableDevice::CatchUp() {
+  // Whatever the log shows still to do: chains, answers, a result.
   for (const QString& player : ledger_.Devices().keys()) {
     LedgerEvent joined{LedgerEvent::Kind::kJoined};
     joined.player = player;
@@ -94,16 +99,31 @@ std::optional<QString> TableDevice::Open() {
   }
   for (const QString& stream : ledger_.Streams()) {
     for (const auto& [k, result] : *ledger_.Stream(stream)) {
+      if (result.state != TableResult::State::kWaiting &&
+          result.state != TableResult::State::kComplete) {
+        continue;
+      }
       LedgerEvent event{result.state == TableResult::State::kComplete
                             ? LedgerEvent::Kind::kComplete
                             : LedgerEvent::Kind::kRequested};
       event.stream = stream;
       event.k = k;
       event.names = result.answerers;
-      if (result.state != TableResult::State::kVoid) React(event);
+      React(event);
     }
   }
-  return fileError_;
+}
+
+void TableDevice::ReceiveAll(const std::vector<LoggedMessage>& messages) {
+  // Acting only once all are in: a device joining late commits to each
+  // stream from its real next request, not from where the first messages
+  // in happened to leave it.
+  catchingUp_ = true;
+  for (const LoggedMessage& message : messages) {
+    Receive(message.topic, message.payload);
+  }
+  catchingUp_ = false;
+  CatchUp();
 }
 
 QString TableDevice::OwnTopic(MessageKind kind,
@@ -148,7 +168,7 @@ void TableDevice::Take(std::vector<LedgerEvent> events) {
     DeviceEvent device;
     device.ledger = event;
     events_.push_back(std::move(device));
-    React(event);
+    if (!catchingUp_) React(event);
   }
 }
 

@@ -160,11 +160,11 @@ void HeadlessTableDevice::onSettled() {
                      QJsonDocument(announcement).toJson(QJsonDocument::Compact),
                      true);
   }
-  for (const LoggedMessage& message : std::exchange(early_, {})) {
-    if (!IsSittingTopic(message.topic)) {
-      device_->Receive(message.topic, message.payload);
-    }
-  }
+  std::vector<LoggedMessage> held = std::exchange(early_, {});
+  std::erase_if(held, [](const LoggedMessage& message) {
+    return IsSittingTopic(message.topic);
+  });
+  device_->ReceiveAll(held);
   Flush();
   emit ready(device_->Fingerprint());
 }

@@ -115,6 +115,23 @@ TEST_F(TableTest, ALateJoinerPlaysFromTheNextRequestAndReadsThePast) {
   EXPECT_EQ(Device("Anna").Fingerprint(), Device("Bob").Fingerprint());
 }
 
+TEST_F(TableTest, ALateJoinerTakesTheBrokersLogInWholeBeforeCommitting) {
+  Add("Anna");
+  for (int i = 0; i < 3; ++i) AskAndSettle("Anna");
+  TableDevice bob(SetupOf("Bob", testing::Options{}));
+  ASSERT_FALSE(bob.Open());
+  // In topic order Anna's join comes before her requests.
+  std::vector<LoggedMessage> held;
+  for (const auto& [topic, payload] : broker_.Retained()) {
+    held.push_back({topic, payload});
+  }
+  bob.ReceiveAll(held);
+  EXPECT_FALSE(bob.Ledger().Covers("Bob", "Anna", 3));
+  EXPECT_TRUE(bob.Ledger().Covers("Bob", "Anna", 4));
+  EXPECT_EQ(Results("Anna", "Anna").size(), 3u);
+  EXPECT_EQ(bob.Ledger().LastK("Anna"), 3);
+}
+
 TEST_F(TableTest, AGiveUpIsAVoidNamingWhoWithheldAndLateElementsMakeNothing) {
   Add("Anna");
   Add("Bob");
