@@ -92,7 +92,10 @@ TableLedger::Verdict TableLedger::Accept(const QString& topic,
   const bool ours = levels.size() >= 6 && levels[3] == place_.sitting;
   if (ours && levels[4] != place_.program) return Verdict::kIgnored;
   if (!ours) {
-    const bool announcement = levels.size() == 4 && levels[3] == u"sitting";
+    // A player's sitting announcement, and the probe a device sends itself
+    // to know when the broker's retained messages are all in.
+    const bool announcement = levels.size() == 4 && (levels[3] == u"sitting" ||
+                                                     levels[3] == u"probe");
     const bool otherSitting =
         levels.size() >= 6 && !FromHex(levels[3], 16).isEmpty();
     if (announcement || otherSitting) return Verdict::kIgnored;

@@ -166,6 +166,11 @@ std::variant<TableMessage, Refusal> DecodeMessage(const QString& topic,
   return message;
 }
 
+QByteArray SittingKey(const QByteArray& tableKey, const QString& sitting) {
+  return Mac(QByteArrayLiteral("vantor sitting ") + sitting.toUtf8(),
+             tableKey);
+}
+
 QString ToHex(const QByteArray& bytes) {
   return QString::fromLatin1(bytes.toHex());
 }

@@ -97,6 +97,11 @@ std::variant<TableMessage, Refusal> DecodeMessage(const QString& topic,
 // The player a topic under vantor/<table>/ names, or "" if none.
 QString PlayerOfTopic(const QString& topic);
 
+// The key of one sitting, from the table's key (derived once from the
+// passphrase and the table's name): HMAC-SHA256 of the sitting's id, so a
+// device that learns the sitting only from the broker has its key at once.
+QByteArray SittingKey(const QByteArray& tableKey, const QString& sitting);
+
 QString ToHex(const QByteArray& bytes);
 // Empty unless text is exactly 2 * size hexadecimal digits.
 QByteArray FromHex(const QString& text, int size);

@@ -82,7 +82,8 @@ int main(int argc, char** argv) {
 
   const vantor::LogCheck check = vantor::CheckTableLog(
       log, *place,
-      vantor::DeriveTableKey(passphrase, place->table, place->sitting),
+      vantor::SittingKey(vantor::DeriveTableKey(passphrase, place->table, {}),
+                         place->sitting),
       *rules.value());
   std::cout << QStringLiteral("Table %1, sitting %2, %3: %4 messages")
                    .arg(place->table, place->sitting, place->program)

@@ -29,6 +29,11 @@ bool IsSittingTopic(const QString& topic) {
   return levels.size() == 4 && levels[3] == u"sitting";
 }
 
+bool IsProbeTopic(const QString& topic) {
+  const QStringList levels = topic.split(u'/');
+  return levels.size() == 4 && levels[3] == u"probe";
+}
+
 }  // namespace
 
 HeadlessTableDevice::HeadlessTableDevice(HeadlessSetup setup, QObject* parent)
@@ -63,7 +68,15 @@ void HeadlessTableDevice::start() {
       return;
     }
   }
+  if (setup_.tableKey.isEmpty()) {
+    setup_.tableKey = DeriveTableKey(setup_.passphrase, place.table, {});
+  }
   session_.open(setup_.broker, setup_.login);
+}
+
+QString HeadlessTableDevice::ProbeTopic() const {
+  return QStringLiteral("vantor/%1/%2/probe")
+      .arg(setup_.device.place.table, setup_.device.place.player);
 }
 
 void HeadlessTableDevice::stop() { session_.close(); }
@@ -80,19 +93,33 @@ void HeadlessTableDevice::onSubscribed(const QString&, bool granted) {
   if (subscribed_) return;  // again after a reconnect
   subscribed_ = true;
   settling_.start();
-  settleTimer_.start(setup_.settle);
+  if (!setup_.login.username.isEmpty()) {
+    probe_ = NewSittingId().toLatin1();
+    session_.publish(ProbeTopic(), probe_, false);
+    settleTimer_.start(setup_.settleLimit);
+  } else {
+    settleTimer_.start(setup_.settle);
+  }
 }
 
 void HeadlessTableDevice::onMessage(const QString& topic,
                                     const QByteArray& payload) {
   if (!device_) {
+    if (IsProbeTopic(topic)) {
+      if (!probe_.isEmpty() && topic == ProbeTopic() && payload == probe_) {
+        settleTimer_.stop();
+        onSettled();
+      }
+      return;
+    }
     early_.push_back({topic, payload});
-    if (subscribed_ && settling_.elapsed() < setup_.settleLimit.count()) {
+    if (subscribed_ && probe_.isEmpty() &&
+        settling_.elapsed() < setup_.settleLimit.count()) {
       settleTimer_.start(setup_.settle);
     }
     return;
   }
-  if (IsSittingTopic(topic)) return;
+  if (IsSittingTopic(topic) || IsProbeTopic(topic)) return;
   device_->Receive(topic, payload);
   Flush();
 }
@@ -118,10 +145,7 @@ std::optional<QString> HeadlessTableDevice::ChooseSitting() {
             .arg(kProtocolVersion);
       }
       if (FromHex(sitting, 16).isEmpty()) continue;
-      const QByteArray key =
-          setup_.device.key.isEmpty()
-              ? DeriveTableKey(setup_.passphrase, device.place.table, sitting)
-              : setup_.device.key;
+      const QByteArray key = SittingKey(setup_.tableKey, sitting);
       if (FromHex(announcement.value("mac").toString(), kHashBytes) ==
           SittingTag(sitting, key)) {
         device.place.sitting = sitting;
@@ -141,10 +165,7 @@ void HeadlessTableDevice::onSettled() {
     return;
   }
   TableDeviceSetup& setup = setup_.device;
-  if (setup.key.isEmpty()) {
-    setup.key = DeriveTableKey(setup_.passphrase, setup.place.table,
-                               setup.place.sitting);
-  }
+  setup.key = SittingKey(setup_.tableKey, setup.place.sitting);
   device_ = std::make_unique<TableDevice>(setup);
   if (auto error = device_->Open()) {
     device_.reset();

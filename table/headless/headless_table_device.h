@@ -12,11 +12,20 @@
 // then on every message goes through the device, and what it sends is
 // published retained at QoS 1, after it is saved in the log.
 //
+// The retained messages are known to be all in when a probe the device
+// publishes to itself (vantor/<table>/<player>/probe, not retained) comes
+// back, since the broker sends a subscription's retained messages first; a
+// watcher, who may not publish, waits for a quiet moment instead.
+//
 // The sitting: the one the setup names (a restart, or a test); else, when
 // joining, the one the table's players announce under
 // vantor/<table>/<player>/sitting (authenticated with that sitting's key;
 // of several, the one the first player in name order announces); else a
 // new one. The device announces the sitting it plays at.
+//
+// The key: the table's key is derived from the passphrase and the table's
+// name (DeriveTableKey, slow on purpose) in start(), before connecting;
+// each sitting's key is SittingKey() of it, so joining costs no derivation.
 #pragma once
 
 #include <chrono>
@@ -43,11 +52,13 @@ struct HeadlessSetup {
   SessionLogin login;
   SessionTiming timing;
   // The device as TableDevice takes it. place.sitting empty: join the
-  // announced sitting (joinAnnounced) or open a new one. key empty: derived
-  // from the passphrase once the sitting is known.
+  // announced sitting (joinAnnounced) or open a new one. Its key is made
+  // from the table's key once the sitting is known.
   TableDeviceSetup device;
   bool joinAnnounced = true;
   QString passphrase;
+  // Empty: DeriveTableKey(passphrase, table, "") in start().
+  QByteArray tableKey;
   std::chrono::milliseconds settle{150};
   std::chrono::milliseconds settleLimit{3000};
 };
@@ -94,6 +105,7 @@ class HeadlessTableDevice : public QObject {
   void onSubscribed(const QString& filter, bool granted);
   void onMessage(const QString& topic, const QByteArray& payload);
   void onSettled();
+  QString ProbeTopic() const;
   std::optional<QString> ChooseSitting();
   void Flush();
 
@@ -104,6 +116,7 @@ class HeadlessTableDevice : public QObject {
   QTimer settleTimer_;
   QElapsedTimer settling_;
   bool subscribed_ = false;
+  QByteArray probe_;
 };
 
 }  // namespace vantor

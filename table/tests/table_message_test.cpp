@@ -96,6 +96,14 @@ TEST(TableMessage, RefusalsSayWhyAndNameTheTopicAndItsPlayer) {
   }
 }
 
+TEST(SittingKey, EachSittingOfATableHasItsOwn) {
+  const QByteArray table(32, 't');
+  EXPECT_EQ(SittingKey(table, "a1").size(), 32);
+  EXPECT_EQ(SittingKey(table, "a1"), SittingKey(table, "a1"));
+  EXPECT_NE(SittingKey(table, "a1"), SittingKey(table, "a2"));
+  EXPECT_NE(SittingKey(table, "a1"), SittingKey(QByteArray(32, 'u'), "a1"));
+}
+
 TEST(TableNames, RefusesWhatATopicLevelCannotHold) {
   const struct {
     QString name;
