@@ -89,7 +89,9 @@ class HeadlessTableDevice : public QObject {
  signals:
   void ready(const QString& fingerprint);
   // Every element of the result is in and it holds: the record all devices
-  // compute. checked is false when no other device played.
+  // compute. checked is false when no other device played. The requester's
+  // give-up, if it crossed the last answer on the way, still makes the
+  // result void: resultVoid follows for the same k then.
   void resultAccepted(const QString& stream, qint64 k,
                       const QJsonObject& record, bool checked);
   void resultVoid(const QString& stream, qint64 k, const QStringList& withheld);
