@@ -6,6 +6,7 @@
 #include <map>
 
 #include <QJsonDocument>
+#include <QSet>
 #include <QMessageAuthenticationCode>
 
 #include "table/table_names.h"
@@ -186,11 +187,25 @@ void HeadlessTableDevice::onSettled() {
     return IsSittingTopic(message.topic);
   });
   device_->ReceiveAll(held);
+  // A device started again sends what its log holds of its own; what the
+  // broker already keeps, byte for byte, need not go again.
+  QSet<QByteArray> kept;
+  for (const LoggedMessage& message : held) {
+    kept.insert(Sha256(message.topic.toUtf8() + '\0' + message.payload));
+  }
+  unsent_ = device_->TakeOutgoing();
+  std::erase_if(unsent_, [&](const LoggedMessage& message) {
+    return kept.contains(
+        Sha256(message.topic.toUtf8() + '\0' + message.payload));
+  });
   Flush();
   emit ready(device_->Fingerprint());
 }
 
 void HeadlessTableDevice::Flush() {
+  for (const LoggedMessage& message : std::exchange(unsent_, {})) {
+    session_.publish(message.topic, message.payload, true);
+  }
   for (const LoggedMessage& message : device_->TakeOutgoing()) {
     session_.publish(message.topic, message.payload, true);
   }

@@ -115,6 +115,7 @@ class HeadlessTableDevice : public QObject {
   MqttSession session_;
   std::unique_ptr<TableDevice> device_;
   std::vector<LoggedMessage> early_;
+  std::vector<LoggedMessage> unsent_;
   QTimer settleTimer_;
   QElapsedTimer settling_;
   bool subscribed_ = false;
