@@ -9,10 +9,10 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
-#include "common/number_text.h"
 #include "gunnery/card_table.h"
 #include "gunnery/draw_record.h"
 #include "gunnery/load_card_data.h"
+#include "gunnery/table_deal.h"
 #include "movement/movement_tables.h"
 #include "movement/movement_turn.h"
 
@@ -40,7 +40,10 @@ std::optional<RangeBand> RangeBandOf(const QJsonValue& value) {
 
 using DeckCounts = std::array<DeckCount, kShipTypes>;
 
-DeckCounts CountsOf(const QJsonValue& before) {
+// The four decks' counts in the state before; fresh decks before the first
+// draw. Only a record this table made is ever a state before, but a count
+// no deal gives is refused rather than trusted.
+std::optional<DeckCounts> CountsOf(const QJsonValue& before) {
   DeckCounts counts{};
   const QJsonArray decks = before.toObject().value("decks").toArray();
   for (std::size_t i = 0; i < counts.size() && i < std::size_t(decks.size());
@@ -48,6 +51,9 @@ DeckCounts CountsOf(const QJsonValue& before) {
     const QJsonObject deck = decks[qsizetype(i)].toObject();
     counts[i].dealt = deck.value("dealt").toInt();
     counts[i].waits_for_shuffle = deck.value("waits").toBool();
+    if (counts[i].dealt < 0 || counts[i].dealt > kCardsPerDeck - 2) {
+      return std::nullopt;
+    }
   }
   return counts;
 }
@@ -69,7 +75,9 @@ class BroadsideRules final : public TableRules {
   std::variant<QJsonObject, QString> Play(const QJsonValue& before,
                                           const QJsonObject& request,
                                           RandomSource& random) const override {
-    DeckCounts counts = CountsOf(before);
+    const std::optional<DeckCounts> read = CountsOf(before);
+    if (!read) return QStringLiteral("The state before holds no deck's count.");
+    DeckCounts counts = *read;
     std::optional<ShipType> waiting;
     for (const ShipType t : kAllShipTypes) {
       if (counts[Index(t)].waits_for_shuffle) waiting = t;
@@ -95,12 +103,12 @@ class BroadsideRules final : public TableRules {
     }
     const GunneryRequest draw{*firing, *target, *range,
                               request.value("factor").toString().toStdString()};
-    const std::optional<double> factor = ToNumber(draw.factor);
-    if (!factor) return QStringLiteral("The gunnery factor is not a number.");
-    const std::int16_t card = DieFromUniform(random.NextUniform(),
-                                             kCardsPerDeck);
-    const DrawRecord record =
-        RecordOfCard(cards_, draw, *factor, card, counts[Index(*firing)]);
+    const auto dealt =
+        DealAtTable(counts[Index(*firing)], draw, cards_, random);
+    if (std::holds_alternative<DrawRefusal>(dealt)) {
+      return QStringLiteral("The gunnery factor is not a number.");
+    }
+    const DrawRecord& record = std::get<DrawRecord>(dealt);
     counts[Index(*firing)] = record.deck;
     return QJsonObject{
         {"request", request},
