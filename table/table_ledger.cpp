@@ -342,6 +342,11 @@ TableLedger::Evaluation TableLedger::Evaluate(
                                      "its inputs, its state before or whom "
                                      "it asks"));
       }
+      // The element first: a request made up far ahead of the stream is
+      // refused at once, not held until its predecessors come.
+      const ElementCheck own = CheckElement(player, player, *k, element);
+      if (own.outcome == ElementCheck::kWaits) return wait(own.text);
+      if (own.outcome == ElementCheck::kRefused) return refuse(own.text);
       if (*k > 1) {
         const TableResult* previous = Find(player, *k - 1);
         if (!previous) return wait(KeyOf("request", player, *k - 1));
@@ -352,9 +357,6 @@ TableLedger::Evaluation TableLedger::Evaluate(
                                      "stream's previous record (a request "
                                      "out of order)").arg(*k));
       }
-      const ElementCheck own = CheckElement(player, player, *k, element);
-      if (own.outcome == ElementCheck::kWaits) return wait(own.text);
-      if (own.outcome == ElementCheck::kRefused) return refuse(own.text);
       for (const QString& answerer : *answerers) {
         const auto other = devices_.constFind(answerer);
         if (answerer == player) {

@@ -291,8 +291,14 @@ TEST_F(ForgeryTest, IsRefusedShownAndNeverApplied) {
   const QString requests = "vantor/Friday/Anna/s1/broadside/request/";
   const QByteArray sentFirst =
       broker_.Retained().at(requests + "1");
+  // Anna's real element for request 3, from a request of hers that never
+  // went out: only a state before out of step is wrong with it.
+  ASSERT_TRUE(std::holds_alternative<qint64>(Device("Anna").Ask(kD6)));
+  const QByteArray third =
+      Device("Anna").Ledger().Find("Anna", 3)->elements.value("Anna");
+  Device("Anna").TakeOutgoing();
   const QJsonObject staleRequest = [&] {
-    QJsonObject fields = Request(3, QByteArray(32, 'z'));
+    QJsonObject fields = Request(3, third);
     fields["before"] = QJsonValue(QJsonValue::Null);
     return fields;
   }();
@@ -321,6 +327,9 @@ TEST_F(ForgeryTest, IsRefusedShownAndNeverApplied) {
       {"two requests for one k", requests + "2",
        Forge("Anna", MessageKind::kRequest, Request(2, AnnasElement(2))),
        "two different requests for Anna's request 2"},
+      {"request far ahead of the stream", requests + "9",
+       Forge("Anna", MessageKind::kRequest, Request(9, QByteArray(32, 'z'))),
+       "an element that does not hash to Anna's commitment"},
       {"request out of order", requests + "3",
        Forge("Anna", MessageKind::kRequest, staleRequest),
        "a request out of order"},
