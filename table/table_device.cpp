@@ -210,7 +210,13 @@ void TableDevice::React(const LedgerEvent& event) {
       return;
     }
     case LedgerEvent::Kind::kRequested: {
-      if (event.stream == me || !event.names.contains(me)) return;
+      if (event.stream == me) return;
+      // Named or not: a device left out for a while (away, or not yet
+      // seen) must not find its chain for this stream run out.
+      if (ledger_.CoveredUntil(me, event.stream) > 0) {
+        RenewIfNear(event.stream, event.k);
+      }
+      if (!event.names.contains(me)) return;
       const TableResult* result = ledger_.Find(event.stream, event.k);
       const Chain* chain = ChainFor(event.stream, event.k);
       if (!result || !chain) return;
@@ -284,7 +290,11 @@ void TableDevice::RenewIfNear(const QString& stream, qint64 k) {
       end = std::max(end, chain.secret.first + chain.secret.length);
     }
   }
-  if (end - 1 - k < RenewalMargin(setup_.chainLength)) CommitFor(stream, end);
+  // From the last chain's end, or, for a stream that went past it while
+  // this device was left out, from its next request.
+  if (end - 1 - k < RenewalMargin(setup_.chainLength)) {
+    CommitFor(stream, std::max(end, k + 1));
+  }
 }
 
 std::variant<qint64, QString> TableDevice::Ask(const QJsonObject& inputs) {

@@ -319,7 +319,7 @@ TableLedger::Evaluation TableLedger::Evaluate(
       }
       if (held > 0) {
         const Commitment& last = chains->second.back();
-        if (*first != last.first + last.length) {
+        if (*first < last.first + last.length) {
           return refuse(QStringLiteral("a second commitment for %1's stream, "
                                        "which has one from %2 for those "
                                        "requests").arg(stream, player));

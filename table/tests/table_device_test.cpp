@@ -213,6 +213,28 @@ TEST_F(TableTest, ChainsNearTheirEndAreFollowedByNewCommitments) {
   EXPECT_GE(Device("Bob").Ledger().CommitmentCount("Anna", "Anna"), 2);
 }
 
+TEST_F(TableTest, ADeviceAwayPastItsChainCommitsAgainWhenBack) {
+  Add("Anna", {.chainLength = 4});
+  Add("Bob", {.chainLength = 4});
+  ASSERT_TRUE(broker_.Run());
+  broker_.Disconnect(Device("Bob"));
+  for (int i = 0; i < 8; ++i) {
+    AskAndSettle("Anna");
+    // While Bob's chain covers the request it waits for him.
+    if (Device("Anna").WaitingK()) Device("Anna").GiveUp();
+    ASSERT_TRUE(broker_.Run());
+  }
+  // Past his chain Anna plays alone.
+  EXPECT_FALSE(Device("Anna").Ledger().Find("Anna", 8)->Checked());
+  broker_.Connect(Device("Bob"));
+  ASSERT_TRUE(broker_.Run());
+  const qint64 k = AskAndSettle("Anna");
+  const TableResult* back = Device("Anna").Ledger().Find("Anna", k);
+  EXPECT_EQ(back->answerers, QStringList{"Bob"});
+  EXPECT_EQ(back->state, State::kPublished);
+  EXPECT_EQ(Results("Bob", "Anna"), Results("Anna", "Anna"));
+}
+
 TEST_F(TableTest, DevicesWhoseDataFilesDifferDoNotPlayTogether) {
   Add("Anna");
   Add("Bob", {.data = {{"GUNCARDS.TXT", QString(64, u'b')}}});
