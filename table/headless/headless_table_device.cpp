@@ -137,13 +137,17 @@ std::optional<QString> HeadlessTableDevice::ChooseSitting() {
             QJsonDocument::fromJson(message.payload).object();
       }
     }
+    // Another version's sitting is refused only if it is the only one.
+    std::optional<QString> versionRefusal;
     for (const auto& [player, announcement] : announced) {
       const QString sitting = announcement.value("sitting").toString();
       if (announcement.value("v").toInt() != kProtocolVersion) {
-        return QStringLiteral("The table was made by protocol version %1; "
-                              "this device speaks version %2.")
-            .arg(announcement.value("v").toInt())
-            .arg(kProtocolVersion);
+        versionRefusal =
+            QStringLiteral("The table was made by protocol version %1; "
+                           "this device speaks version %2.")
+                .arg(announcement.value("v").toInt())
+                .arg(kProtocolVersion);
+        continue;
       }
       if (FromHex(sitting, 16).isEmpty()) continue;
       const QByteArray key = SittingKey(setup_.tableKey, sitting);
@@ -154,6 +158,7 @@ std::optional<QString> HeadlessTableDevice::ChooseSitting() {
         return std::nullopt;
       }
     }
+    if (versionRefusal) return versionRefusal;
   }
   device.place.sitting = NewSittingId();
   return std::nullopt;

@@ -245,5 +245,30 @@ TEST(TableOnABroker, ADeviceStartedAgainPlaysOnWithItsChains) {
   EXPECT_EQ(CheckCommand(bob->logPath, &output), 0) << output.toStdString();
 }
 
+TEST(TableOnABroker, BadInputIsRefusedWithAPlainMessage) {
+  Broker broker(Players());
+  ASSERT_TRUE(broker.start()) << broker.error().toStdString();
+  QTemporaryDir folder;
+  auto loaded = LoadTableRules(kBroadsideProgram, VANTOR_DATA_DIR);
+  ASSERT_TRUE(loaded) << loaded.error();
+  // Anna's sitting announced by a device of another protocol version.
+  ASSERT_EQ(broker.mosquittoPub(
+                {"-u", "Anna", "-P", "Anna-password", "-r", "-q", "1", "-t",
+                 "vantor/Friday/Anna/sitting", "-m",
+                 R"({"v":2,"sitting":"0123456789abcdef0123456789abcdef"})"}),
+            0);
+  Player bob("Bob", broker, folder.path(), *loaded.value(), false);
+  bob.device->start();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !bob.failure.isEmpty(); },
+                              kWaitMs));
+  EXPECT_EQ(bob.failure, "The table was made by protocol version 2; this "
+                         "device speaks version 1.");
+  EXPECT_FALSE(bob.device->isReady());
+
+  Player slash("Bo/b", broker, folder.path(), *loaded.value(), true);
+  slash.device->start();
+  EXPECT_EQ(slash.failure, "A player's name may not contain /.");
+}
+
 }  // namespace
 }  // namespace vantor
