@@ -18,7 +18,8 @@ std::optional<MessagePlace> PlaceOfLog(const QList<LoggedMessage>& log) {
 
 LogCheck CheckTableLog(const QList<LoggedMessage>& log,
                        const MessagePlace& place, const QByteArray& key,
-                       const TableRules& rules) {
+                       const TableRules& rules,
+                       const QJsonObject& dataDigests) {
   LogCheck check;
   TableLedger ledger(place, key, rules);
   int line = 0;
@@ -37,6 +38,17 @@ LogCheck CheckTableLog(const QList<LoggedMessage>& log,
     // message that needs one that is missing.
     check.lines << QStringLiteral("never complete: %1").arg(waiting);
     ++check.failures;
+  }
+  if (!dataDigests.isEmpty()) {
+    for (auto it = ledger.Devices().cbegin(); it != ledger.Devices().cend();
+         ++it) {
+      const QStringList files = DifferentFiles(it->data, dataDigests);
+      if (it->plays && !files.isEmpty()) {
+        check.lines << QStringLiteral("%1's data files differ from the ones "
+                                      "checked with: %2")
+                           .arg(it.key(), files.join(QStringLiteral(", ")));
+      }
+    }
   }
   for (const QString& stream : ledger.Streams()) {
     for (const auto& [k, result] : *ledger.Stream(stream)) {

@@ -22,6 +22,7 @@
 
 #include "table/rules/program_rules.h"
 #include "table/table_check.h"
+#include "table/table_device.h"
 #include "table/transport/table_key.h"
 
 namespace {
@@ -84,7 +85,9 @@ int main(int argc, char** argv) {
       log, *place,
       vantor::SittingKey(vantor::DeriveTableKey(passphrase, place->table, {}),
                          place->sitting),
-      *rules.value());
+      *rules.value(),
+      vantor::DataFileDigests(parser.value(data),
+                              vantor::TableDataFiles(place->program)));
   std::cout << QStringLiteral("Table %1, sitting %2, %3: %4 messages")
                    .arg(place->table, place->sitting, place->program)
                    .arg(log.size())

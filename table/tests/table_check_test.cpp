@@ -122,6 +122,17 @@ TEST_F(TableCheckTest, FailsOnAResultAPlayerWithTheKeyMadeUp) {
       << check.lines.join('\n').toStdString();
 }
 
+TEST_F(TableCheckTest, NamesTheDevicesWhoseDataFilesDifferFromTheChecks) {
+  const LogCheck check = CheckTableLog(
+      log_, *PlaceOfLog(log_), kKey, rules_,
+      {{"GUNCARDS.TXT", QString(64, u'c')}});
+  EXPECT_EQ(check.lines.filter("data files differ").size(), 2)
+      << check.lines.join('\n').toStdString();
+  EXPECT_TRUE(check.lines.contains(
+      "Anna's data files differ from the ones checked with: GUNCARDS.TXT"));
+  EXPECT_TRUE(Check(log_).lines.filter("data files differ").isEmpty());
+}
+
 TEST_F(TableCheckTest, FailsOnAGap) {
   QList<LoggedMessage> log = log_;
   log.removeIf([](const LoggedMessage& message) {
