@@ -76,7 +76,8 @@ std::optional<QString> TableDevice::Open() {
                              {"serial", secret.serial},
                              {"first", secret.first},
                              {"length", secret.length},
-                             {"tip", ToHex(chain.chain.Tip())}};
+                             {"tip", ToHex(chain.chain.Tip())},
+                             {"data", DataDigest(setup_.dataDigests)}};
     if (!ledger_.Holds(OwnTopic(MessageKind::kCommit, fields))) {
       Send(MessageKind::kCommit, fields);
     }
@@ -280,7 +281,8 @@ void TableDevice::CommitFor(const QString& stream, qint64 first) {
                               {"serial", secret.serial},
                               {"first", secret.first},
                               {"length", secret.length},
-                              {"tip", ToHex(chains_.back().chain.Tip())}});
+                              {"tip", ToHex(chains_.back().chain.Tip())},
+                              {"data", DataDigest(setup_.dataDigests)}});
 }
 
 void TableDevice::RenewIfNear(const QString& stream, qint64 k) {

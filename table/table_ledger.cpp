@@ -5,6 +5,7 @@
 
 #include <QCryptographicHash>
 #include <QJsonArray>
+#include <QJsonDocument>
 
 #include "table/hash_chain.h"
 #include "table/table_random_source.h"
@@ -65,6 +66,10 @@ QStringList TableResult::Missing() const {
     if (!elements.contains(player)) missing << player;
   }
   return missing;
+}
+
+QString DataDigest(const QJsonObject& dataDigests) {
+  return ToHex(Sha256(QJsonDocument(dataDigests).toJson(QJsonDocument::Compact)));
 }
 
 TableLedger::TableLedger(MessagePlace place, QByteArray key,
@@ -296,6 +301,10 @@ TableLedger::Evaluation TableLedger::Evaluate(
           FromHex(fields.value("tip").toString(), kHashBytes).isEmpty()) {
         return refuse(QStringLiteral("a commitment without its serial, its "
                                      "first k, its length or its tip"));
+      }
+      if (fields.value("data").toString() != DataDigest(device->data)) {
+        return refuse(QStringLiteral("a commitment for other data files "
+                                     "than %1 joined with").arg(player));
       }
       if (stream != player) {
         const auto owner = devices_.constFind(stream);

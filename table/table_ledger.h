@@ -107,6 +107,10 @@ struct LedgerEvent {
 // one has: two devices play together only if there are none.
 QStringList DifferentFiles(const QJsonObject& a, const QJsonObject& b);
 
+// One digest of a join's data-file digests, which each of the device's
+// commitments carries: a chain is committed to for those files only.
+QString DataDigest(const QJsonObject& dataDigests);
+
 class TableLedger {
  public:
   enum class Verdict { kAccepted, kDuplicate, kWaiting, kIgnored, kRefused };

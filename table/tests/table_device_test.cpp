@@ -326,7 +326,12 @@ TEST_F(ForgeryTest, IsRefusedShownAndNeverApplied) {
   }();
   const QJsonObject otherTip{{"stream", "Anna"}, {"serial", 0},
                              {"first", 1}, {"length", 16},
-                             {"tip", QString(64, u'e')}};
+                             {"tip", QString(64, u'e')},
+                             {"data", DataDigest(testing::kData)}};
+  QJsonObject otherFiles = otherTip;
+  otherFiles["serial"] = 1;
+  otherFiles["first"] = 17;
+  otherFiles["data"] = DataDigest({{"GUNCARDS.TXT", QString(64, u'f')}});
   const struct {
     const char* name;
     QString topic;
@@ -358,6 +363,10 @@ TEST_F(ForgeryTest, IsRefusedShownAndNeverApplied) {
       {"second commitment", "vantor/Friday/Bob/s1/broadside/commit/Anna/0",
        Forge("Bob", MessageKind::kCommit, otherTip),
        "a second commitment for Anna's stream"},
+      {"commitment for other data files",
+       "vantor/Friday/Bob/s1/broadside/commit/Anna/1",
+       Forge("Bob", MessageKind::kCommit, otherFiles),
+       "a commitment for other data files than Bob joined with"},
       {"garbage bytes", requests + "3", QByteArray("\x00\x01garbage", 9),
        "not a table message"},
       {"garbage beside the sitting", "vantor/Friday/Anna/junk",
