@@ -28,7 +28,8 @@ LogCheck CheckTableLog(const QList<LoggedMessage>& log,
     ledger.Accept(message.topic, message.payload);
     for (const LedgerEvent& event : ledger.TakeEvents()) {
       if (event.kind == LedgerEvent::Kind::kRefused) {
-        check.lines << QStringLiteral("line %1: %2").arg(line).arg(event.reason);
+        check.lines
+            << QStringLiteral("line %1: %2").arg(line).arg(event.reason);
         ++check.failures;
       }
     }
@@ -44,8 +45,9 @@ LogCheck CheckTableLog(const QList<LoggedMessage>& log,
          ++it) {
       const QStringList files = DifferentFiles(it->data, dataDigests);
       if (it->plays && !files.isEmpty()) {
-        check.lines << QStringLiteral("%1's data files differ from the ones "
-                                      "checked with: %2")
+        check.lines << QStringLiteral(
+                           "%1's data files differ from the ones "
+                           "checked with: %2")
                            .arg(it.key(), files.join(QStringLiteral(", ")));
       }
     }
@@ -62,13 +64,15 @@ LogCheck CheckTableLog(const QList<LoggedMessage>& log,
               : QStringLiteral("unchecked: no other device played");
       switch (result.state) {
         case TableResult::State::kPublished:
-          check.lines << QStringLiteral("%1 holds (%2): %3")
-                             .arg(name, by, record);
+          check.lines
+              << QStringLiteral("%1 holds (%2): %3").arg(name, by, record);
           break;
         case TableResult::State::kComplete:
-          check.lines << QStringLiteral("%1 holds (%2), before its "
-                                        "requester's result reached this "
-                                        "log: %3").arg(name, by, record);
+          check.lines << QStringLiteral(
+                             "%1 holds (%2), before its "
+                             "requester's result reached this "
+                             "log: %3")
+                             .arg(name, by, record);
           break;
         case TableResult::State::kVoid:
           check.lines << QStringLiteral("%1 is void: %2 withheld")
@@ -79,12 +83,12 @@ LogCheck CheckTableLog(const QList<LoggedMessage>& log,
           break;
         case TableResult::State::kWaiting:
           check.lines << QStringLiteral("%1 waits for its elements from %2")
-                             .arg(name, result.Missing().join(
-                                            QStringLiteral(", ")));
+                             .arg(name,
+                                  result.Missing().join(QStringLiteral(", ")));
           break;
         case TableResult::State::kRefused:
-          check.lines << QStringLiteral("%1 fails: %2")
-                             .arg(name, result.refusal);
+          check.lines
+              << QStringLiteral("%1 fails: %2").arg(name, result.refusal);
           ++check.failures;
           break;
       }

@@ -3,11 +3,10 @@
 
 #include "table/table_device.h"
 
-#include <algorithm>
-
 #include <QFile>
 #include <QJsonArray>
 #include <QRandomGenerator>
+#include <algorithm>
 
 #include "table/table_random_source.h"
 
@@ -65,9 +64,8 @@ std::optional<QString> TableDevice::Open() {
 
   // A watcher reads and sends nothing: an anonymous one could not.
   if (setup_.plays && !ledger_.Holds(OwnTopic(MessageKind::kJoin, {}))) {
-    Send(MessageKind::kJoin,
-         {{"role", setup_.plays ? "play" : "watch"},
-          {"data", setup_.dataDigests}});
+    Send(MessageKind::kJoin, {{"role", setup_.plays ? "play" : "watch"},
+                              {"data", setup_.dataDigests}});
   }
   // A chain saved but not yet announced when the device stopped.
   for (const Chain& chain : chains_) {
@@ -83,8 +81,8 @@ std::optional<QString> TableDevice::Open() {
     }
   }
   if (setup_.plays && !ChainFor(me, ledger_.LastK(me) + 1)) {
-    CommitFor(me, std::max(ledger_.LastK(me) + 1,
-                           ledger_.CoveredUntil(me, me)));
+    CommitFor(me,
+              std::max(ledger_.LastK(me) + 1, ledger_.CoveredUntil(me, me)));
   }
   CatchUp();
   return fileError_;
@@ -175,8 +173,8 @@ void TableDevice::Take(std::vector<LedgerEvent> events) {
 
 bool TableDevice::PlaysWith(const QString& player) const {
   const auto device = ledger_.Devices().constFind(player);
-  return device != ledger_.Devices().cend() && device->plays &&
-         !device->left && !differing_.contains(player) &&
+  return device != ledger_.Devices().cend() && device->plays && !device->left &&
+         !differing_.contains(player) &&
          DifferentFiles(device->data, setup_.dataDigests).isEmpty();
 }
 
@@ -224,8 +222,8 @@ void TableDevice::React(const LedgerEvent& event) {
       const QJsonObject fields{
           {"stream", event.stream},
           {"k", event.k},
-          {"element", ToHex(chain->chain.Element(
-                          int(event.k - chain->secret.first + 1)))},
+          {"element",
+           ToHex(chain->chain.Element(int(event.k - chain->secret.first + 1)))},
           {"request", ToHex(result->requestHash)}};
       if (!ledger_.Holds(OwnTopic(MessageKind::kAnswer, fields))) {
         Send(MessageKind::kAnswer, fields);
@@ -263,9 +261,9 @@ const TableDevice::Chain* TableDevice::ChainFor(const QString& stream,
 
 void TableDevice::CommitFor(const QString& stream, qint64 first) {
   if (fileError_) return;
-  const auto serial = std::count_if(
-      chains_.begin(), chains_.end(),
-      [&](const Chain& c) { return c.secret.stream == stream; });
+  const auto serial =
+      std::count_if(chains_.begin(), chains_.end(),
+                    [&](const Chain& c) { return c.secret.stream == stream; });
   ChainSecret secret{stream, serial, first, setup_.chainLength,
                      HashChain::NewSeed()};
   secrets_.chains.append(secret);
@@ -302,8 +300,9 @@ void TableDevice::RenewIfNear(const QString& stream, qint64 k) {
 std::variant<qint64, QString> TableDevice::Ask(const QJsonObject& inputs) {
   const QString& me = setup_.place.player;
   if (!setup_.plays) {
-    return QStringLiteral("This device watches the table and asks for "
-                          "nothing.");
+    return QStringLiteral(
+        "This device watches the table and asks for "
+        "nothing.");
   }
   if (fileError_) return *fileError_;
   if (const std::optional<qint64> waiting = WaitingK()) {

@@ -27,17 +27,16 @@
 // waits is named by Waiting(). Nothing here reads a clock or a socket.
 #pragma once
 
-#include <map>
-#include <optional>
-#include <set>
-#include <vector>
-
 #include <QHash>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <map>
+#include <optional>
+#include <set>
+#include <vector>
 
 #include "table/table_message.h"
 #include "table/table_rules.h"

@@ -12,13 +12,12 @@
 // each result (it holds, it is void and who withheld, or why it fails) and
 // for each message refused, and exits 1 if anything fails, 2 if the log
 // cannot be read.
-#include <cstdio>
-#include <iostream>
-#include <string>
-
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
+#include <cstdio>
+#include <iostream>
+#include <string>
 
 #include "table/rules/program_rules.h"
 #include "table/table_check.h"
@@ -93,6 +92,7 @@ int main(int argc, char** argv) {
                    .arg(log.size())
                    .toStdString()
             << '\n';
-  for (const QString& line : check.lines) std::cout << line.toStdString() << '\n';
+  for (const QString& line : check.lines)
+    std::cout << line.toStdString() << '\n';
   return check.Holds() ? 0 : 1;
 }

@@ -3,11 +3,10 @@
 
 #include "table/headless/headless_table_device.h"
 
-#include <map>
-
 #include <QJsonDocument>
-#include <QSet>
 #include <QMessageAuthenticationCode>
+#include <QSet>
+#include <map>
 
 #include "table/table_names.h"
 #include "table/transport/table_key.h"
@@ -142,11 +141,11 @@ std::optional<QString> HeadlessTableDevice::ChooseSitting() {
     for (const auto& [player, announcement] : announced) {
       const QString sitting = announcement.value("sitting").toString();
       if (announcement.value("v").toInt() != kProtocolVersion) {
-        versionRefusal =
-            QStringLiteral("The table was made by protocol version %1; "
-                           "this device speaks version %2.")
-                .arg(announcement.value("v").toInt())
-                .arg(kProtocolVersion);
+        versionRefusal = QStringLiteral(
+                             "The table was made by protocol version %1; "
+                             "this device speaks version %2.")
+                             .arg(announcement.value("v").toInt())
+                             .arg(kProtocolVersion);
         continue;
       }
       if (FromHex(sitting, 16).isEmpty()) continue;

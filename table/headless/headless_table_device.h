@@ -28,17 +28,16 @@
 // each sitting's key is SittingKey() of it, so joining costs no derivation.
 #pragma once
 
-#include <chrono>
-#include <memory>
-#include <optional>
-#include <variant>
-#include <vector>
-
 #include <QElapsedTimer>
 #include <QJsonObject>
 #include <QObject>
 #include <QTimer>
 #include <QUrl>
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <variant>
+#include <vector>
 
 #include "table/table_device.h"
 #include "table/transport/mqtt_session.h"

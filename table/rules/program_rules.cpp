@@ -3,11 +3,10 @@
 
 #include "table/rules/program_rules.h"
 
-#include <array>
-#include <optional>
-
 #include <QJsonArray>
 #include <QJsonObject>
+#include <array>
+#include <optional>
 
 #include "gunnery/card_table.h"
 #include "gunnery/draw_record.h"
@@ -21,8 +20,8 @@ namespace {
 
 // ---- Broadside
 
-constexpr std::array<const char*, kRangeBands> kRangeNames = {
-    "short", "medium", "long"};
+constexpr std::array<const char*, kRangeBands> kRangeNames = {"short", "medium",
+                                                              "long"};
 
 std::optional<ShipType> ShipTypeOf(const QJsonValue& value) {
   for (const ShipType t : kAllShipTypes) {
@@ -94,8 +93,9 @@ class BroadsideRules final : public TableRules {
     const auto target = ShipTypeOf(request.value("target"));
     const auto range = RangeBandOf(request.value("range"));
     if (!firing || !target || !range || !request.value("factor").isString()) {
-      return QStringLiteral("A draw names the firing and target ship types, "
-                            "the range band and the gunnery factor.");
+      return QStringLiteral(
+          "A draw names the firing and target ship types, "
+          "the range band and the gunnery factor.");
     }
     if (waiting) {
       return QStringLiteral("The %1 deck waits for Shuffle.")
@@ -110,14 +110,13 @@ class BroadsideRules final : public TableRules {
     }
     const DrawRecord& record = std::get<DrawRecord>(dealt);
     counts[Index(*firing)] = record.deck;
-    return QJsonObject{
-        {"request", request},
-        {"card", record.card_number},
-        {"row", record.row},
-        {"hull_boxes", record.hull_boxes},
-        {"special", QString::fromStdString(record.special_text)},
-        {"deck", CountJson(record.deck)},
-        {"decks", CountsJson(counts)}};
+    return QJsonObject{{"request", request},
+                       {"card", record.card_number},
+                       {"row", record.row},
+                       {"hull_boxes", record.hull_boxes},
+                       {"special", QString::fromStdString(record.special_text)},
+                       {"deck", CountJson(record.deck)},
+                       {"decks", CountsJson(counts)}};
   }
 
  private:
@@ -127,9 +126,9 @@ class BroadsideRules final : public TableRules {
 // ---- Helmplot
 
 template <typename Choice, std::size_t N>
-std::optional<Choice> ChoiceOf(const QJsonValue& value,
-                               const std::array<std::pair<Choice, const char*>,
-                                                N>& names) {
+std::optional<Choice> ChoiceOf(
+    const QJsonValue& value,
+    const std::array<std::pair<Choice, const char*>, N>& names) {
   for (const auto& [choice, name] : names) {
     if (value.toString() == QLatin1String(name)) return choice;
   }
@@ -145,13 +144,13 @@ QString NameOf(Choice choice,
   return {};
 }
 
-constexpr std::array<std::pair<RulesSet, const char*>, 2> kRulesNames = {{
-    {RulesSet::kBasic, "basic"}, {RulesSet::kStandard, "standard"}}};
-constexpr std::array<std::pair<ShipSize, const char*>, 2> kSizeNames = {{
-    {ShipSize::kLight, "light"}, {ShipSize::kHeavy, "heavy"}}};
-constexpr std::array<std::pair<Mission, const char*>, 2> kMissionNames = {{
-    {Mission::kBombardment, "bombardment"},
-    {Mission::kAttackTransports, "attack transports"}}};
+constexpr std::array<std::pair<RulesSet, const char*>, 2> kRulesNames = {
+    {{RulesSet::kBasic, "basic"}, {RulesSet::kStandard, "standard"}}};
+constexpr std::array<std::pair<ShipSize, const char*>, 2> kSizeNames = {
+    {{ShipSize::kLight, "light"}, {ShipSize::kHeavy, "heavy"}}};
+constexpr std::array<std::pair<Mission, const char*>, 2> kMissionNames = {
+    {{Mission::kBombardment, "bombardment"},
+     {Mission::kAttackTransports, "attack transports"}}};
 
 // The six texts, by their names in a request and a record.
 constexpr std::array<std::pair<const char*, std::string MovementTexts::*>, 6>
@@ -174,8 +173,9 @@ class HelmplotRules final : public TableRules {
     const auto size = ChoiceOf(request.value("ship_size"), kSizeNames);
     const auto mission = ChoiceOf(request.value("mission"), kMissionNames);
     if (!rules || !size || !mission) {
-      return QStringLiteral("A request names the rules set, the ship size "
-                            "and the mission.");
+      return QStringLiteral(
+          "A request names the rules set, the ship size "
+          "and the mission.");
     }
     turn.rules = *rules;
     turn.ship_size = *size;
@@ -201,15 +201,14 @@ class HelmplotRules final : public TableRules {
     }
     QJsonArray rolls;
     for (const int roll : record.rolls) rolls.append(roll);
-    return QJsonObject{
-        {"rules", NameOf(record.rules, kRulesNames)},
-        {"texts", texts},
-        {"ship_size", NameOf(record.ship_size, kSizeNames)},
-        {"mission", NameOf(record.mission, kMissionNames)},
-        {"rolls", rolls},
-        {"die_roll", record.shown.die_roll},
-        {"orders", QString::fromStdString(record.shown.orders)},
-        {"facing_side", record.shown.facing_side}};
+    return QJsonObject{{"rules", NameOf(record.rules, kRulesNames)},
+                       {"texts", texts},
+                       {"ship_size", NameOf(record.ship_size, kSizeNames)},
+                       {"mission", NameOf(record.mission, kMissionNames)},
+                       {"rolls", rolls},
+                       {"die_roll", record.shown.die_roll},
+                       {"orders", QString::fromStdString(record.shown.orders)},
+                       {"facing_side", record.shown.facing_side}};
   }
 
  private:

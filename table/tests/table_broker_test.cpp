@@ -3,16 +3,14 @@
 
 // Two headless devices at one table on a real mosquitto configured as
 // shipped, in a network namespace of this test's own.
-#include "table/headless/headless_table_device.h"
-
 #include <gtest/gtest.h>
-
-#include <map>
 
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <map>
 
+#include "table/headless/headless_table_device.h"
 #include "table/rules/program_rules.h"
 #include "table/testing/broker.h"
 
@@ -56,8 +54,8 @@ struct Player {
     setup.timing.reconnect_delay = 100ms;
     setup.timing.reconnect_delay_max = 400ms;
     setup.device.place = {"Friday", sitting, name, "broadside"};
-    setup.device.dataDigests = DataFileDigests(
-        VANTOR_DATA_DIR, TableDataFiles(kBroadsideProgram));
+    setup.device.dataDigests =
+        DataFileDigests(VANTOR_DATA_DIR, TableDataFiles(kBroadsideProgram));
     setup.device.logPath = folder + "/" + name + ".jsonl";
     setup.device.secretsPath = folder + "/" + name + ".secrets.json";
     setup.device.rules = &rules;
@@ -147,7 +145,8 @@ TEST(TableOnABroker, TwoDevicesAcceptTheSameRecordsAndTheirLogsCheck) {
   EXPECT_EQ(anna.accepted.size(), 2u * kResults);
   EXPECT_EQ(anna.accepted, bob.accepted);
   EXPECT_EQ(anna.unchecked + bob.unchecked, 0);
-  EXPECT_TRUE(anna.refusals.isEmpty()) << anna.refusals.join('\n').toStdString();
+  EXPECT_TRUE(anna.refusals.isEmpty())
+      << anna.refusals.join('\n').toStdString();
   EXPECT_TRUE(bob.refusals.isEmpty()) << bob.refusals.join('\n').toStdString();
   // Once the last result has reached both, they hold the same log.
   EXPECT_TRUE(QTest::qWaitFor(
@@ -207,8 +206,8 @@ TEST(TableOnABroker, ADeviceStartedAgainPlaysOnWithItsChains) {
   ASSERT_TRUE(loaded) << loaded.error();
   const TableRules& rules = *loaded.value();
   Player anna("Anna", broker, folder.path(), rules, true);
-  auto bob = std::make_unique<Player>("Bob", broker, folder.path(), rules,
-                                      false);
+  auto bob =
+      std::make_unique<Player>("Bob", broker, folder.path(), rules, false);
   ASSERT_TRUE(anna.Start()) << anna.failure.toStdString();
   ASSERT_TRUE(bob->Start()) << bob->failure.toStdString();
   ASSERT_TRUE(QTest::qWaitFor(
@@ -239,8 +238,10 @@ TEST(TableOnABroker, ADeviceStartedAgainPlaysOnWithItsChains) {
                 anna.Ledger().Find(stream, k)->record);
     }
   }
-  EXPECT_TRUE(anna.refusals.isEmpty()) << anna.refusals.join('\n').toStdString();
-  EXPECT_TRUE(bob->refusals.isEmpty()) << bob->refusals.join('\n').toStdString();
+  EXPECT_TRUE(anna.refusals.isEmpty())
+      << anna.refusals.join('\n').toStdString();
+  EXPECT_TRUE(bob->refusals.isEmpty())
+      << bob->refusals.join('\n').toStdString();
   QString output;
   EXPECT_EQ(CheckCommand(bob->logPath, &output), 0) << output.toStdString();
 }
@@ -259,10 +260,10 @@ TEST(TableOnABroker, BadInputIsRefusedWithAPlainMessage) {
             0);
   Player bob("Bob", broker, folder.path(), *loaded.value(), false);
   bob.device->start();
-  EXPECT_TRUE(QTest::qWaitFor([&] { return !bob.failure.isEmpty(); },
-                              kWaitMs));
-  EXPECT_EQ(bob.failure, "The table was made by protocol version 2; this "
-                         "device speaks version 1.");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !bob.failure.isEmpty(); }, kWaitMs));
+  EXPECT_EQ(bob.failure,
+            "The table was made by protocol version 2; this "
+            "device speaks version 1.");
   EXPECT_FALSE(bob.device->isReady());
 
   Player slash("Bo/b", broker, folder.path(), *loaded.value(), true);

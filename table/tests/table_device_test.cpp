@@ -56,8 +56,7 @@ TEST_F(TableTest, ARequestRevealsNothingBeforeItsAnswers) {
   ASSERT_TRUE(std::holds_alternative<QString>(again));
   EXPECT_EQ(std::get<QString>(again), "Request 1 still waits for Bob.");
   ASSERT_TRUE(broker_.Run());
-  EXPECT_EQ(Device("Anna").Ledger().Find("Anna", 1)->state,
-            State::kPublished);
+  EXPECT_EQ(Device("Anna").Ledger().Find("Anna", 1)->state, State::kPublished);
 }
 
 TEST_F(TableTest, OneDeviceAloneSharesUncheckedResults) {
@@ -169,8 +168,8 @@ TEST_F(TableTest, AKilledDeviceResumesWithTheSameChains) {
   AskAndSettle("Anna");
   // Anna's request 2 is saved, then she is killed before it goes out.
   ASSERT_TRUE(std::holds_alternative<qint64>(Device("Anna").Ask(kD6)));
-  const QString element = Device("Anna").Ledger().Find("Anna", 2)->elements
-                              .value("Anna").toHex();
+  const QString element =
+      Device("Anna").Ledger().Find("Anna", 2)->elements.value("Anna").toHex();
   Device("Anna").TakeOutgoing();
   Restart("Anna");
   ASSERT_TRUE(broker_.Run());
@@ -188,9 +187,9 @@ TEST_F(TableTest, AKilledDeviceResumesWithTheSameChains) {
     for (const auto& [k, result] : results) {
       EXPECT_EQ(result.first, State::kPublished);
     }
-    EXPECT_EQ(Device(player).Ledger().Find("Anna", 2)->elements.value("Anna")
-                  .toHex(),
-              element);
+    EXPECT_EQ(
+        Device(player).Ledger().Find("Anna", 2)->elements.value("Anna").toHex(),
+        element);
     EXPECT_TRUE(Refusals(Device(player)).empty());
   }
   EXPECT_EQ(Results("Anna", "Anna"), Results("Bob", "Anna"));
@@ -311,8 +310,7 @@ class ForgeryTest : public TableTest {
 
 TEST_F(ForgeryTest, IsRefusedShownAndNeverApplied) {
   const QString requests = "vantor/Friday/Anna/s1/broadside/request/";
-  const QByteArray sentFirst =
-      broker_.Retained().at(requests + "1");
+  const QByteArray sentFirst = broker_.Retained().at(requests + "1");
   // Anna's real element for request 3, from a request of hers that never
   // went out: only a state before out of step is wrong with it.
   ASSERT_TRUE(std::holds_alternative<qint64>(Device("Anna").Ask(kD6)));
@@ -324,8 +322,10 @@ TEST_F(ForgeryTest, IsRefusedShownAndNeverApplied) {
     fields["before"] = QJsonValue(QJsonValue::Null);
     return fields;
   }();
-  const QJsonObject otherTip{{"stream", "Anna"}, {"serial", 0},
-                             {"first", 1}, {"length", 16},
+  const QJsonObject otherTip{{"stream", "Anna"},
+                             {"serial", 0},
+                             {"first", 1},
+                             {"length", 16},
                              {"tip", QString(64, u'e')},
                              {"data", DataDigest(testing::kData)}};
   QJsonObject otherFiles = otherTip;
@@ -376,12 +376,13 @@ TEST_F(ForgeryTest, IsRefusedShownAndNeverApplied) {
        "it is on Anna's topic but says it comes from Bob"},
       {"a result the rules do not give",
        "vantor/Friday/Anna/s1/broadside/result/2",
-       Forge("Anna", MessageKind::kResult,
-             {{"k", 2},
-              {"request", QString::fromLatin1(Device("Bob").Ledger()
-                                                  .Find("Anna", 2)
-                                                  ->requestHash.toHex())},
-              {"record", QJsonObject{{"roll", 7}, {"rolls", 2}}}}),
+       Forge(
+           "Anna", MessageKind::kResult,
+           {{"k", 2},
+            {"request",
+             QString::fromLatin1(
+                 Device("Bob").Ledger().Find("Anna", 2)->requestHash.toHex())},
+            {"record", QJsonObject{{"roll", 7}, {"rolls", 2}}}}),
        "a second, different result message"},
   };
   const auto before = Results("Bob", "Anna");
