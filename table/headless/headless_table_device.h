@@ -80,6 +80,15 @@ class HeadlessTableDevice : public QObject {
   TableDevice* device() const { return device_.get(); }
   MqttSession& session() { return session_; }
 
+  // The running fingerprint of the log, and whom this device's waiting
+  // request waits for; empty before ready().
+  QString fingerprint() const {
+    return device_ ? device_->Fingerprint() : QString();
+  }
+  QStringList waitingFor() const {
+    return device_ ? device_->WaitingFor() : QStringList();
+  }
+
   // TableDevice's, published at once.
   std::variant<qint64, QString> ask(const QJsonObject& inputs);
   std::optional<qint64> giveUp();
