@@ -10,11 +10,22 @@ endfunction()
 # A GoogleTest suite: one executable per target, discovered by CTest. It
 # gets exactly one main: GoogleTest's own, or with WINDOW_MAIN the window
 # suites' main (ui_common/testing/window_test_main.cpp), which makes the one
-# QApplication that every window test needs before any test runs.
+# QApplication that every window test needs before any test runs, or the
+# file MAIN names. With PRIVATE_NETWORK each test runs in a network
+# namespace of its own with only loopback (table/testing/private_network.sh),
+# as every test that starts a broker must.
 function(vantor_gtest name)
-  cmake_parse_arguments(ARG "WINDOW_MAIN" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "WINDOW_MAIN;PRIVATE_NETWORK" "MAIN" "SOURCES;LIBS"
+                        ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  if(ARG_WINDOW_MAIN)
+  if(ARG_PRIVATE_NETWORK)
+    set_property(TARGET ${name} PROPERTY CROSSCOMPILING_EMULATOR bash
+      ${PROJECT_SOURCE_DIR}/table/testing/private_network.sh)
+  endif()
+  if(ARG_MAIN)
+    target_sources(${name} PRIVATE ${ARG_MAIN})
+    set(main_library "")
+  elseif(ARG_WINDOW_MAIN)
     set(window_main ${PROJECT_SOURCE_DIR}/ui_common/testing/window_test_main.cpp)
     target_sources(${name} PRIVATE ${window_main})
     # ui_common's own test support: it sets the application up as
