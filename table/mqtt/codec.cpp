@@ -521,8 +521,8 @@ Result<Packet> Decode(std::span<const std::uint8_t> bytes) {
   std::uint32_t length = 0;
   std::size_t at = 1;
   for (int shift = 0;; shift += 7) {
-    if (at >= bytes.size()) return Fail("the packet ends inside its length");
     if (shift == 28) return Fail("the remaining length is over four bytes");
+    if (at >= bytes.size()) return Fail("the packet ends inside its length");
     const std::uint8_t digit = bytes[at++];
     length |= static_cast<std::uint32_t>(digit & 0x7F) << shift;
     if (!(digit & 0x80)) break;

@@ -28,11 +28,13 @@ std::optional<Bytes> PacketSplitter::Next() {
   std::size_t length = 0;
   std::size_t header = 1;
   for (int shift = 0;; shift += 7) {
-    if (header >= available) return std::nullopt;
+    // Before waiting for more: four bytes that all say "more" are already
+    // wrong, whatever comes next.
     if (shift == 28) {
       error_ = "the remaining length is over four bytes";
       return std::nullopt;
     }
+    if (header >= available) return std::nullopt;
     const std::uint8_t digit = buffer_[start_ + header++];
     length |= static_cast<std::size_t>(digit & 0x7F) << shift;
     if (!(digit & 0x80)) break;

@@ -249,7 +249,6 @@ void MqttSession::handlePacket(const mqtt::Packet& packet) {
     }
     connectTimer_.stop();
     state_ = State::kConnected;
-    failedAttempts_ = 0;
     keepAliveTimer_.start(timing_.keep_alive);
     for (const QString& filter : std::as_const(filters_)) sendSubscribe(filter);
     // What the broker may not have acknowledged goes again, in its order,
@@ -299,7 +298,12 @@ void MqttSession::handlePacket(const mqtt::Packet& packet) {
       emit subscribed(filter, suback->return_codes.front() !=
                                   mqtt::Suback::kFailure);
     }
-  } else if (!std::holds_alternative<mqtt::Pingresp>(packet)) {
+  } else if (std::holds_alternative<mqtt::Pingresp>(packet)) {
+    // The broker answers the keep-alive: the connection works, and a later
+    // loss starts the count of attempts afresh. (Not at the CONNACK: a
+    // broker that accepts and then misbehaves would be retried forever.)
+    failedAttempts_ = 0;
+  } else {
     lose(tr("The broker sent a %1, which a client never receives.")
              .arg(QString::fromLatin1(mqtt::PacketName(packet))));
   }
@@ -318,15 +322,14 @@ void MqttSession::send(const mqtt::Packet& packet) {
 
 void MqttSession::lose(const QString& reason) {
   if (state_ == State::kClosed || state_ == State::kWaitingToReconnect) return;
-  const bool wasConnected = state_ == State::kConnected;
   dropSocket();
-  if (!wasConnected) ++failedAttempts_;
+  ++failedAttempts_;
   state_ = State::kWaitingToReconnect;
   emit disconnected(reason);
   if (state_ != State::kWaitingToReconnect) return;  // closed by a slot
   if (failedAttempts_ >= timing_.attempts) {
     fail(Failure::kUnreachable,
-         tr("No connection to the broker at %1 after %2 %3: %4")
+         tr("No working connection to the broker at %1 after %2 %3: %4")
              .arg(url_.host(), QString::number(failedAttempts_),
                   failedAttempts_ == 1 ? tr("attempt") : tr("attempts"),
                   reason));

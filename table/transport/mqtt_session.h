@@ -55,8 +55,9 @@ struct SessionTiming {
   // reconnect_delay_max.
   std::chrono::milliseconds reconnect_delay{500};
   std::chrono::milliseconds reconnect_delay_max{15'000};
-  // Connection attempts in a row that may fail before the session gives up
-  // (failed()); a CONNACK that accepts resets the count.
+  // Connections in a row that may fail or be lost before the session gives
+  // up (failed()); a connection counts as working, and resets the count,
+  // once the broker has answered a keep-alive.
   int attempts = 8;
 };
 
@@ -70,7 +71,7 @@ class MqttSession : public QObject {
   // Why the session stopped for good.
   enum class Failure {
     kBadUrl,           // not a ws:// or wss:// URL with a host
-    kUnreachable,      // attempts ran out without a CONNACK
+    kUnreachable,      // attempts ran out without a working connection
     kRefusedLogin,     // the broker refused the user name or password
     kNotAuthorized,    // the broker lets no watcher in without a login
     kRefusedClientId,  // the broker refused the client id

@@ -120,6 +120,8 @@ TEST(MqttCodec, RefusesMalformedPacketsSayingWhatIsWrong) {
       {"cut in the length", B({0x30, 0x80}), "ends inside its length"},
       {"a five-byte length", B({0x30, 0xFF, 0xFF, 0xFF, 0xFF, 0x01}),
        "over four bytes"},
+      {"four length bytes that each say more", B({0x30, 0xFF, 0xFF, 0xFF, 0xFF}),
+       "over four bytes"},
       {"length longer than the bytes", B({0x40, 3, 0, 1}),
        "says 3 bytes, the packet has 2"},
       {"length shorter than the bytes", B({0x40, 1, 0, 1}),

@@ -66,6 +66,8 @@ TEST(PacketSplitter, FailsForGoodOnALengthItCannotFrame) {
   } cases[] = {
       {"five length bytes", {0x30, 0x80, 0x80, 0x80, 0x80, 0x01}, 1 << 20,
        "over four bytes"},
+      {"four length bytes that each say more, before the fifth arrives",
+       {0x30, 0xFF, 0xFF, 0xFF, 0xFF}, 1 << 20, "over four bytes"},
       {"over the limit, said before it arrives", {0x30, 0x80, 0x08}, 1000,
        "a packet of 1027 bytes is over the limit of 1000"},
       {"the largest MQTT length", {0x30, 0xFF, 0xFF, 0xFF, 0x7F}, 1 << 20,
