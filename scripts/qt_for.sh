@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Builds Qt's qtbase and Qt WebSockets for another platform from Debian's
 # own source packages, once, and keeps them in a cache outside the clone;
-# prints the folder they are installed in. Later runs find it there and return at once. Runs inside the
-# Debian 13 build root (scripts/build_root.sh), whose own Qt serves as the
-# host tools.
+# prints the folder they are installed in. Later runs find it there and
+# return at once. Runs inside the Debian 13 build root
+# (scripts/build_root.sh), whose own Qt serves as the host tools.
 #
 # Usage: scripts/build_root.sh scripts/qt_for.sh windows|web [--check]
 #   --check  prints the folder and exits 0 if that Qt is already built,
@@ -19,9 +19,9 @@
 #
 # The cache lives in ${XDG_CACHE_HOME:-~/.cache}/vantor-qt/<platform>-<version>-
 # <hash>, the hash taken over everything the build depends on: the Debian
-# versions of both sources, the configure options, the files in scripts/qt/<platform>/
-# (patches and added headers), the toolchain file's contents, the
-# compiler's version and this script. A change to any of them builds anew;
+# versions of both sources, the configure options, the files in
+# scripts/qt/<platform>/ (patches and added headers), the toolchain file's
+# contents, the compiler's version and this script. A change to any of them builds anew;
 # a folder without its .complete marker (a killed build) is never used, and
 # a lock keeps two runs from building into the same folder.
 set -euo pipefail
@@ -116,8 +116,10 @@ esac
 installed_version() { dpkg-query -W -f='${Version}' "$1" 2> /dev/null || true; }
 version="$(installed_version qt6-base-dev)"
 websockets_version="$(installed_version qt6-websockets-dev)"
+# What the installs say goes to standard error: the folder printed at the
+# end is what callers read from standard output.
 if [ -z "$version" ] || [ -z "$websockets_version" ]; then
-  "$root/scripts/install_packages.sh" run --also qt6-websockets-dev
+  "$root/scripts/install_packages.sh" run --also qt6-websockets-dev >&2
   version="$(installed_version qt6-base-dev)"
   websockets_version="$(installed_version qt6-websockets-dev)"
 fi
@@ -173,7 +175,7 @@ source "$root/scripts/shell_helpers.sh"
 
 also=()
 for package in "${packages[@]}"; do also+=(--also "$package"); done
-"$root/scripts/install_packages.sh" "${also[@]}"
+"$root/scripts/install_packages.sh" "${also[@]}" >&2
 
 work="$cache/work-$platform-$upstream-$hash"
 rm -rf "$work"
@@ -298,10 +300,14 @@ for entry in entries if isinstance(entries, list) else [entries]:
 
 # Qt WebSockets, built as a module of the Qt just installed: Qt's own
 # toolchain file there finds it (and the host tools) and loads ours. It has
-# no features to leave out; a program links only the objects it reaches,
-# so the server side stays out of a client.
+# no features of its own to leave out.
 log "building Qt WebSockets $upstream for $platform"
 cp -a "$websockets_src" "$work/qtwebsockets"
+# Its patches sit in scripts/qt/<platform>/qtwebsockets/.
+for patch in "$patches"/qtwebsockets/*.patch; do
+  [ -f "$patch" ] || continue
+  quietly "$logfile" patch -d "$work/qtwebsockets" -p1 -i "$patch"
+done
 quietly "$logfile" cmake -S "$work/qtwebsockets" -B "$work/build-websockets" -G Ninja \
   -DCMAKE_TOOLCHAIN_FILE="$prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
   -DQT_CHAINLOAD_TOOLCHAIN_FILE="$toolchain" \
