@@ -9,8 +9,9 @@
 # each Windows .exe within 14 MB, the browser module within 4 MB gzipped
 # (MB: a million bytes). Then the Windows copies, under Wine, open a web
 # socket to a server of run.sh's own on loopback (loopback_server.py), plain
-# and with TLS through Schannel, asking for the mqtt subprotocol; the run
-# fails if either does not open.
+# and with TLS through Schannel, asking for the mqtt subprotocol, and the
+# module's copy does the same, plain, in headless Chromium (probe.html; a
+# page's TLS is the browser's own); the run fails if any does not open.
 #
 # Usage: bench/socket_size/run.sh [windows|web]   (both without one)
 #
@@ -28,6 +29,47 @@ platforms=("$@")
 exe_limit=14000000
 module_limit=4000000
 failures=0
+
+# A step's temporary folder, and the processes it started: cleanup stops
+# them (and the Wine server of a Wine prefix there) and removes the folder.
+work=""
+started=()
+cleanup() {
+  local pid
+  for pid in "${started[@]}"; do kill "$pid" 2> /dev/null || true; done
+  started=()
+  if [ -n "$work" ]; then
+    if [ -d "$work/wine" ]; then
+      WINEPREFIX="$work/wine" /usr/lib/wine/wineserver64 -k 2> /dev/null || true
+    fi
+    rm -rf "$work"
+  fi
+  work=""
+}
+trap cleanup EXIT
+
+# start_server VARIABLE COMMAND...: starts a server that prints its port on
+# its first line, in the background; sets VARIABLE to the port and
+# server_pid to its process (which cleanup stops), or ends the run if no
+# port came within ten seconds.
+start_server() {
+  local variable="$1"; shift
+  local port_file
+  port_file="$(mktemp)"
+  "$@" > "$port_file" &
+  server_pid=$!
+  started+=("$server_pid")
+  local waited=0
+  until [ -s "$port_file" ] || [ "$waited" -ge 100 ]; do
+    sleep 0.1
+    waited=$((waited + 1))
+  done
+  local first_line
+  first_line="$(head -n 1 "$port_file")"
+  rm -f "$port_file"
+  [ -n "$first_line" ] || { echo "the server ($*) did not start" >&2; exit 1; }
+  printf -v "$variable" '%s' "$first_line"
+}
 
 # size_line NAME FILE [LIMIT]: one line of the table, in bytes.
 size_line() {
@@ -56,16 +98,7 @@ windows() {
 
   # A certificate authority of its own, which the probe is told to trust,
   # and the server's certificate for 127.0.0.1 signed by it.
-  local work
   work="$(mktemp -d)"
-  local server_pids=()
-  cleanup_windows() {
-    local pid
-    for pid in "${server_pids[@]}"; do kill "$pid" 2> /dev/null || true; done
-    WINEPREFIX="$work/wine" /usr/lib/wine/wineserver64 -k 2> /dev/null || true
-    rm -rf "$work"
-  }
-  trap cleanup_windows EXIT
   (
     cd "$work"
     openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj /CN=probe-authority \
@@ -85,10 +118,8 @@ windows() {
   for scheme in ws wss; do
     local tls=()
     [ "$scheme" = wss ] && tls=(--tls "$work/server.pem" "$work/server.key")
-    coproc server { exec python3 "$root/bench/socket_size/loopback_server.py" "${tls[@]}" --seconds 300; }
-    server_pids+=("$server_PID")
     local port
-    read -r -t 10 port <&"${server[0]}" || { echo "the loopback server did not start" >&2; exit 1; }
+    start_server port python3 "$root/bench/socket_size/loopback_server.py" "${tls[@]}" --seconds 300
     for program in "${programs[@]}"; do
       local status=0
       (cd "$build/bin" && env -u DISPLAY WINEPREFIX="$work/wine" WINEDEBUG=-all \
@@ -106,16 +137,16 @@ windows() {
         failures=$((failures + 1))
       fi
     done
-    kill "$server_PID" 2> /dev/null || true
-    wait "$server_PID" 2> /dev/null || true
+    kill "$server_pid" 2> /dev/null || true
+    wait "$server_pid" 2> /dev/null || true
   done
-  cleanup_windows
-  trap - EXIT
+  cleanup
 }
 
 web() {
   local build="$root/build/web-build"
   [ -f "$build/CMakeCache.txt" ] || { echo "no $build: run scripts/web.sh first" >&2; exit 2; }
+  "$root/scripts/install_packages.sh" --also chromium
   local qt
   qt="$("$root/scripts/qt_for.sh" web --check)"
   export EMSDK="$qt/emsdk"
@@ -134,6 +165,42 @@ web() {
     fi
     rm -f "$gzipped"
   done
+
+  # The module's copy in Chromium, its page and files served on loopback.
+  work="$(mktemp -d)"
+  mkdir -p "$work/site"
+  cp "$build/bin/TableAids_socket.js" "$build/bin/TableAids_socket.wasm" \
+    "$build/bin/TableAids_socket.data" "$qt/plugins/platforms/qtloader.js" \
+    "$root/bench/socket_size/probe.html" "$work/site/"
+  local site_port server_port
+  start_server site_port python3 -u -c 'import http.server, functools, sys
+class Quiet(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+handler = functools.partial(Quiet, directory=sys.argv[1])
+with http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler) as server:
+    print(server.server_address[1], flush=True)
+    server.serve_forever()' "$work/site"
+  start_server server_port python3 "$root/bench/socket_size/loopback_server.py" --seconds 120
+  : > "$work/chromium.log"
+  /usr/bin/chromium --headless --no-sandbox --disable-gpu --enable-logging=stderr --v=0 \
+    --user-data-dir="$work/profile" \
+    "http://127.0.0.1:$site_port/probe.html?ws://127.0.0.1:$server_port/" \
+    > "$work/chromium.log" 2>&1 &
+  started+=("$!")
+  local waited=0
+  until grep -q 'socket probe: \(open\|error\|no answer\)' "$work/chromium.log" || [ "$waited" -ge 60 ]; do
+    sleep 1
+    waited=$((waited + 1))
+  done
+  local said
+  said="$(grep -o 'socket probe: [^"]*' "$work/chromium.log" | sed 's/^socket probe: //' | paste -sd ';' | sed 's/;/; /g')"
+  printf '  %-32s %s\n' "TableAids_socket in Chromium ws://" "${said:-nothing within $waited s}"
+  if ! grep -q "socket probe: open, subprotocol 'mqtt'" "$work/chromium.log"; then
+    tail -n 20 "$work/chromium.log"
+    failures=$((failures + 1))
+  fi
+  cleanup
 }
 
 for platform in "${platforms[@]}"; do
