@@ -9,7 +9,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "common/random_source.h"
 #include "fuzz/check.h"
 #include "fuzz/split_input.h"
 #include "gunnery/gunnery_thresholds.h"
@@ -17,24 +16,13 @@
 
 using vantor::fuzz::Check;
 
-namespace {
-
-class FixedSource final : public vantor::RandomSource {
- public:
-  void Reseed() override {}
-  float NextUniform() override { return 0.5f; }
-};
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
                                       std::size_t size) {
   const auto texts = vantor::fuzz::SplitInput<vantor::kShipTypes>(data, size);
   const std::array<std::string, vantor::kShipTypes> paths = {
       "/fuzz/BBData.txt", "/fuzz/CAData.txt", "/fuzz/CLData.txt",
       "/fuzz/LightData.txt"};
-  FixedSource random;
-  const auto table = vantor::ParseCardData(texts, paths, random);
+  const auto table = vantor::ParseCardData(texts, paths);
   if (!table.ok()) {
     bool names_a_file = false;
     for (const auto& path : paths) {
@@ -44,15 +32,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
     return 0;
   }
   Check(table.error().empty());
-  for (vantor::ShipType t = 0; t < vantor::kShipTypes; ++t) {
+  for (vantor::ShipType t : vantor::kAllShipTypes) {
     const auto thresholds = vantor::GunneryThresholds(t);
     for (int card = 1; card <= vantor::kCardsPerDeck; ++card) {
       const vantor::CardRecord& record = table.value().Card(card, t);
       Check(record.Rows() == vantor::RowsFor(t));
       for (int row = 1; row <= record.Rows(); ++row) {
         Check(record.Threshold(row) == thresholds[row - 1]);
-        for (vantor::RangeBand r = 0; r < vantor::kRangeBands; ++r) {
-          for (vantor::ShipType g = 0; g < vantor::kShipTypes; ++g) {
+        for (vantor::RangeBand r : vantor::kAllRangeBands) {
+          for (vantor::ShipType g : vantor::kAllShipTypes) {
             (void)record.HullBoxes(g, row, r);
           }
         }

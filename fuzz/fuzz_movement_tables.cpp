@@ -29,10 +29,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   }
   Check(tables.error().empty());
   for (int sector = 1; sector <= vantor::kSectors; ++sector) {
-    for (int size_index = 0; size_index < vantor::kShipSizes; ++size_index) {
+    for (const vantor::ShipSize size : vantor::kShipSizesInTableOrder) {
       for (int roll = 1; roll <= vantor::kDieFaces; ++roll) {
-        (void)tables.value().orders.At(roll, size_index, sector);
-        (void)tables.value().hex_sides.At(roll, size_index, sector);
+        (void)tables.value().orders.At(roll, size, sector);
+        (void)tables.value().hex_sides.At(roll, size, sector);
       }
     }
   }

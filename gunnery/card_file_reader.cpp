@@ -47,9 +47,7 @@ WholeNumber ParseWholeNumber(std::string_view token, std::int16_t& value) {
 
 CardFileReader::CardFileReader(ShipType type, std::string text,
                                std::string path)
-    : type_(type), text_(std::move(text)), path_(std::move(path)) {
-  RowsFor(type_);  // checks the type
-}
+    : type_(type), text_(std::move(text)), path_(std::move(path)) {}
 
 void CardFileReader::SkipBlanks() {
   while (!AtEnd() && IsBlank(text_[position_])) ++position_;

@@ -4,6 +4,7 @@
 #include "gunnery/card_record.h"
 
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "gunnery/gunnery_thresholds.h"
@@ -16,9 +17,10 @@ CardRecord::CardRecord(ShipType type, std::vector<CardRow> rows,
       rows_(std::move(rows)),
       special_text_(std::move(special_text)) {
   if (Rows() != RowsFor(type_)) {
-    throw std::invalid_argument("a card of ship type " + std::to_string(type_) +
-                                " has " + std::to_string(RowsFor(type_)) +
-                                " rows, not " + std::to_string(Rows()));
+    throw std::invalid_argument(std::string("a card of ship type ") +
+                                Abbreviation(type_) + " has " +
+                                std::to_string(RowsFor(type_)) + " rows, not " +
+                                std::to_string(Rows()));
   }
 }
 
@@ -38,8 +40,7 @@ std::int16_t CardRecord::Threshold(int row) const {
 
 std::int16_t CardRecord::Boxes(CardRow::Bands CardRow::*table, int row,
                                RangeBand r) const {
-  CheckRangeBand(r);
-  return (Row(row).*table)[r];
+  return (Row(row).*table)[Index(r)];
 }
 
 std::int16_t CardRecord::VsDD(int row, RangeBand r) const {
@@ -60,18 +61,18 @@ std::int16_t CardRecord::VsBB(int row, RangeBand r) const {
 
 std::int16_t CardRecord::HullBoxes(ShipType target, int row,
                                    RangeBand r) const {
-  CheckShipType(target, "target ship type");
   // The target types run BB..DD, the tables on a card DD..BB.
   switch (target) {
-    case 0:
+    case ShipType::kBattleship:
       return VsBB(row, r);
-    case 1:
+    case ShipType::kHeavyCruiser:
       return VsCA(row, r);
-    case 2:
+    case ShipType::kLightCruiser:
       return VsCL(row, r);
-    default:
+    case ShipType::kDestroyer:
       return VsDD(row, r);
   }
+  return VsDD(row, r);
 }
 
 }  // namespace vantor

@@ -5,9 +5,9 @@
 //
 // A card has RowsFor(type) rows, numbered from 1. Each row begins at a
 // threshold of the gunnery factor and holds four result tables of hull boxes
-// hit, one per target type, each with three range bands numbered from 0.
-// The thresholds are always GunneryThresholds(type). Every accessor checks
-// its indices and throws std::out_of_range on a wrong one.
+// hit, one per target type, each with the three range bands. The thresholds
+// are always GunneryThresholds(type). Every accessor checks its row and
+// throws std::out_of_range on a wrong one.
 #pragma once
 
 #include <array>
@@ -32,7 +32,7 @@ struct CardRow {
 class CardRecord {
  public:
   // rows[0] is row 1. Throws std::invalid_argument unless rows holds exactly
-  // RowsFor(type) rows, std::out_of_range for a wrong type.
+  // RowsFor(type) rows.
   CardRecord(ShipType type, std::vector<CardRow> rows,
              std::string special_text);
 
@@ -44,13 +44,14 @@ class CardRecord {
   // All thresholds; element 0 is row 1's.
   std::span<const std::int16_t> Thresholds() const;
 
-  // Hull boxes against each target type at row 1..Rows(), band 0..2.
+  // Hull boxes against each target type at row 1..Rows() and band r.
   std::int16_t VsDD(int row, RangeBand r) const;
   std::int16_t VsCL(int row, RangeBand r) const;
   std::int16_t VsCA(int row, RangeBand r) const;
   std::int16_t VsBB(int row, RangeBand r) const;
 
-  // Hull boxes against target type g: 0 reads VsBB, 1 VsCA, 2 VsCL, 3 VsDD.
+  // Hull boxes against the target type: a battleship reads VsBB, a heavy
+  // cruiser VsCA, a light cruiser VsCL, a destroyer VsDD.
   std::int16_t HullBoxes(ShipType target, int row, RangeBand r) const;
 
   // The special damage text exactly as the card file holds it; may be empty.

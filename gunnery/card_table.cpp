@@ -11,26 +11,26 @@ namespace vantor {
 
 CardTable::CardTable(std::array<std::vector<CardRecord>, kShipTypes> cards)
     : cards_(std::move(cards)) {
-  for (int t = 0; t < kShipTypes; ++t) {
-    if (cards_[t].size() != kCardsPerDeck) {
-      throw std::invalid_argument("ship type " + std::to_string(t) + " has " +
-                                  std::to_string(cards_[t].size()) +
+  for (ShipType t : kAllShipTypes) {
+    const std::vector<CardRecord>& deck = cards_[Index(t)];
+    if (deck.size() != kCardsPerDeck) {
+      throw std::invalid_argument(std::string("ship type ") + Abbreviation(t) +
+                                  " has " + std::to_string(deck.size()) +
                                   " cards, not 30");
     }
-    for (const CardRecord& card : cards_[t]) {
+    for (const CardRecord& card : deck) {
       if (card.Type() != t) {
         throw std::invalid_argument(
-            "a card of ship type " + std::to_string(card.Type()) +
-            " is among the cards of type " + std::to_string(t));
+            std::string("a card of ship type ") + Abbreviation(card.Type()) +
+            " is among the cards of type " + Abbreviation(t));
       }
     }
   }
 }
 
 const CardRecord& CardTable::Card(int card_number, ShipType t) const {
-  CheckShipType(t);
   CheckIndex(card_number, 1, kCardsPerDeck, "card number");
-  return cards_[t][card_number - 1];
+  return cards_[Index(t)][card_number - 1];
 }
 
 }  // namespace vantor

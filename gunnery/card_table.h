@@ -16,12 +16,13 @@ namespace vantor {
 
 class CardTable {
  public:
-  // cards[t][n - 1] is card number n of ship type t. Throws
+  // cards[Index(t)][n - 1] is card number n of ship type t. Throws
   // std::invalid_argument unless every type has exactly kCardsPerDeck cards,
   // each of that type: a table is complete or it does not exist.
   explicit CardTable(std::array<std::vector<CardRecord>, kShipTypes> cards);
 
-  // Card card_number (1..30) of type t; throws std::out_of_range otherwise.
+  // Card card_number (1..30) of type t; throws std::out_of_range for
+  // another card number.
   const CardRecord& Card(int card_number, ShipType t) const;
 
   bool operator==(const CardTable&) const = default;

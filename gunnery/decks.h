@@ -11,35 +11,21 @@
 // shuffled again by itself: position 30 is never dealt.
 //
 // A default-constructed Decks is not yet shuffled (Position() is 0 and every
-// card is 0); the window shuffles types 0..3 in that order when it opens.
-// Drawing from a deck that was never shuffled throws std::logic_error. Wrong
-// indices throw std::out_of_range.
+// card is 0); the table shuffles BB, CA, CL, DD in that order as it opens.
+// Drawing from a deck that was never shuffled throws std::logic_error. A
+// wrong position throws std::out_of_range.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <string>
-#include <string_view>
 
 #include "common/random_source.h"
 #include "gunnery/card_table.h"
+#include "gunnery/draw_record.h"
 #include "gunnery/ship_type.h"
 
 namespace vantor {
-
-struct DrawResult {
-  std::int16_t hull_boxes;
-  std::string special_text;
-  // The special text is exactly "Reshuffle" (case-sensitive, untrimmed).
-  bool reshuffle;
-  // The card dealt (1..30) and the row of it the factor picked.
-  std::int16_t card_number;
-  int row;
-  // This was the 29th draw since the deck's last shuffle, so the deck was
-  // shuffled again by itself after dealing the card.
-  bool deck_reshuffled;
-};
 
 class Decks {
  public:
@@ -47,15 +33,15 @@ class Decks {
   // DieFromUniform(random.NextUniform(), 30) each, and sets its position to 1.
   void ShuffleDeck(ShipType t, RandomSource& random);
 
-  // Deals the next card of firing type f's deck against target type g at
-  // range r. The factor text is read with ToNumber; if it refuses the text
-  // (for example "abc", "12x", "1E999", ""), the result is empty and nothing
-  // changes. Otherwise the deck of f advances by one (only that deck), and
-  // is shuffled with random when it reaches position 30; a "Reshuffle" card
-  // advances the deck like any other.
-  std::optional<DrawResult> DrawCard(const CardTable& cards, ShipType f,
-                                     ShipType g, RangeBand r,
-                                     std::string_view factor_text,
+  // Deals the next card of the request's firing deck. The factor text is
+  // read with ToNumber; if it refuses the text (for example "abc", "12x",
+  // "1E999", ""), the result is empty and nothing changes. Otherwise the
+  // firing deck advances by one (only that deck), and is shuffled with
+  // random when it reaches position 30; a "Reshuffle" card advances the deck
+  // like any other. The record's count says whether the card asks for a
+  // shuffle; the decks do not hold a draw back for it (GunneryTurn does).
+  std::optional<DrawRecord> DrawCard(const CardTable& cards,
+                                     const GunneryRequest& request,
                                      RandomSource& random);
 
   // The position (1..29 between draws) of the card deck t deals next;
@@ -67,16 +53,14 @@ class Decks {
 
   bool IsShuffled(ShipType t) const { return Position(t) != 0; }
 
-  // Cards deck t has dealt since its last shuffle (0..28), and the draws
-  // left until it shuffles itself again (29..1), counting the draw that
-  // does. Both 0 before its first shuffle.
+  // Cards deck t has dealt since its last shuffle (0..28); 0 before its
+  // first shuffle.
   int Dealt(ShipType t) const;
-  int DrawsBeforeReshuffle(ShipType t) const;
 
   bool operator==(const Decks&) const = default;
 
  private:
-  // order_[t][position - 1]
+  // order_[Index(t)][position - 1]
   std::array<std::array<std::int16_t, kCardsPerDeck>, kShipTypes> order_{};
   std::array<std::int16_t, kShipTypes> position_{};
 };

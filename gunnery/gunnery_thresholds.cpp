@@ -17,17 +17,17 @@ constexpr std::array<std::int16_t, 10> kDestroyer = {2,  4,  6,  8,  12,
 }  // namespace
 
 std::span<const std::int16_t> GunneryThresholds(ShipType t) {
-  CheckShipType(t);
   switch (t) {
-    case 0:
+    case ShipType::kBattleship:
       return kBattleship;
-    case 1:
+    case ShipType::kHeavyCruiser:
       return kHeavyCruiser;
-    case 2:
+    case ShipType::kLightCruiser:
       return kLightCruiser;
-    default:
+    case ShipType::kDestroyer:
       return kDestroyer;
   }
+  return kDestroyer;
 }
 
 }  // namespace vantor

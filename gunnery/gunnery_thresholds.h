@@ -19,7 +19,6 @@
 namespace vantor {
 
 // The RowsFor(t) thresholds of type t; element 0 is row 1's threshold.
-// Throws std::out_of_range for a wrong type.
 std::span<const std::int16_t> GunneryThresholds(ShipType t);
 
 }  // namespace vantor

@@ -7,14 +7,22 @@
 
 namespace vantor {
 
+std::optional<GunneryRequest> GunneryInputs::Request() const {
+  if (!firing || !target || !range) return std::nullopt;
+  return GunneryRequest{
+      .firing = *firing, .target = *target, .range = *range, .factor = factor};
+}
+
 GunneryTurn::GunneryTurn(CardTable cards, RandomSource& random)
     : cards_(std::move(cards)) {
-  for (ShipType t = 0; t < kShipTypes; ++t) decks_.ShuffleDeck(t, random);
+  // The moment the cards are laid out goes into the chance once before the
+  // four shuffles, each of which mixes in the clock again.
+  random.Reseed();
+  for (ShipType t : kAllShipTypes) decks_.ShuffleDeck(t, random);
 }
 
 bool GunneryTurn::InputsComplete(const GunneryInputs& inputs) {
-  return inputs.firing && inputs.target && inputs.range &&
-         inputs.factor != "0" && !inputs.factor.empty();
+  return inputs.Request() && inputs.factor != "0" && !inputs.factor.empty();
 }
 
 bool GunneryTurn::InputsChanged(const GunneryInputs& inputs) {
@@ -22,19 +30,19 @@ bool GunneryTurn::InputsChanged(const GunneryInputs& inputs) {
   return CanDraw();
 }
 
-std::variant<DrawResult, DrawRefusal> GunneryTurn::Draw(
-    const GunneryInputs& inputs, RandomSource& random) {
+DeckCount GunneryTurn::Count(ShipType t) const {
+  return {.dealt = decks_.Dealt(t), .waits_for_shuffle = waiting_deck_ == t};
+}
+
+std::variant<DrawRecord, DrawRefusal> GunneryTurn::Draw(
+    const GunneryRequest& request, RandomSource& random) {
   // The factor is not checked here beyond being a number: DRAW stays ready
   // for a factor cleared after the inputs were complete, and "0" deals.
-  if (!CanDraw() || !inputs.firing || !inputs.target || !inputs.range) {
-    return DrawRefusal::kNotReady;
-  }
-  std::optional<DrawResult> result =
-      decks_.DrawCard(cards_, *inputs.firing, *inputs.target, *inputs.range,
-                      inputs.factor, random);
-  if (!result) return DrawRefusal::kFactorNotANumber;
-  if (result->reshuffle) waiting_deck_ = *inputs.firing;
-  return *std::move(result);
+  if (!CanDraw()) return DrawRefusal::kNotReady;
+  std::optional<DrawRecord> record = decks_.DrawCard(cards_, request, random);
+  if (!record) return DrawRefusal::kFactorNotANumber;
+  if (record->deck.waits_for_shuffle) waiting_deck_ = request.firing;
+  return *std::move(record);
 }
 
 std::optional<ShipType> GunneryTurn::ShuffleWaitingDeck(RandomSource& random) {

@@ -17,8 +17,9 @@
 // - Shuffle shuffles the deck that dealt the reshuffle card, whichever
 //   firing type the player has selected by then, and DRAW is ready again.
 //
-// Chance comes in as a RandomSource& on every call that may shuffle; the
-// table opens with the four decks shuffled, BB first.
+// Chance comes in as a RandomSource& on every call that may shuffle. The
+// table opens by reseeding once, then shuffling the four decks, BB first:
+// loading the cards needs no chance.
 #pragma once
 
 #include <optional>
@@ -28,33 +29,27 @@
 #include "common/random_source.h"
 #include "gunnery/card_table.h"
 #include "gunnery/decks.h"
+#include "gunnery/draw_record.h"
 #include "gunnery/ship_type.h"
 
 namespace vantor {
 
-// What the player has chosen and typed; an empty option is a group with
-// nothing selected.
+// What the player has chosen and typed so far; an empty option is a group
+// with nothing selected.
 struct GunneryInputs {
   std::optional<ShipType> firing;
   std::optional<ShipType> target;
   std::optional<RangeBand> range;
   // The gunnery factor as typed.
   std::string factor;
-};
 
-// Why pressing DRAW dealt no card.
-enum class DrawRefusal {
-  // DRAW is not ready: the inputs were never complete, or a deck waits for
-  // its shuffle. Nothing to tell the player; DRAW shows as disabled.
-  kNotReady,
-  // The gunnery factor is not a number (ToNumber refuses it); the player
-  // must be told.
-  kFactorNotANumber,
+  // The request DRAW makes of them; empty while an option is missing.
+  std::optional<GunneryRequest> Request() const;
 };
 
 class GunneryTurn {
  public:
-  // Takes the cards and shuffles the four decks, types 0..3 in that order.
+  // Takes the cards, reseeds, and shuffles the four decks, BB first.
   GunneryTurn(CardTable cards, RandomSource& random);
 
   // One option selected in each of the three groups and a factor text that
@@ -71,18 +66,18 @@ class GunneryTurn {
   // The deck that dealt a reshuffle card and waits for Shuffle.
   std::optional<ShipType> WaitingDeck() const { return waiting_deck_; }
 
+  // How far deck t has gone since its last shuffle, and whether it waits.
+  DeckCount Count(ShipType t) const;
+
   // Deals the next card of the firing type's deck (Decks::DrawCard), and
   // marks that deck waiting when the card says "Reshuffle". Refused, with
-  // nothing changed, unless CanDraw() and every option is selected, or when
-  // the factor is not a number.
-  std::variant<DrawResult, DrawRefusal> Draw(const GunneryInputs& inputs,
+  // nothing changed, unless CanDraw(), or when the factor is not a number.
+  std::variant<DrawRecord, DrawRefusal> Draw(const GunneryRequest& request,
                                              RandomSource& random);
 
   // Shuffles the waiting deck and returns its type; DRAW is ready again.
   // Empty, with nothing changed, when no deck waits.
   std::optional<ShipType> ShuffleWaitingDeck(RandomSource& random);
-
-  const Decks& CurrentDecks() const { return decks_; }
 
  private:
   CardTable cards_;

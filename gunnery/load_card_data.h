@@ -25,7 +25,6 @@
 #include <filesystem>
 #include <string>
 
-#include "common/random_source.h"
 #include "common/result.h"
 #include "gunnery/card_table.h"
 #include "gunnery/data_file_names.h"
@@ -33,23 +32,19 @@
 
 namespace vantor {
 
-// The card file of each ship type, indexed by ShipType: kCardFileNames,
+// The card file of each ship type, by Index(ShipType): kCardFileNames,
 // listed in gunnery/CMakeLists.txt.
 static_assert(kCardFileNames.size() == kShipTypes);
 
 // Reads the four card files from directory (the program's own directory).
 // Fails if any file is missing or unreadable, before any card is read.
-// On success the random source is reseeded once, after all cards are read.
-Result<CardTable> LoadCardData(const std::filesystem::path& directory,
-                               RandomSource& random);
+Result<CardTable> LoadCardData(const std::filesystem::path& directory);
 
-// The same from text already in memory, indexed by ShipType: the contents of
+// The same from text already in memory, by Index(ShipType): the contents of
 // the four files (raw bytes or text decoded by common's DecodeText; both
 // work). file_paths_for_messages name the files in error messages.
-// On success the random source is reseeded once; on failure it is untouched.
 Result<CardTable> ParseCardData(
     const std::array<std::string, kShipTypes>& texts,
-    const std::array<std::string, kShipTypes>& file_paths_for_messages,
-    RandomSource& random);
+    const std::array<std::string, kShipTypes>& file_paths_for_messages);
 
 }  // namespace vantor

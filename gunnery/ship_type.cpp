@@ -3,7 +3,6 @@
 
 #include "gunnery/ship_type.h"
 
-#include <array>
 #include <stdexcept>
 #include <string>
 
@@ -11,12 +10,10 @@ namespace vantor {
 namespace {
 
 constexpr std::array<int, kShipTypes> kRows = {7, 6, 6, 10};
+constexpr std::array<const char*, kShipTypes> kAbbreviations = {"BB", "CA",
+                                                                "CL", "DD"};
 
 }  // namespace
-
-bool IsShipType(int t) { return t >= 0 && t < kShipTypes; }
-
-bool IsRangeBand(int r) { return r >= 0 && r < kRangeBands; }
 
 void CheckIndex(int value, int low, int high, const char* what) {
   if (value < low || value > high) {
@@ -26,15 +23,8 @@ void CheckIndex(int value, int low, int high, const char* what) {
   }
 }
 
-void CheckShipType(int t, const char* what) {
-  CheckIndex(t, 0, kShipTypes - 1, what);
-}
+const char* Abbreviation(ShipType t) { return kAbbreviations[Index(t)]; }
 
-void CheckRangeBand(int r) { CheckIndex(r, 0, kRangeBands - 1, "range band"); }
-
-int RowsFor(ShipType t) {
-  CheckShipType(t);
-  return kRows[t];
-}
+int RowsFor(ShipType t) { return kRows[Index(t)]; }
 
 }  // namespace vantor

@@ -1,41 +1,56 @@
 // SPDX-FileCopyrightText: 2026 The Vantor table aids developers
 // SPDX-License-Identifier: MIT
 
-// The index types of the gunnery rules and the shape of the cards.
+// The choices of the gunnery rules and the shape of the cards.
 //
-// A ShipType or RangeBand is the index of an option button in the gunnery
-// window, so the rules take them as small integers. Card numbers, rows and
-// deck positions count from 1; ship types and range bands from 0. Functions
-// that take an index check it and throw std::out_of_range on a wrong one: a
-// wrong index is a fault in the calling code, never a player's mistake.
+// A ship type and a range band are types of their own, so the rules never
+// take a bare number for one: a range band cannot stand where a ship type
+// belongs, and no value outside the game's own can be named. The window maps
+// its option buttons to them once. Card numbers, rows and deck positions
+// count from 1; functions that take one check it and throw std::out_of_range
+// on a wrong one: a wrong number is a fault in the calling code, never a
+// player's mistake.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace vantor {
 
-// 0 Battleship (BB), 1 Heavy Cruiser (CA), 2 Light Cruiser (CL),
-// 3 Destroyer (DD).
-using ShipType = std::int16_t;
-// 0 Short, 1 Medium, 2 Long.
-using RangeBand = std::int16_t;
+// The firing or the target ship, in the order the game lists them (and the
+// window's options and the card files run).
+enum class ShipType : std::uint8_t {
+  kBattleship,    // BB
+  kHeavyCruiser,  // CA
+  kLightCruiser,  // CL
+  kDestroyer,     // DD
+};
 
-inline constexpr ShipType kBB = 0, kCA = 1, kCL = 2, kDD = 3;
+enum class RangeBand : std::uint8_t { kShort, kMedium, kLong };
 
 inline constexpr int kShipTypes = 4, kRangeBands = 3, kCardsPerDeck = 30;
 
-// The most rows any card has (a destroyer card).
-inline constexpr int kMaxRows = 10;
+// Every ship type, BB first: the order the decks are shuffled in as the
+// table opens.
+inline constexpr std::array<ShipType, kShipTypes> kAllShipTypes = {
+    ShipType::kBattleship, ShipType::kHeavyCruiser, ShipType::kLightCruiser,
+    ShipType::kDestroyer};
+inline constexpr std::array<RangeBand, kRangeBands> kAllRangeBands = {
+    RangeBand::kShort, RangeBand::kMedium, RangeBand::kLong};
 
-bool IsShipType(int t);
-bool IsRangeBand(int r);
+// The place of a ship type or range band in a table kept in the game's
+// order (kAllShipTypes, kAllRangeBands).
+constexpr std::size_t Index(ShipType t) { return static_cast<std::size_t>(t); }
+constexpr std::size_t Index(RangeBand r) { return static_cast<std::size_t>(r); }
+
+// "BB", "CA", "CL" or "DD", as the game abbreviates the types.
+const char* Abbreviation(ShipType t);
 
 // Rows of every card of type t: BB 7, CA 6, CL 6, DD 10.
 int RowsFor(ShipType t);
 
-// Throw std::out_of_range naming what was wrong; `what` says which argument.
+// Throw std::out_of_range naming what was wrong; `what` says which number.
 void CheckIndex(int value, int low, int high, const char* what);
-void CheckShipType(int t, const char* what = "ship type");
-void CheckRangeBand(int r);
 
 }  // namespace vantor

@@ -10,12 +10,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <cstdint>
 #include <optional>
 #include <utility>
 #include <variant>
 
 #include "gunnery_ui/client_area.h"
+#include "gunnery_ui/gunnery_options.h"
 #include "gunnery_ui/up_down.h"
 #include "ui_common/controls.h"
 #include "ui_common/program.h"
@@ -48,9 +48,7 @@ GunneryWindow::GunneryWindow(CardTable cards, WindowContext context,
 void GunneryWindow::OpenWindow() {
   placement_.Restore(*this);
   // The turn shuffled the four decks as it was made, BB first.
-  for (ShipType t = 0; t < kShipTypes; ++t) {
-    LogShuffle(t, ShuffleCause::kOpening);
-  }
+  for (ShipType t : kAllShipTypes) LogShuffle(t, ShuffleCause::kOpening);
   ShowDeckLines();
   drawButton_->setEnabled(turn_.CanDraw());
   shuffleButton_->setEnabled(turn_.CanShuffle());
@@ -75,14 +73,10 @@ void GunneryWindow::ConnectHandlers() {
 }
 
 GunneryInputs GunneryWindow::ReadInputs() const {
-  const auto selected =
-      [](const QButtonGroup* group) -> std::optional<std::int16_t> {
-    const int index = group->checkedId();
-    if (index < 0) return std::nullopt;
-    return static_cast<std::int16_t>(index);
-  };
-  return {selected(firingShipGroup_), selected(targetShipGroup_),
-          selected(rangeGroup_), factorBox_->text().toStdString()};
+  return {.firing = ChoiceOfOption(kShipOptions, firingShipGroup_->checkedId()),
+          .target = ChoiceOfOption(kShipOptions, targetShipGroup_->checkedId()),
+          .range = ChoiceOfOption(kRangeOptions, rangeGroup_->checkedId()),
+          .factor = factorBox_->text().toStdString()};
 }
 
 // Only ever enables DRAW: the turn keeps it ready once the inputs were
@@ -93,21 +87,24 @@ void GunneryWindow::OnInputChanged() {
 }
 
 void GunneryWindow::OnDrawCard() {
-  const GunneryInputs inputs = ReadInputs();
-  const std::variant<DrawResult, DrawRefusal> dealt =
-      turn_.Draw(inputs, context_.random);
+  // DRAW is enabled only once every group has an option selected, and no
+  // option can be unselected again.
+  const std::optional<GunneryRequest> request = ReadInputs().Request();
+  if (!request) return;
+  const std::variant<DrawRecord, DrawRefusal> dealt =
+      turn_.Draw(*request, context_.random);
   if (const auto* refusal = std::get_if<DrawRefusal>(&dealt)) {
     if (*refusal == DrawRefusal::kFactorNotANumber) {
       context_.show_message(this, kFactorNotANumber);
     }
     return;
   }
-  const DrawResult& result = std::get<DrawResult>(dealt);
+  const DrawRecord& record = std::get<DrawRecord>(dealt);
   // Written before the banner decides what shows, so a reshuffle card's
   // numbers stand in the hidden result frame.
-  ShowResultText(hullBoxesBox_, QString::number(result.hull_boxes));
-  ShowResultText(specialBox_, QString::fromStdString(result.special_text));
-  LogDraw(*inputs.firing, *inputs.target, *inputs.range, result);
+  ShowResultText(hullBoxesBox_, QString::number(record.hull_boxes));
+  ShowResultText(specialBox_, QString::fromStdString(record.special_text));
+  LogDraw(record);
   ShowTurn();
 }
 

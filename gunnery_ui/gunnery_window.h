@@ -37,6 +37,7 @@
 
 #include "gunnery/card_table.h"
 #include "gunnery/decks.h"
+#include "gunnery/draw_record.h"
 #include "gunnery/gunnery_turn.h"
 #include "gunnery/ship_type.h"
 #include "gunnery_ui/placement.h"
@@ -62,10 +63,6 @@ class GunneryWindow : public QWidget {
   // stored placement, DRAW and Shuffle disabled. The window is not shown.
   GunneryWindow(CardTable cards, WindowContext context,
                 QWidget* parent = nullptr);
-
-  // Read-only: the order of the cards is not on screen (the game keeps it
-  // hidden), yet is what a shuffle or a draw changes.
-  const Decks& CurrentDecks() const { return turn_.CurrentDecks(); }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -101,9 +98,9 @@ class GunneryWindow : public QWidget {
   enum class ShuffleCause { kOpening, kPressed, kAfter29Draws };
   void CreateHistory(const WindowContext& context);
   void LogShuffle(ShipType t, ShuffleCause cause);
-  // Logs a draw as its result boxes show it, then the deck's own reshuffle
-  // if the draw ended with one.
-  void LogDraw(ShipType f, ShipType g, RangeBand r, const DrawResult& result);
+  // Logs a draw from its record, then the deck's own reshuffle if the draw
+  // ended with one.
+  void LogDraw(const DrawRecord& record);
   // One line per deck: how far it has gone since its last shuffle.
   void ShowDeckLines();
 
@@ -118,8 +115,8 @@ class GunneryWindow : public QWidget {
   QGroupBox* rangeFrame_ = nullptr;
   QGroupBox* factorFrame_ = nullptr;
   QGroupBox* resultFrame_ = nullptr;
-  // The option arrays, each one group whose ids are the option indices
-  // (ShipType, RangeBand).
+  // The option arrays, each one group whose ids are the places of their
+  // choices in kShipOptions and kRangeOptions (gunnery_ui/gunnery_options.h).
   QButtonGroup* firingShipGroup_ = nullptr;
   QButtonGroup* targetShipGroup_ = nullptr;
   QButtonGroup* rangeGroup_ = nullptr;

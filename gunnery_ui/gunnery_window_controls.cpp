@@ -13,6 +13,7 @@
 #include <QString>
 #include <array>
 
+#include "gunnery_ui/gunnery_options.h"
 #include "gunnery_ui/gunnery_window.h"
 #include "gunnery_ui/up_down.h"
 #include "ui_common/controls.h"
@@ -22,13 +23,6 @@
 namespace vantor {
 namespace {
 
-// Option captions by ShipType and by RangeBand.
-const std::array<const char*, kShipTypes> kShipCaptions = {
-    "Battleship (BB)", "Heavy Cruiser (CA)", "Light Cruiser (CL)",
-    "Destroyer (DD)"};
-const std::array<const char*, kRangeBands> kRangeCaptions = {"Short", "Medium",
-                                                             "Long"};
-
 // Twips, relative to the container.
 constexpr std::array<int, kShipTypes> kShipOptionTops = {300, 660, 1020, 1380};
 constexpr std::array<int, kRangeBands> kRangeOptionTops = {360, 720, 1080};
@@ -37,14 +31,15 @@ constexpr std::array<int, kRangeBands> kRangeOptionTops = {360, 720, 1080};
 constexpr quint32 kBannerBackground = 0x000080;
 constexpr quint32 kBannerText = 0x00C0C0;
 
-// The options of one array, all at one left edge, width and height.
-template <std::size_t N>
+// The options of one array, all at one left edge, width and height; their
+// ids are their places in `choices`.
+template <class Choice, std::size_t N>
 std::array<CaptionAndPlace, N> OptionColumn(
-    const std::array<const char*, N>& captions, const std::array<int, N>& tops,
-    int left, int width, int height) {
+    const std::array<OptionChoice<Choice>, N>& choices,
+    const std::array<int, N>& tops, int left, int width, int height) {
   std::array<CaptionAndPlace, N> options;
   for (std::size_t i = 0; i < N; ++i) {
-    options[i] = {QString::fromLatin1(captions[i]),
+    options[i] = {QString::fromLatin1(choices[i].caption),
                   TwipsRect(left, tops[i], width, height)};
   }
   return options;
@@ -80,12 +75,12 @@ void GunneryWindow::CreateShipFrames() {
                            TwipsRect(120, 120, 1875, 1875));
   firingShipGroup_ =
       OptionGroup(firingShipFrame_, "optFiringShip",
-                  OptionColumn(kShipCaptions, kShipOptionTops, 120, 1695, 315));
+                  OptionColumn(kShipOptions, kShipOptionTops, 120, 1695, 315));
   targetShipFrame_ = Frame(this, "Frame2", QStringLiteral("Target Ship Type"),
                            TwipsRect(2160, 120, 1875, 1875));
   targetShipGroup_ =
       OptionGroup(targetShipFrame_, "optTargetShip",
-                  OptionColumn(kShipCaptions, kShipOptionTops, 120, 1695, 315));
+                  OptionColumn(kShipOptions, kShipOptionTops, 120, 1695, 315));
 }
 
 void GunneryWindow::CreateRangeFrame() {
@@ -93,7 +88,7 @@ void GunneryWindow::CreateRangeFrame() {
                       TwipsRect(4200, 120, 1335, 1875));
   rangeGroup_ = OptionGroup(
       rangeFrame_, "optRange",
-      OptionColumn(kRangeCaptions, kRangeOptionTops, 240, 1035, 255));
+      OptionColumn(kRangeOptions, kRangeOptionTops, 240, 1035, 255));
 }
 
 void GunneryWindow::CreateFactorFrame() {

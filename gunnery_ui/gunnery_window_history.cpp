@@ -3,11 +3,9 @@
 
 // The gunnery window's history: a row for every draw and every shuffle, in
 // the order they happened, and one line per deck above the table.
-#include <QAbstractButton>
-#include <QButtonGroup>
-#include <QLineEdit>
 #include <utility>
 
+#include "gunnery_ui/gunnery_options.h"
 #include "gunnery_ui/gunnery_window.h"
 #include "gunnery_ui/program_record.h"
 #include "ui_common/history.h"
@@ -66,28 +64,32 @@ void GunneryWindow::LogShuffle(ShipType t, ShuffleCause cause) {
       event = QStringLiteral("Shuffle (after 29 draws)");
       break;
   }
-  history_->Append({event, firingShipGroup_->button(t)->text()});
+  history_->Append({event, CaptionOf(kShipOptions, t)});
 }
 
-void GunneryWindow::LogDraw(ShipType f, ShipType g, RangeBand r,
-                            const DrawResult& result) {
-  history_->Append({QStringLiteral("Draw"), firingShipGroup_->button(f)->text(),
-                    targetShipGroup_->button(g)->text(),
-                    rangeGroup_->button(r)->text(), factorBox_->text(),
-                    QString::number(result.card_number),
-                    QString::number(result.row), hullBoxesBox_->text(),
-                    specialBox_->text()});
+void GunneryWindow::LogDraw(const DrawRecord& record) {
+  const GunneryRequest& request = record.request;
+  history_->Append(
+      {QStringLiteral("Draw"), CaptionOf(kShipOptions, request.firing),
+       CaptionOf(kShipOptions, request.target),
+       CaptionOf(kRangeOptions, request.range),
+       QString::fromStdString(request.factor),
+       QString::number(record.card_number), QString::number(record.row),
+       QString::number(record.hull_boxes),
+       QString::fromStdString(record.special_text)});
   // The deck shuffled itself at the end of the draw.
-  if (result.deck_reshuffled) LogShuffle(f, ShuffleCause::kAfter29Draws);
+  if (record.DeckShuffledItself()) {
+    LogShuffle(request.firing, ShuffleCause::kAfter29Draws);
+  }
   ShowDeckLines();
 }
 
 void GunneryWindow::ShowDeckLines() {
   QStringList lines;
-  const Decks& decks = turn_.CurrentDecks();
-  for (ShipType t = 0; t < kShipTypes; ++t) {
-    lines.append(firingShipGroup_->button(t)->text() + QStringLiteral(": ") +
-                 DeckProgress(decks.Dealt(t), decks.DrawsBeforeReshuffle(t)));
+  for (ShipType t : kAllShipTypes) {
+    const DeckCount count = turn_.Count(t);
+    lines.append(CaptionOf(kShipOptions, t) + QStringLiteral(": ") +
+                 DeckProgress(count.dealt, count.DrawsBeforeReshuffle()));
   }
   history_->SetStatusLines(lines);
 }

@@ -8,24 +8,24 @@
 
 namespace vantor {
 
-bool IsValidSectorText(std::string_view sector_text) {
-  if (sector_text.empty()) return false;
+std::optional<double> ReadSector(std::string_view sector_text) {
+  if (sector_text.empty()) return std::nullopt;
   const std::optional<double> sector = ReadNumber(sector_text);
-  return sector && *sector >= 1 && *sector <= kSectors;
+  if (!sector || *sector < 1 || *sector > kSectors) return std::nullopt;
+  return sector;
 }
 
-std::optional<std::int32_t> SectorOfText(std::string_view sector_text) {
-  const std::optional<double> number = ReadNumber(sector_text);
-  if (!number) return std::nullopt;
-  return RoundHalfEven<std::int32_t>(*number);
+std::int32_t NearestSector(double sector) {
+  // Within 1..17 the rounding always fits.
+  return RoundHalfEven<std::int32_t>(sector).value_or(0);
 }
 
 void LookUpOrders(MovementState& state, const MovementTables& tables, int roll,
-                  std::int32_t sector) {
+                  ShipSize ship_size, std::int32_t sector) {
   // Both reads come first: a cell outside the tables throws before the
   // state is touched.
-  std::string orders = tables.orders.At(roll, state.ship_size, sector);
-  const int side = tables.hex_sides.At(roll, state.ship_size, sector);
+  std::string orders = tables.orders.At(roll, ship_size, sector);
+  const int side = tables.hex_sides.At(roll, ship_size, sector);
   state.orders = std::move(orders);
   state.facing_side = side;
 }

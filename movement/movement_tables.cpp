@@ -14,15 +14,18 @@ namespace {
 
 constexpr int kLinesPerSector = kShipSizes * kDieFaces;
 
+// Light's lines come first in each sector.
+int SizeIndex(ShipSize ship_size) { return static_cast<int>(ship_size); }
+
 // The position of a cell in the files, counting from 0.
-int LineIndex(int die_roll, int ship_size, int sector) {
+int LineIndex(int die_roll, ShipSize ship_size, int sector) {
   if (!IsTableCell(die_roll, ship_size, sector)) {
     throw std::out_of_range("No movement table cell for die roll " +
                             std::to_string(die_roll) + ", ship size " +
-                            std::to_string(ship_size) + ", sector " +
+                            std::to_string(SizeIndex(ship_size)) + ", sector " +
                             std::to_string(sector) + ".");
   }
-  return (sector - 1) * kLinesPerSector + ship_size * kDieFaces +
+  return (sector - 1) * kLinesPerSector + SizeIndex(ship_size) * kDieFaces +
          (die_roll - 1);
 }
 
@@ -48,30 +51,34 @@ std::string ShortFileError(const std::string& path, int lines) {
 }  // namespace
 
 TableCell CellOfLine(int line) {
-  return {(line - 1) % kDieFaces + 1, ((line - 1) / kDieFaces) % kShipSizes,
+  return {(line - 1) % kDieFaces + 1,
+          kShipSizesInTableOrder[((line - 1) / kDieFaces) % kShipSizes],
           (line - 1) / kLinesPerSector + 1};
 }
 
-bool IsTableCell(int die_roll, int ship_size, int sector) {
-  return die_roll >= 1 && die_roll <= kDieFaces && ship_size >= 0 &&
-         ship_size < kShipSizes && sector >= 1 && sector <= kSectors;
+bool IsTableCell(int die_roll, ShipSize ship_size, int sector) {
+  // A ShipSize cast from a number may name neither size.
+  return die_roll >= 1 && die_roll <= kDieFaces &&
+         (ship_size == ShipSize::kLight || ship_size == ShipSize::kHeavy) &&
+         sector >= 1 && sector <= kSectors;
 }
 
-const std::string& OrdersTable::At(int die_roll, int ship_size,
+const std::string& OrdersTable::At(int die_roll, ShipSize ship_size,
                                    int sector) const {
   return entries_[LineIndex(die_roll, ship_size, sector)];
 }
 
-void OrdersTable::Set(int die_roll, int ship_size, int sector,
+void OrdersTable::Set(int die_roll, ShipSize ship_size, int sector,
                       std::string orders) {
   entries_[LineIndex(die_roll, ship_size, sector)] = std::move(orders);
 }
 
-std::int16_t HexSideTable::At(int die_roll, int ship_size, int sector) const {
+std::int16_t HexSideTable::At(int die_roll, ShipSize ship_size,
+                              int sector) const {
   return entries_[LineIndex(die_roll, ship_size, sector)];
 }
 
-void HexSideTable::Set(int die_roll, int ship_size, int sector,
+void HexSideTable::Set(int die_roll, ShipSize ship_size, int sector,
                        std::int16_t side) {
   entries_[LineIndex(die_roll, ship_size, sector)] = side;
 }

@@ -4,10 +4,10 @@
 // The two movement tables of the battle movement display and their loader.
 //
 // OrdersTable gives the movement orders text and HexSideTable the hex side
-// the formation faces, both indexed by die roll (1..10), ship size (0 Light,
-// 1 Heavy) and sector (1..17). They are read from two data files of 340
+// the formation faces, both indexed by die roll (1..10), ship size (Light,
+// Heavy) and sector (1..17). They are read from two data files of 340
 // lines each, BMDOrdersData.txt and BMDHexData.txt, in the same order:
-// sector 1..17 outermost, then ship size 0..1, then die roll 1..10.
+// sector 1..17 outermost, then Light before Heavy, then die roll 1..10.
 //
 // A loaded MovementTables is always complete: the loader returns either both
 // full tables or an error, never part of one.
@@ -21,6 +21,7 @@
 
 #include "common/result.h"
 #include "movement/data_file_names.h"
+#include "movement/movement_choices.h"
 
 namespace vantor {
 
@@ -34,23 +35,23 @@ inline constexpr const char* kHexFileName = kTableFileNames[1];
 
 // Where line L (1..340) of either data file lands in the tables.
 struct TableCell {
-  int die_roll;   // 1..10
-  int ship_size;  // 0..1
-  int sector;     // 1..17
+  int die_roll;  // 1..10
+  ShipSize ship_size;
+  int sector;  // 1..17
 };
 TableCell CellOfLine(int line);
 
 // Whether die_roll, ship_size and sector name a cell of the tables.
-bool IsTableCell(int die_roll, int ship_size, int sector);
+bool IsTableCell(int die_roll, ShipSize ship_size, int sector);
 
 // Orders texts; an entry may be empty (the Standard rules then roll again),
 // and an entry of blanks is not empty.
 class OrdersTable {
  public:
   // Throws std::out_of_range unless IsTableCell(die_roll, ship_size, sector).
-  const std::string& At(int die_roll /*1..10*/, int ship_size /*0..1*/,
+  const std::string& At(int die_roll /*1..10*/, ShipSize ship_size,
                         int sector /*1..17*/) const;
-  void Set(int die_roll, int ship_size, int sector, std::string orders);
+  void Set(int die_roll, ShipSize ship_size, int sector, std::string orders);
 
  private:
   std::array<std::string, kTableLines> entries_;
@@ -60,8 +61,8 @@ class OrdersTable {
 class HexSideTable {
  public:
   // Throws std::out_of_range unless IsTableCell(die_roll, ship_size, sector).
-  std::int16_t At(int die_roll, int ship_size, int sector) const;
-  void Set(int die_roll, int ship_size, int sector, std::int16_t side);
+  std::int16_t At(int die_roll, ShipSize ship_size, int sector) const;
+  void Set(int die_roll, ShipSize ship_size, int sector, std::int16_t side);
 
  private:
   std::array<std::int16_t, kTableLines> entries_{};

@@ -6,33 +6,32 @@
 #include <utility>
 
 #include "movement/basic_rules.h"
+#include "movement/standard_rules.h"
 
 namespace vantor {
 
-bool ReadsForcesInformation(RulesSet rules) {
-  return rules == RulesSet::kStandard;
+MovementOutcome PlayTurn(const MovementTables& tables,
+                         const MovementState& before,
+                         const MovementRequest& request, RandomSource& random) {
+  switch (request.rules) {
+    case RulesSet::kBasic:
+      return RunBasicRules(before, tables, request, random);
+    case RulesSet::kStandard:
+      break;
+  }
+  return RunStandardRules(before, tables, request, random);
 }
 
 MovementTurn::MovementTurn(MovementTables tables)
     : tables_(std::move(tables)) {}
 
-TurnOutcome MovementTurn::Run(const StandardInputs& texts,
-                              RandomSource& random) {
-  if (rules_ == RulesSet::kBasic) {
-    BasicOutcome outcome = RunBasicRules(state_, tables_, texts.sector, random);
-    if (auto* message = std::get_if<InputMessage>(&outcome)) {
-      return std::move(*message);
-    }
-    state_ = std::get<MovementState>(std::move(outcome));
-    return TurnResult{state_, std::nullopt};
+MovementOutcome MovementTurn::Run(const MovementRequest& request,
+                                  RandomSource& random) {
+  MovementOutcome outcome = PlayTurn(tables_, state_, request, random);
+  if (const auto* record = std::get_if<MovementRecord>(&outcome)) {
+    state_ = record->shown;
   }
-  StandardOutcome outcome = RunStandardRules(state_, tables_, texts, random);
-  if (auto* message = std::get_if<InputMessage>(&outcome)) {
-    return std::move(*message);
-  }
-  auto& result = std::get<StandardResult>(outcome);
-  state_ = std::move(result.state);
-  return TurnResult{state_, result.selected_ship_size};
+  return outcome;
 }
 
 }  // namespace vantor

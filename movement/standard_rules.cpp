@@ -5,43 +5,56 @@
 
 #include <cmath>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "common/number_text.h"
-#include "movement/basic_rules.h"
 #include "movement/zone_orders.h"
 
 namespace vantor {
 namespace {
 
-// The numbers the procedure reads from the six texts.
+// The numbers the procedure reads from the six texts, each text read once:
+// the Japanese ships both strictly and leniently.
 struct StandardFacts {
   double sector;
   double zone;
-  double jap_ships_strict;  // picks the ship size
-  double jap_ships;         // read leniently like the rest, for the threshold
-  double dist_ref;
-  double dist_zone;
+  double japanese_ships_strict;  // chooses the ship size
+  double japanese_ships;         // read leniently like the rest: threshold
+  double reference_distance;
+  double edge_distance;
   double us_ships;
 };
 
+// The lenient reading of a text that must not be empty.
+std::optional<double> ReadFilled(const std::string& text) {
+  if (text.empty()) return std::nullopt;
+  return ReadNumber(text);
+}
+
 // Empty when a text is empty, the sector lies outside 1..17, a number
 // overflows, or the Japanese ships text is not a number as a whole.
-std::optional<StandardFacts> ReadFacts(const StandardInputs& inputs) {
-  if (!IsValidSectorText(inputs.sector)) return std::nullopt;
-  for (const std::string* text :
-       {&inputs.zone, &inputs.jap_ships, &inputs.dist_ref, &inputs.dist_zone,
-        &inputs.us_ships}) {
-    if (text->empty() || !ReadNumber(*text)) return std::nullopt;
+std::optional<StandardFacts> ReadFacts(const MovementTexts& texts) {
+  const std::optional<double> sector = ReadSector(texts.sector);
+  const std::optional<double> zone = ReadFilled(texts.zone);
+  const std::optional<double> japanese_ships_strict =
+      ToNumber(texts.japanese_ships);
+  const std::optional<double> japanese_ships = ReadFilled(texts.japanese_ships);
+  const std::optional<double> reference_distance =
+      ReadFilled(texts.reference_distance);
+  const std::optional<double> edge_distance = ReadFilled(texts.edge_distance);
+  const std::optional<double> us_ships = ReadFilled(texts.us_ships);
+  if (!sector || !zone || !japanese_ships_strict || !japanese_ships ||
+      !reference_distance || !edge_distance || !us_ships) {
+    return std::nullopt;
   }
-  const std::optional<double> jap_ships = ToNumber(inputs.jap_ships);
-  if (!jap_ships) return std::nullopt;
-  return StandardFacts{.sector = *ReadNumber(inputs.sector),
-                       .zone = *ReadNumber(inputs.zone),
-                       .jap_ships_strict = *jap_ships,
-                       .jap_ships = *ReadNumber(inputs.jap_ships),
-                       .dist_ref = *ReadNumber(inputs.dist_ref),
-                       .dist_zone = *ReadNumber(inputs.dist_zone),
-                       .us_ships = *ReadNumber(inputs.us_ships)};
+  return StandardFacts{.sector = *sector,
+                       .zone = *zone,
+                       .japanese_ships_strict = *japanese_ships_strict,
+                       .japanese_ships = *japanese_ships,
+                       .reference_distance = *reference_distance,
+                       .edge_distance = *edge_distance,
+                       .us_ships = *us_ships};
 }
 
 enum class SectorKind {
@@ -63,13 +76,13 @@ SectorKind KindOfSector(double sector) {
 // 1 to 8. A roll at or below it gives the orders "Ah".
 int StandardThreshold(const StandardFacts& facts) {
   int threshold = 1;
-  if (facts.dist_ref > 11) threshold += 3;
-  if (facts.dist_zone < 11) threshold += 2;
-  if (std::floor(facts.jap_ships / 3) > facts.us_ships) threshold += 2;
+  if (facts.reference_distance > 11) threshold += 3;
+  if (facts.edge_distance < 11) threshold += 2;
+  if (std::floor(facts.japanese_ships / 3) > facts.us_ships) threshold += 2;
   return threshold;
 }
 
-bool HasAnyOrders(const OrdersTable& orders, int ship_size, int sector) {
+bool HasAnyOrders(const OrdersTable& orders, ShipSize ship_size, int sector) {
   for (int roll = 1; roll <= kDieFaces; ++roll) {
     if (!orders.At(roll, ship_size, sector).empty()) return true;
   }
@@ -78,21 +91,29 @@ bool HasAnyOrders(const OrdersTable& orders, int ship_size, int sector) {
 
 }  // namespace
 
-StandardOutcome RunStandardRules(const MovementState& state,
+MovementOutcome RunStandardRules(const MovementState& before,
                                  const MovementTables& tables,
-                                 const StandardInputs& inputs,
+                                 const MovementRequest& request,
                                  RandomSource& random) {
-  const std::optional<StandardFacts> facts = ReadFacts(inputs);
+  const std::optional<StandardFacts> facts = ReadFacts(request.texts);
   if (!facts) return InputMessage{kStandardInputMessage, kDataMissingTitle};
 
-  // The size of the Japanese formation picks the ship size, and it stays
-  // picked after this request.
-  const int ship_size = facts->jap_ships_strict < 3 ? 0 : 1;
-  MovementState start = state;
-  start.ship_size = ship_size;
+  // The size of the Japanese formation chooses the ship size, and the
+  // player sees it chosen after this request.
+  const ShipSize ship_size =
+      facts->japanese_ships_strict < 3 ? ShipSize::kLight : ShipSize::kHeavy;
+  MovementDie die(random);
+  const auto record = [&](MovementState shown) {
+    return MovementRecord{.rules = RulesSet::kStandard,
+                          .texts = request.texts,
+                          .ship_size = ship_size,
+                          .mission = request.mission,
+                          .rolls = die.Faces(),
+                          .shown = std::move(shown)};
+  };
 
   const SectorKind kind = KindOfSector(facts->sector);
-  if (kind == SectorKind::kNotWhole) return StandardResult{start, ship_size};
+  if (kind == SectorKind::kNotWhole) return record(before);
 
   // An empty orders entry sends the procedure back for fresh rolls. The
   // inputs are the same on every attempt, so the sector, the ship size and
@@ -117,14 +138,14 @@ StandardOutcome RunStandardRules(const MovementState& state,
       kind == SectorKind::kThreshold ? StandardThreshold(*facts) : 0;
   while (true) {
     // A discarded attempt leaves nothing behind: each starts afresh.
-    MovementState next = start;
-    next.die_roll = RollDie(random, kDieFaces);
+    MovementState next = before;
+    next.die_roll = die.Roll();
     if (next.die_roll <= threshold) {
-      AssignZoneOrders(next, facts->zone, random);
-      return StandardResult{next, ship_size};
+      AssignZoneOrders(next, facts->zone, request.mission, die);
+      return record(std::move(next));
     }
-    LookUpOrders(next, tables, next.die_roll, sector);
-    if (!next.orders.empty()) return StandardResult{next, ship_size};
+    LookUpOrders(next, tables, next.die_roll, ship_size, sector);
+    if (!next.orders.empty()) return record(std::move(next));
   }
 }
 

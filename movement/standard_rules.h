@@ -6,11 +6,8 @@
 // hex side chosen from the zone.
 #pragma once
 
-#include <string>
-#include <string_view>
-#include <variant>
-
 #include "common/random_source.h"
+#include "movement/movement_request.h"
 #include "movement/movement_state.h"
 #include "movement/movement_tables.h"
 
@@ -20,33 +17,23 @@ inline constexpr char kStandardInputMessage[] =
     "You must enter a valid values into all information fields.";
 inline constexpr char kNoOrdersMessage[] =
     "No movement orders are listed for this sector and ship size.";
-inline constexpr char kAhOrders[] = "Ah";
 
-// The texts of txtSector, txtZone, txtJapShips, txtDistRef, txtDistZone and
-// txtUSShips as the player typed them.
-struct StandardInputs {
-  std::string sector, zone, jap_ships, dist_ref, dist_zone, us_ships;
-};
-
-// The state to show and the ship size the rules selected from the number of
-// Japanese ships (also state.ship_size); the window shows that optShip
-// option selected. A sector that is not a whole number, such as 4.5, gives
-// the previous state (with only ship_size updated) to show again.
-struct StandardResult {
-  MovementState state;
-  int selected_ship_size;
-};
-using StandardOutcome = std::variant<StandardResult, InputMessage>;
-
-// The whole Standard procedure. Answers with kStandardInputMessage (title
-// "Data Missing") when a text is empty, the sector reads outside 1..17, any
-// number overflows, or the Japanese ships text is not a number; and with
-// kNoOrdersMessage when the sector is looked up without a threshold test and
-// every orders entry for it and the selected ship size is empty. A message
-// leaves everything as it was, the ship size included.
-StandardOutcome RunStandardRules(const MovementState& state,
+// The whole Standard procedure on the six texts of the request: the sector,
+// the zone, the Japanese ships, the distances to the reference ship and to
+// the SZ or SE edge, and the US ships. The Japanese ships choose the ship
+// size (fewer than 3 Light, else Heavy), which the record holds in place of
+// request.ship_size; request.mission picks the side in zones 6 and 8.
+//
+// Answers with kStandardInputMessage (title "Data Missing") when a text is
+// empty, the sector reads outside 1..17, any number overflows, or the
+// Japanese ships text is not a number as a whole; and with kNoOrdersMessage
+// when the sector is looked up without a threshold test and every orders
+// entry for it and the chosen ship size is empty. A sector that is not a
+// whole number, such as 4.5, rolls nothing and shows the state before
+// again.
+MovementOutcome RunStandardRules(const MovementState& before,
                                  const MovementTables& tables,
-                                 const StandardInputs& inputs,
+                                 const MovementRequest& request,
                                  RandomSource& random);
 
 }  // namespace vantor

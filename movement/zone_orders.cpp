@@ -6,7 +6,6 @@
 #include <array>
 
 #include "movement/movement_tables.h"
-#include "movement/standard_rules.h"
 
 namespace vantor {
 namespace {
@@ -38,23 +37,25 @@ constexpr std::array<ZoneOrders, 11> kZoneOrdersTable = {{
 
 }  // namespace
 
-std::optional<int> ZoneSide(double zone, int mission, int roll) {
+std::optional<int> ZoneSide(double zone, Mission mission, int roll) {
   for (std::size_t row = 0; row < kZoneOrdersTable.size(); ++row) {
     if (zone != static_cast<double>(row + 1)) continue;
     const ZoneOrders& orders = kZoneOrdersTable[row];
-    const RollSides& sides =
-        mission == 1 ? orders.attack_transports : orders.bombardment;
+    const RollSides& sides = mission == Mission::kAttackTransports
+                                 ? orders.attack_transports
+                                 : orders.bombardment;
     return sides.at(static_cast<std::size_t>(roll - 1));
   }
   return std::nullopt;
 }
 
-void AssignZoneOrders(MovementState& state, double zone, RandomSource& random) {
+void AssignZoneOrders(MovementState& state, double zone, Mission mission,
+                      MovementDie& die) {
   // The new roll replaces the roll of the threshold test and is the one
   // shown.
-  state.die_roll = RollDie(random, kDieFaces);
+  state.die_roll = die.Roll();
   state.orders = kAhOrders;
-  if (const auto side = ZoneSide(zone, state.mission, state.die_roll)) {
+  if (const auto side = ZoneSide(zone, mission, state.die_roll)) {
     state.facing_side = *side;
   }
 }

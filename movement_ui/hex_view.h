@@ -59,7 +59,6 @@ class HexView : public QWidget {
   QColor SideColour(int side) const;
 
   void SetBackground(const QColor& colour);
-  QColor Background() const { return background_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

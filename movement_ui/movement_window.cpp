@@ -16,15 +16,13 @@
 #include "common/number_text.h"
 #include "movement_ui/client_area.h"
 #include "movement_ui/hex_view.h"
+#include "movement_ui/movement_options.h"
 #include "movement_ui/sector_colour.h"
 #include "ui_common/controls.h"
 #include "ui_common/font_to_fit.h"
 
 namespace vantor {
 namespace {
-
-// The rules sets by the index of their option: "Basic", then "Standard".
-constexpr RulesSet kRulesOfOption[] = {RulesSet::kBasic, RulesSet::kStandard};
 
 std::string Text(const QLineEdit* box) { return box->text().toStdString(); }
 
@@ -86,9 +84,10 @@ void MovementWindow::ConnectHandlers() {
 }
 
 void MovementWindow::OpenWindow() {
-  SelectOption(rulesGroup_, 0);     // Basic
-  SelectOption(shipSizeGroup_, 0);  // Light
-  SelectOption(missionGroup_, 0);   // Bombardment
+  SelectOption(rulesGroup_, OptionIndex(kRulesOptions, RulesSet::kBasic));
+  SelectOption(shipSizeGroup_, OptionIndex(kShipSizeOptions, ShipSize::kLight));
+  SelectOption(missionGroup_,
+               OptionIndex(kMissionOptions, Mission::kBombardment));
   dieRollBox_->clear();
   ordersBox_->clear();
   HighlightHexSide(-1);
@@ -105,18 +104,19 @@ void MovementWindow::SelectOption(QButtonGroup* group, int index) {
 }
 
 void MovementWindow::OnOptionClicked(QButtonGroup* group, int index) {
+  const auto at = static_cast<std::size_t>(index);
   if (group == rulesGroup_) {
-    turn_.SetRules(kRulesOfOption[index]);
+    rules_ = kRulesOptions[at].choice;
     SetStandardFieldsState();
   } else if (group == shipSizeGroup_) {
-    turn_.SetShipSize(index);
+    shipSize_ = kShipSizeOptions[at].choice;
   } else if (group == missionGroup_) {
-    turn_.SetMission(index);
+    mission_ = kMissionOptions[at].choice;
   }
 }
 
 void MovementWindow::SetStandardFieldsState() {
-  const bool standard = ReadsForcesInformation(turn_.Rules());
+  const bool standard = ReadsForcesInformation(rules_);
   for (QLineEdit* box : {refShipDistanceBox_, edgeDistanceBox_,
                          japaneseShipsBox_, usShipsBox_, zoneBox_}) {
     box->setEnabled(standard);
@@ -139,27 +139,25 @@ void MovementWindow::OnSectorChanged(const QString& text) {
 }
 
 void MovementWindow::OnGetResult() {
-  const StandardInputs texts{
-      .sector = Text(sectorBox_),
-      .zone = Text(zoneBox_),
-      .jap_ships = Text(japaneseShipsBox_),
-      .dist_ref = Text(refShipDistanceBox_),
-      .dist_zone = Text(edgeDistanceBox_),
-      .us_ships = Text(usShipsBox_),
+  const MovementRequest request{
+      .rules = rules_,
+      .ship_size = shipSize_,
+      .mission = mission_,
+      .texts = {.sector = Text(sectorBox_),
+                .zone = Text(zoneBox_),
+                .japanese_ships = Text(japaneseShipsBox_),
+                .reference_distance = Text(refShipDistanceBox_),
+                .edge_distance = Text(edgeDistanceBox_),
+                .us_ships = Text(usShipsBox_)},
   };
-  const TurnOutcome outcome = turn_.Run(texts, context_.random);
+  const MovementOutcome outcome = turn_.Run(request, context_.random);
   if (const auto* message = std::get_if<InputMessage>(&outcome)) {
     ShowInputMessage(*message);
     return;
   }
-  // The Standard rules chose the ship size from the formation; the player
-  // sees that option selected.
-  if (const std::optional<int> selected =
-          std::get<TurnResult>(outcome).selected_ship_size) {
-    SelectOption(shipSizeGroup_, *selected);
-  }
-  ShowResult();
-  LogShownResult();
+  const auto& record = std::get<MovementRecord>(outcome);
+  ShowResult(record);
+  LogResult(record);
 }
 
 void MovementWindow::ShowInputMessage(const InputMessage& message) {
@@ -167,14 +165,17 @@ void MovementWindow::ShowInputMessage(const InputMessage& message) {
                                QString::fromStdString(message.title)});
 }
 
-void MovementWindow::ShowResult() {
-  const MovementState& state = turn_.State();
+void MovementWindow::ShowResult(const MovementRecord& record) {
+  // The Standard rules choose the ship size from the formation; the player
+  // sees that option selected, and later requests use it.
+  SelectOption(shipSizeGroup_, OptionIndex(kShipSizeOptions, record.ship_size));
+  const MovementState& shown = record.shown;
   dieRollBox_->setFont(die_roll_font_);
-  ShowResultText(dieRollBox_, QString::number(state.die_roll));
-  const QString orders = QString::fromStdString(state.orders);
+  ShowResultText(dieRollBox_, QString::number(shown.die_roll));
+  const QString orders = QString::fromStdString(shown.orders);
   ordersBox_->setFont(FontToFit(orders_font_, orders, TextWidth(ordersBox_)));
   ShowResultText(ordersBox_, orders);
-  HighlightHexSide(state.facing_side);
+  HighlightHexSide(shown.facing_side);
 }
 
 void MovementWindow::HighlightHexSide(int h) { hexView_->HighlightHexSide(h); }

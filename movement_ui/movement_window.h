@@ -11,18 +11,18 @@
 // The hexagon takes the colour of the typed sector.
 //
 // The window is built with the tables already loaded (see startup.h). Its
-// MovementTurn (movement/movement_turn.h) owns them, the player's choices
-// and the latest result, and makes every check and roll; the window reads
-// its controls, tells the turn what the player chose and shows what it
-// answers. The die is rolled with the random source of its WindowContext
-// (the program's, or a scripted one in tests), which must outlive it. Every
-// control carries its name from the window's design as its objectName
+// MovementTurn (movement/movement_turn.h) owns them and the latest result,
+// and makes every check and roll; the window keeps the player's choices,
+// hands the turn one request of those choices and the texts as typed, and
+// shows the record it answers. The die is rolled with the random source of its
+// WindowContext (the program's, or a scripted one in tests), which must outlive
+// it. Every control carries its name from the window's design as its objectName
 // (arrays as "optRules_0", "Label1_4", ...), which is how tests, the browser
 // pages and screen readers find it; its member is named for what it is.
 //
 // History: every result the window shows is a row of its "Helmplot History"
-// window (Ctrl+H or the right-click menu, which also offers "About…"), with
-// the inputs it came from (movement_ui/movement_window_history.cpp),
+// window (Ctrl+H or the right-click menu, which also offers "About…"), made
+// from the result's record (movement_ui/movement_window_history.cpp),
 // saved as `saving` says (ui_common/history.h).
 #pragma once
 
@@ -30,6 +30,8 @@
 #include <QWidget>
 
 #include "common/random_source.h"
+#include "movement/movement_choices.h"
+#include "movement/movement_request.h"
 #include "movement/movement_state.h"
 #include "movement/movement_tables.h"
 #include "movement/movement_turn.h"
@@ -57,10 +59,6 @@ class MovementWindow : public QWidget {
                  QWidget* parent = nullptr);
   ~MovementWindow() override;
 
-  // Read-only: the state the next result is rolled from, which the rules
-  // define and the window shows only in part.
-  const MovementState& State() const { return turn_.State(); }
-
  protected:
   void showEvent(QShowEvent* event) override;
 
@@ -86,18 +84,23 @@ class MovementWindow : public QWidget {
   void OnSectorChanged(const QString& text);
   void OnGetResult();
   void ShowInputMessage(const InputMessage& message);
-  // Puts MovementState on screen: die roll, orders and the lit hex side.
-  void ShowResult();
+  // Puts a result on screen: die roll, orders and the lit hex side, and the
+  // ship size it used chosen.
+  void ShowResult(const MovementRecord& record);
   // Lights side h of the hexagon yellow, the others black; none for h
   // outside 0..5.
   void HighlightHexSide(int h);
 
   // movement_window_history.cpp.
   void CreateHistory(const WindowContext& context);
-  // Logs the result on screen with the rules set and inputs it came from.
-  void LogShownResult();
+  // Logs a result shown, with the choices and texts it came from.
+  void LogResult(const MovementRecord& record);
 
   MovementTurn turn_;
+  // The player's choices, as the option buttons show them.
+  RulesSet rules_ = RulesSet::kBasic;
+  ShipSize shipSize_ = ShipSize::kLight;
+  Mission mission_ = Mission::kBombardment;
   WindowContext context_;
   bool centred_ = false;
   HistoryController* history_ = nullptr;

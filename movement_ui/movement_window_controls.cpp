@@ -13,6 +13,7 @@
 #include <array>
 
 #include "movement_ui/hex_view.h"
+#include "movement_ui/movement_options.h"
 #include "movement_ui/movement_window.h"
 #include "ui_common/controls.h"
 #include "ui_common/fonts.h"
@@ -47,6 +48,18 @@ QLineEdit* ResultBox(QWidget* parent, const char* name, const QRect& place,
   return box;
 }
 
+// Each option's caption from its group's table, at its place.
+template <typename Choice, std::size_t N>
+std::array<CaptionAndPlace, N> PlacedOptions(
+    const ChoiceOption<Choice> (&options)[N],
+    const std::array<QRect, N>& places) {
+  std::array<CaptionAndPlace, N> placed;
+  for (std::size_t i = 0; i < N; ++i) {
+    placed[i] = {QString::fromLatin1(options[i].caption), places[i]};
+  }
+  return placed;
+}
+
 }  // namespace
 
 void MovementWindow::CreateControls() {
@@ -63,22 +76,22 @@ void MovementWindow::CreateOptionFrames() {
                       TwipsRect(120, 120, 1395, 975));
   rulesGroup_ = OptionGroup(
       rulesFrame_, "optRules",
-      {{QStringLiteral("Basic"), TwipsRect(120, 240, 735, 315)},
-       {QStringLiteral("Standard"), TwipsRect(120, 540, 975, 315)}});
+      PlacedOptions(kRulesOptions, {TwipsRect(120, 240, 735, 315),
+                                    TwipsRect(120, 540, 975, 315)}));
 
   shipSizeFrame_ = Frame(this, "Frame4", QStringLiteral("Ship Size"),
                          TwipsRect(1620, 120, 1395, 975));
-  shipSizeGroup_ =
-      OptionGroup(shipSizeFrame_, "optShip",
-                  {{QStringLiteral("Light"), TwipsRect(120, 240, 915, 315)},
-                   {QStringLiteral("Heavy"), TwipsRect(120, 540, 915, 315)}});
+  shipSizeGroup_ = OptionGroup(
+      shipSizeFrame_, "optShip",
+      PlacedOptions(kShipSizeOptions, {TwipsRect(120, 240, 915, 315),
+                                       TwipsRect(120, 540, 915, 315)}));
 
   missionFrame_ = Frame(this, "Frame5", QStringLiteral("Japanese Mission"),
                         TwipsRect(3120, 120, 1755, 975));
   missionGroup_ = OptionGroup(
       missionFrame_, "optMission",
-      {{QStringLiteral("Bombardment"), TwipsRect(180, 240, 1455, 315)},
-       {QStringLiteral("Attack Trnspts"), TwipsRect(180, 540, 1455, 315)}});
+      PlacedOptions(kMissionOptions, {TwipsRect(180, 240, 1455, 315),
+                                      TwipsRect(180, 540, 1455, 315)}));
 }
 
 // The six entry boxes, one below the other, each with its label to the

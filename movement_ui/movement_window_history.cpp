@@ -1,14 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Vantor table aids developers
 // SPDX-License-Identifier: MIT
 
-// MovementWindow's history: one row per result shown, with the rules set
-// and the inputs it came from.
-#include <QAbstractButton>
-#include <QButtonGroup>
-#include <QLineEdit>
+// MovementWindow's history: one row per result shown, made from its record:
+// the rules set, the texts the rules read, the choices and the result.
 #include <utility>
 
 #include "movement_ui/hex_view.h"
+#include "movement_ui/movement_options.h"
 #include "movement_ui/movement_window.h"
 #include "movement_ui/program_record.h"
 #include "ui_common/history.h"
@@ -56,11 +54,6 @@ const HistoryColumn kColumns[] = {
      true},
 };
 
-QString CheckedCaption(const QButtonGroup* group) {
-  const QAbstractButton* checked = group->checkedButton();
-  return checked != nullptr ? checked->text() : QString();
-}
-
 // The lit side 0..5, or "none".
 QString LitSideText(int side) {
   return side >= 0 && side < kHexSides ? QString::number(side)
@@ -73,19 +66,22 @@ void MovementWindow::CreateHistory(const WindowContext& context) {
   history_ = AddHistory(this, kHelmplotRecord, kColumns, context);
 }
 
-void MovementWindow::LogShownResult() {
-  // The Basic rules read only the sector; their other boxes may still hold
-  // text from Standard requests, which this result did not use.
-  const bool standard = ReadsForcesInformation(turn_.Rules());
-  const auto used = [standard](const QLineEdit* box) {
-    return standard ? box->text() : QString();
+void MovementWindow::LogResult(const MovementRecord& record) {
+  // Under the Basic rules the record holds the sector alone: the other
+  // boxes may still hold text from Standard requests, which this result did
+  // not use.
+  const MovementTexts& texts = record.texts;
+  const auto text = [](const std::string& typed) {
+    return QString::fromStdString(typed);
   };
   history_->Append(
-      {CheckedCaption(rulesGroup_), sectorBox_->text(), used(zoneBox_),
-       used(japaneseShipsBox_), used(refShipDistanceBox_),
-       used(edgeDistanceBox_), used(usShipsBox_), CheckedCaption(missionGroup_),
-       CheckedCaption(shipSizeGroup_), dieRollBox_->text(), ordersBox_->text(),
-       LitSideText(hexView_->HighlightedSide())});
+      {OptionCaption(kRulesOptions, record.rules), text(texts.sector),
+       text(texts.zone), text(texts.japanese_ships),
+       text(texts.reference_distance), text(texts.edge_distance),
+       text(texts.us_ships), OptionCaption(kMissionOptions, record.mission),
+       OptionCaption(kShipSizeOptions, record.ship_size),
+       QString::number(record.shown.die_roll), text(record.shown.orders),
+       LitSideText(record.shown.facing_side)});
 }
 
 }  // namespace vantor

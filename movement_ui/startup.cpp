@@ -11,8 +11,9 @@ namespace vantor {
 const ProgramDescription<MovementTables, MovementWindow> kHelmplotProgram{
     .record = kHelmplotRecord,
     .data_files = kTableFileNames,
-    .load = [](const std::filesystem::path& folder,
-               RandomSource&) { return LoadMovementTables(folder); },
+    .load = [](const std::filesystem::path& folder) {
+      return LoadMovementTables(folder);
+    },
 };
 
 }  // namespace vantor

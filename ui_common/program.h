@@ -38,7 +38,6 @@
 #include <string>
 #include <utility>
 
-#include "common/random_source.h"
 #include "common/result.h"
 #include "ui_common/message.h"
 #include "ui_common/program_record.h"
@@ -65,9 +64,9 @@ struct ProgramDescription {
   ProgramRecord record;
   DataFileNames data_files;
   // Loads the tables from the data files in a folder; an error names the
-  // file and what was found.
-  Result<Tables> (*load)(const std::filesystem::path& folder,
-                         RandomSource& random);
+  // file and what was found. Loading needs no chance: a check of a
+  // player's files (DataCheck) leaves the program's random source alone.
+  Result<Tables> (*load)(const std::filesystem::path& folder);
   bool one_copy_at_a_time = false;
 };
 
@@ -88,7 +87,7 @@ template <class Tables, class Window>
 std::unique_ptr<Window> OpenProgramWindow(
     const ProgramDescription<Tables, Window>& program,
     const std::filesystem::path& folder, WindowContext context) {
-  Result<Tables> tables = program.load(folder, context.random);
+  Result<Tables> tables = program.load(folder);
   if (!tables) {
     ReportLoadFailure(program.record, tables.error(), context.show_message);
     return nullptr;
@@ -131,7 +130,7 @@ ProgramRun Runnable(const ProgramDescription<Tables, Window>& program) {
       program.one_copy_at_a_time,
       [load = program.load](
           const std::filesystem::path& folder) -> std::optional<std::string> {
-        const Result<Tables> tables = load(folder, ProgramRandomSource());
+        const Result<Tables> tables = load(folder);
         if (tables) return std::nullopt;
         return tables.error();
       },

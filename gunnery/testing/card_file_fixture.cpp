@@ -14,10 +14,12 @@ std::int16_t Encoded(int card, int row, int table, int band) {
   return static_cast<std::int16_t>(card * 1000 + row * 100 + table * 10 + band);
 }
 
+std::int16_t Encoded(int card, int row, int table, RangeBand band) {
+  return Encoded(card, row, table, static_cast<int>(Index(band)));
+}
+
 std::string EncodedSpecialText(ShipType t, int card) {
-  static constexpr std::array<const char*, kShipTypes> kNames = {"BB", "CA",
-                                                                 "CL", "DD"};
-  return std::string(kNames[t]) + " card " + std::to_string(card);
+  return std::string(Abbreviation(t)) + " card " + std::to_string(card);
 }
 
 std::string EncodedCardFile(ShipType t, const CardFileLayout& layout) {
@@ -40,25 +42,24 @@ std::string EncodedCardFile(ShipType t, const CardFileLayout& layout) {
 
 std::array<std::string, kShipTypes> EncodedCardFiles() {
   std::array<std::string, kShipTypes> files;
-  for (ShipType t = 0; t < kShipTypes; ++t) files[t] = EncodedCardFile(t);
+  for (ShipType t : kAllShipTypes) files[Index(t)] = EncodedCardFile(t);
   return files;
 }
 
 CardTable EncodedCardTable(
     const std::array<CardFileLayout, kShipTypes>& layouts) {
   std::array<std::string, kShipTypes> files;
-  for (ShipType t = 0; t < kShipTypes; ++t) {
-    files[t] = EncodedCardFile(t, layouts[t]);
+  for (ShipType t : kAllShipTypes) {
+    files[Index(t)] = EncodedCardFile(t, layouts[Index(t)]);
   }
-  ScriptedRandomSource random({});
-  Result<CardTable> table = ParseCardData(files, MessagePaths(), random);
+  Result<CardTable> table = ParseCardData(files, MessagePaths());
   if (!table) throw std::runtime_error(table.error());
   return std::move(table).value();
 }
 
 std::array<std::string, kShipTypes> MessagePaths() {
   std::array<std::string, kShipTypes> paths;
-  for (ShipType t = 0; t < kShipTypes; ++t) {
+  for (std::size_t t = 0; t < kShipTypes; ++t) {
     paths[t] = std::string("/cards/") + kCardFileNames[t];
   }
   return paths;

@@ -10,26 +10,52 @@
 // where table counts in file order (0 vs DD, 1 vs CL, 2 vs CA, 3 vs BB).
 #pragma once
 
-#include "common/testing/test_only.h"
-
 #include <array>
 #include <cstdint>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "common/testing/scripted_random_source.h"
+#include "common/testing/test_only.h"
 #include "gunnery/card_table.h"
 #include "gunnery/ship_type.h"
 
+namespace vantor {
+
+// Ship types and range bands in failure messages: "BB", "Medium".
+inline std::ostream& operator<<(std::ostream& out, ShipType t) {
+  return out << Abbreviation(t);
+}
+inline std::ostream& operator<<(std::ostream& out, RangeBand r) {
+  constexpr const char* kNames[] = {"Short", "Medium", "Long"};
+  return out << kNames[Index(r)];
+}
+
+}  // namespace vantor
+
 namespace vantor::testing {
+
+// The game's short names, for tables of cases.
+inline constexpr ShipType kBB = ShipType::kBattleship,
+                          kCA = ShipType::kHeavyCruiser,
+                          kCL = ShipType::kLightCruiser,
+                          kDD = ShipType::kDestroyer;
+inline constexpr RangeBand kShort = RangeBand::kShort,
+                           kMedium = RangeBand::kMedium,
+                           kLong = RangeBand::kLong;
 
 inline constexpr int kTableDD = 0, kTableCL = 1, kTableCA = 2, kTableBB = 3;
 
-// The table a card uses against target type g, in file order.
-constexpr int TableOfTarget(ShipType target) { return kShipTypes - 1 - target; }
+// The table a card uses against the target type, in file order.
+constexpr int TableOfTarget(ShipType target) {
+  return kShipTypes - 1 - static_cast<int>(Index(target));
+}
 
+// band counts in file order too: 0 Short, 1 Medium, 2 Long.
 std::int16_t Encoded(int card, int row, int table, int band);
+std::int16_t Encoded(int card, int row, int table, RangeBand band);
 
 // "BB card 7" and the like.
 std::string EncodedSpecialText(ShipType t, int card);
@@ -50,7 +76,8 @@ std::string EncodedCardFile(ShipType t, const CardFileLayout& layout = {});
 
 std::array<std::string, kShipTypes> EncodedCardFiles();
 
-// The table the encoded files load into; layouts[t] shapes type t's file.
+// The table the encoded files load into; layouts[Index(t)] shapes type t's
+// file.
 CardTable EncodedCardTable(
     const std::array<CardFileLayout, kShipTypes>& layouts = {});
 

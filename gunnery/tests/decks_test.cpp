@@ -19,6 +19,13 @@ namespace vantor {
 namespace {
 
 using testing::Encoded;
+using testing::kBB;
+using testing::kCA;
+using testing::kCL;
+using testing::kDD;
+using testing::kLong;
+using testing::kMedium;
+using testing::kShort;
 using testing::ScriptedRandomSource;
 
 std::vector<float> Faces(const std::vector<int>& faces) {
@@ -55,13 +62,13 @@ class DecksTest : public ::testing::Test {
       faces.insert(faces.end(), run.begin(), run.end());
     }
     ScriptedRandomSource opening(Faces(faces));
-    for (ShipType t = 0; t < kShipTypes; ++t) decks_.ShuffleDeck(t, opening);
+    for (ShipType t : kAllShipTypes) decks_.ShuffleDeck(t, opening);
     ASSERT_EQ(opening.Remaining(), 0u);
   }
 
-  std::optional<DrawResult> Draw(ShipType f, ShipType g, RangeBand r,
-                                 std::string_view factor) {
-    return decks_.DrawCard(cards_, f, g, r, factor, random_);
+  std::optional<DrawRecord> Draw(ShipType f, ShipType g, RangeBand r,
+                                 std::string factor) {
+    return decks_.DrawCard(cards_, {f, g, r, std::move(factor)}, random_);
   }
 
   CardTable cards_ = testing::EncodedCardTable();
@@ -91,8 +98,7 @@ TEST_F(DecksTest, ShuffleDrawsEachPositionOnItsOwn) {
 TEST_F(DecksTest, DrawBeforeAnyShuffleIsAFault) {
   EXPECT_EQ(decks_.Position(kBB), 0);
   EXPECT_EQ(decks_.Dealt(kBB), 0);
-  EXPECT_EQ(decks_.DrawsBeforeReshuffle(kBB), 0);
-  EXPECT_THROW(Draw(kBB, kBB, 0, "10"), std::logic_error);
+  EXPECT_THROW(Draw(kBB, kBB, kShort, "10"), std::logic_error);
 }
 
 TEST_F(DecksTest, DrawReadsTheTargetTableAtRowAndRange) {
@@ -107,16 +113,18 @@ TEST_F(DecksTest, DrawReadsTheTargetTableAtRowAndRange) {
   int card = 11;  // the CA deck deals 11, 12, ...
   for (const auto& c : cases) {
     SCOPED_TRACE(c.target);
-    for (RangeBand r = 0; r < kRangeBands; ++r) {
+    for (RangeBand r : kAllRangeBands) {
       // 12.5 is row 4 of a heavy cruiser's card.
       const auto result = Draw(kCA, c.target, r, "12.5");
       ASSERT_TRUE(result);
       EXPECT_EQ(result->hull_boxes, Encoded(card, 4, c.table, r));
       EXPECT_EQ(result->special_text, testing::EncodedSpecialText(kCA, card));
-      EXPECT_FALSE(result->reshuffle);
       EXPECT_EQ(result->card_number, card);
       EXPECT_EQ(result->row, 4);
-      EXPECT_FALSE(result->deck_reshuffled);
+      EXPECT_EQ(result->request, (GunneryRequest{kCA, c.target, r, "12.5"}));
+      EXPECT_EQ(result->deck, (DeckCount{.dealt = decks_.Dealt(kCA)}));
+      EXPECT_FALSE(result->deck.waits_for_shuffle);
+      EXPECT_FALSE(result->DeckShuffledItself());
       ++card;
     }
   }
@@ -133,7 +141,7 @@ TEST_F(DecksTest, FactorPicksTheRowOfTheDrawnCard) {
   int card = 1;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.factor);
-    const auto result = Draw(kBB, kCL, 1, c.factor);
+    const auto result = Draw(kBB, kCL, kMedium, c.factor);
     ASSERT_TRUE(result);
     EXPECT_EQ(result->hull_boxes, Encoded(card, c.row, testing::kTableCL, 1));
     EXPECT_EQ(result->row, c.row);
@@ -150,22 +158,22 @@ TEST_F(DecksTest, AfterTwentyNineDrawsTheDeckIsShuffledAgain) {
     SCOPED_TRACE(draw);
     ASSERT_EQ(decks_.Position(kDD), draw);
     EXPECT_EQ(decks_.Dealt(kDD), draw - 1);
-    EXPECT_EQ(decks_.DrawsBeforeReshuffle(kDD), 30 - draw);
-    const auto result = Draw(kDD, kBB, 0, "60");
+    const auto result = Draw(kDD, kBB, kShort, "60");
     ASSERT_TRUE(result);
     EXPECT_EQ(result->hull_boxes,
               Encoded(before.CardAt(draw, kDD), 10, testing::kTableBB, 0));
     EXPECT_EQ(result->card_number, before.CardAt(draw, kDD));
-    EXPECT_EQ(result->deck_reshuffled, draw == 29);
+    EXPECT_EQ(result->DeckShuffledItself(), draw == 29);
+    EXPECT_EQ(result->deck.dealt, draw % 29);
+    EXPECT_EQ(result->deck.DrawsBeforeReshuffle(), 29 - draw % 29);
     EXPECT_EQ(random_.Reseeds(), draw == 29 ? 1 : 0);
   }
   EXPECT_EQ(decks_.Dealt(kDD), 0);
-  EXPECT_EQ(decks_.DrawsBeforeReshuffle(kDD), 29);
   EXPECT_EQ(random_.Used(), 30u);
   EXPECT_EQ(decks_.Position(kDD), 1);
   EXPECT_EQ(DeckOf(decks_, kDD), CountingFrom(17));
   // The 30th draw comes from the fresh deck.
-  EXPECT_EQ(Draw(kDD, kBB, 0, "60")->hull_boxes,
+  EXPECT_EQ(Draw(kDD, kBB, kShort, "60")->hull_boxes,
             Encoded(17, 10, testing::kTableBB, 0));
   for (ShipType t : {kBB, kCA, kCL}) {
     EXPECT_EQ(DeckOf(decks_, t), DeckOf(before, t));
@@ -175,23 +183,23 @@ TEST_F(DecksTest, AfterTwentyNineDrawsTheDeckIsShuffledAgain) {
 
 TEST_F(DecksTest, OnlyTheFiringDeckMoves) {
   ShuffleAll();
-  ASSERT_TRUE(Draw(kCA, kBB, 0, "5"));
-  ASSERT_TRUE(Draw(kCA, kBB, 0, "5"));
-  ASSERT_TRUE(Draw(kBB, kCA, 2, "5"));
+  ASSERT_TRUE(Draw(kCA, kBB, kShort, "5"));
+  ASSERT_TRUE(Draw(kCA, kBB, kShort, "5"));
+  ASSERT_TRUE(Draw(kBB, kCA, kLong, "5"));
   EXPECT_EQ(decks_.Position(kBB), 2);
   EXPECT_EQ(decks_.Position(kCA), 3);
   EXPECT_EQ(decks_.Position(kCL), 1);
   EXPECT_EQ(decks_.Position(kDD), 1);
   EXPECT_EQ(DeckOf(decks_, kCA), CountingFrom(11));
   // The CA deck goes on from its own place.
-  EXPECT_EQ(Draw(kCA, kBB, 0, "5")->special_text, "CA card 13");
+  EXPECT_EQ(Draw(kCA, kBB, kShort, "5")->special_text, "CA card 13");
 }
 
 TEST_F(DecksTest, SameCardTwiceInARow) {
   ScriptedRandomSource random(Faces(std::vector<int>(kCardsPerDeck, 9)));
   decks_.ShuffleDeck(kCL, random);
-  const auto first = Draw(kCL, kDD, 2, "7");
-  const auto second = Draw(kCL, kDD, 2, "7");
+  const auto first = Draw(kCL, kDD, kLong, "7");
+  const auto second = Draw(kCL, kDD, kLong, "7");
   ASSERT_TRUE(first && second);
   EXPECT_EQ(first->special_text, "CL card 9");
   EXPECT_EQ(second->special_text, "CL card 9");
@@ -200,7 +208,7 @@ TEST_F(DecksTest, SameCardTwiceInARow) {
 
 TEST_F(DecksTest, OnlyAnExactReshuffleCallsForOne) {
   std::array<testing::CardFileLayout, kShipTypes> layouts;
-  layouts[kBB].special_texts = {
+  layouts[Index(kBB)].special_texts = {
       {1, "Reshuffle"}, {2, " Reshuffle"}, {3, "reshuffle"}, {4, "Reshuffle "},
       {5, "RESHUFFLE"}, {6, ""},           {7, "Reshuffle"}};
   cards_ = testing::EncodedCardTable(layouts);
@@ -208,43 +216,37 @@ TEST_F(DecksTest, OnlyAnExactReshuffleCallsForOne) {
   const bool expected[] = {true, false, false, false, false, false, true};
   for (int card = 1; card <= 7; ++card) {
     SCOPED_TRACE(card);
-    const auto result = Draw(kBB, kBB, 0, "40");
+    const auto result = Draw(kBB, kBB, kShort, "40");
     ASSERT_TRUE(result);
-    EXPECT_EQ(result->reshuffle, expected[card - 1]);
+    EXPECT_EQ(result->deck.waits_for_shuffle, expected[card - 1]);
     // The card asks the player to shuffle; the deck has not shuffled itself.
-    EXPECT_FALSE(result->deck_reshuffled);
-    EXPECT_EQ(result->special_text, layouts[kBB].special_texts[card]);
+    EXPECT_FALSE(result->DeckShuffledItself());
+    EXPECT_EQ(result->deck.dealt, card);
+    EXPECT_EQ(result->special_text, layouts[Index(kBB)].special_texts[card]);
     // A reshuffle card still hits and still moves the deck on.
-    EXPECT_EQ(result->hull_boxes, Encoded(card, 7, testing::kTableBB, 0));
+    EXPECT_EQ(result->hull_boxes, Encoded(card, 7, testing::kTableBB, kShort));
     EXPECT_EQ(decks_.Position(kBB), card + 1);
   }
 }
 
 TEST_F(DecksTest, RefusedFactorChangesNothing) {
   ShuffleAll();
-  ASSERT_TRUE(Draw(kCL, kCA, 1, "4"));
+  ASSERT_TRUE(Draw(kCL, kCA, kMedium, "4"));
   const Decks before = decks_;
   for (const char* factor :
        {"abc", "12x", "1E999", "", " ", "1,5", "1 5", "inf", "nan", "0x10"}) {
     SCOPED_TRACE(factor);
-    EXPECT_FALSE(Draw(kCL, kCA, 1, factor));
+    EXPECT_FALSE(Draw(kCL, kCA, kMedium, factor));
     EXPECT_EQ(decks_, before);
   }
   EXPECT_EQ(random_.Used(), 0u);
   EXPECT_EQ(random_.Reseeds(), 0);
 }
 
-TEST_F(DecksTest, WrongIndicesAreFaults) {
+TEST_F(DecksTest, WrongPositionsAreFaults) {
   ShuffleAll();
-  const Decks before = decks_;
-  EXPECT_THROW(Draw(4, kBB, 0, "5"), std::out_of_range);
-  EXPECT_THROW(Draw(kBB, -1, 0, "5"), std::out_of_range);
-  EXPECT_THROW(Draw(kBB, kBB, 3, "5"), std::out_of_range);
-  EXPECT_EQ(decks_, before);
-  EXPECT_THROW(decks_.ShuffleDeck(4, random_), std::out_of_range);
   EXPECT_THROW(decks_.CardAt(0, kBB), std::out_of_range);
   EXPECT_THROW(decks_.CardAt(31, kBB), std::out_of_range);
-  EXPECT_THROW(decks_.Position(-1), std::out_of_range);
 }
 
 TEST(DecksShuffle, CardsAreSpreadEvenlyAndRepeat) {

@@ -9,14 +9,16 @@
 #include <filesystem>
 #include <fstream>
 
-#include "common/testing/scripted_random_source.h"
 #include "gunnery/testing/card_file_fixture.h"
 
 namespace vantor {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::ScriptedRandomSource;
+using testing::kBB;
+using testing::kCA;
+using testing::kCL;
+using testing::kDD;
 
 class LoadCardDataTest : public ::testing::Test {
  protected:
@@ -26,7 +28,7 @@ class LoadCardDataTest : public ::testing::Test {
                  (std::string("gunnery_") + info->name());
     fs::remove_all(directory_);
     fs::create_directories(directory_);
-    for (ShipType t = 0; t < kShipTypes; ++t) {
+    for (ShipType t : kAllShipTypes) {
       Write(t, testing::EncodedCardFile(t));
     }
   }
@@ -38,52 +40,51 @@ class LoadCardDataTest : public ::testing::Test {
     out << bytes;
   }
 
-  fs::path Path(ShipType t) const { return directory_ / kCardFileNames[t]; }
+  fs::path Path(ShipType t) const {
+    return directory_ / kCardFileNames[Index(t)];
+  }
 
   fs::path directory_;
-  ScriptedRandomSource random_{{}};
 };
 
 TEST_F(LoadCardDataTest, LoadsTheFourFiles) {
   const testing::CardFileLayout windows{
       .separator = ", ", .line_end = "\r\n", .special_texts = {}, .cards = 30};
-  Write(3, "\xEF\xBB\xBF" + testing::EncodedCardFile(3, windows));
-  const Result<CardTable> table = LoadCardData(directory_, random_);
+  Write(kDD, "\xEF\xBB\xBF" + testing::EncodedCardFile(kDD, windows));
+  const Result<CardTable> table = LoadCardData(directory_);
   ASSERT_TRUE(table) << table.error();
   EXPECT_EQ(table.value(), testing::EncodedCardTable());
-  EXPECT_EQ(random_.Reseeds(), 1);
 }
 
 TEST_F(LoadCardDataTest, MissingFileIsNamedByItsFullPath) {
-  fs::remove(Path(2));
-  const Result<CardTable> table = LoadCardData(directory_, random_);
+  fs::remove(Path(kCL));
+  const Result<CardTable> table = LoadCardData(directory_);
   ASSERT_FALSE(table);
-  EXPECT_EQ(table.error(), fs::absolute(Path(2)).string() + " is missing.");
-  EXPECT_EQ(random_.Reseeds(), 0);
+  EXPECT_EQ(table.error(), fs::absolute(Path(kCL)).string() + " is missing.");
 }
 
 TEST_F(LoadCardDataTest, AllFilesMustOpenBeforeAnyCardIsRead) {
   // The BB file is broken at card 1, but the missing DD file is found first.
-  Write(0, "x\n");
-  fs::remove(Path(3));
-  const Result<CardTable> table = LoadCardData(directory_, random_);
+  Write(kBB, "x\n");
+  fs::remove(Path(kDD));
+  const Result<CardTable> table = LoadCardData(directory_);
   ASSERT_FALSE(table);
-  EXPECT_EQ(table.error(), fs::absolute(Path(3)).string() + " is missing.");
+  EXPECT_EQ(table.error(), fs::absolute(Path(kDD)).string() + " is missing.");
 }
 
 TEST_F(LoadCardDataTest, FaultInAFileNamesItsFullPath) {
-  Write(1, "1,2\n");
-  const Result<CardTable> table = LoadCardData(directory_, random_);
+  Write(kCA, "1,2\n");
+  const Result<CardTable> table = LoadCardData(directory_);
   ASSERT_FALSE(table);
-  EXPECT_EQ(table.error(), fs::absolute(Path(1)).string() +
+  EXPECT_EQ(table.error(), fs::absolute(Path(kCA)).string() +
                                " ends in card 1, row 1; 30 cards are needed");
 }
 
 TEST_F(LoadCardDataTest, BinaryFileIsRefused) {
-  Write(0, std::string("1,2\0,3\n", 7));
-  const Result<CardTable> table = LoadCardData(directory_, random_);
+  Write(kBB, std::string("1,2\0,3\n", 7));
+  const Result<CardTable> table = LoadCardData(directory_);
   ASSERT_FALSE(table);
-  EXPECT_EQ(table.error(), fs::absolute(Path(0)).string() +
+  EXPECT_EQ(table.error(), fs::absolute(Path(kBB)).string() +
                                " holds NUL bytes; it is not a text file.");
 }
 

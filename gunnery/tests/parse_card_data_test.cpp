@@ -9,7 +9,6 @@
 #include <map>
 #include <string>
 
-#include "common/testing/scripted_random_source.h"
 #include "gunnery/load_card_data.h"
 #include "gunnery/testing/card_file_fixture.h"
 
@@ -19,18 +18,23 @@ namespace {
 using testing::CardFileLayout;
 using testing::EncodedCardFile;
 using testing::EncodedCardFiles;
+using testing::kBB;
+using testing::kCA;
+using testing::kCL;
+using testing::kDD;
+using testing::kLong;
+using testing::kMedium;
+using testing::kShort;
 using testing::MessagePaths;
-using testing::ScriptedRandomSource;
 
 Result<CardTable> Parse(const std::array<std::string, kShipTypes>& files) {
-  ScriptedRandomSource random({});
-  return ParseCardData(files, MessagePaths(), random);
+  return ParseCardData(files, MessagePaths());
 }
 
 // Type t's file replaced by text, the other three as encoded.
 Result<CardTable> ParseWith(ShipType t, const std::string& text) {
   auto files = EncodedCardFiles();
-  files[t] = text;
+  files[Index(t)] = text;
   return Parse(files);
 }
 
@@ -43,17 +47,15 @@ void ReplaceOnce(std::string& text, const std::string& from,
 }
 
 TEST(ParseCardData, EveryNumberLandsInItsPlace) {
-  ScriptedRandomSource random({});
   const Result<CardTable> table =
-      ParseCardData(EncodedCardFiles(), MessagePaths(), random);
+      ParseCardData(EncodedCardFiles(), MessagePaths());
   ASSERT_TRUE(table) << table.error();
-  EXPECT_EQ(random.Reseeds(), 1);
-  for (ShipType t = 0; t < kShipTypes; ++t) {
+  for (ShipType t : kAllShipTypes) {
     for (int n = 1; n <= kCardsPerDeck; ++n) {
       const CardRecord& card = table.value().Card(n, t);
       ASSERT_EQ(card.Rows(), RowsFor(t));
       for (int row = 1; row <= card.Rows(); ++row) {
-        for (RangeBand r = 0; r < kRangeBands; ++r) {
+        for (RangeBand r : kAllRangeBands) {
           SCOPED_TRACE(::testing::Message() << "type " << t << " card " << n
                                             << " row " << row << " band " << r);
           EXPECT_EQ(card.VsDD(row, r), testing::Encoded(n, row, 0, r));
@@ -80,11 +82,11 @@ class ParseCardDataLayout : public ::testing::TestWithParam<LayoutCase> {};
 TEST_P(ParseCardDataLayout, ReadsLikeTheNaturalLayout) {
   const CardTable expected = testing::EncodedCardTable();
   std::array<std::string, kShipTypes> files;
-  for (ShipType t = 0; t < kShipTypes; ++t) {
+  for (ShipType t : kAllShipTypes) {
     CardFileLayout layout;
     layout.separator = GetParam().separator;
     layout.line_end = GetParam().line_end;
-    files[t] = EncodedCardFile(t, layout);
+    files[Index(t)] = EncodedCardFile(t, layout);
   }
   const Result<CardTable> table = Parse(files);
   ASSERT_TRUE(table) << table.error();
@@ -110,17 +112,17 @@ TEST(ParseCardData, KeepsSpecialTextsExactly) {
       {7, "Fire, Speed -1"},  {8, "\tRudder\t"}, {9, "12"},
       {10, "Feuer \xC3\xBC"}, {30, " "}};
   std::array<CardFileLayout, kShipTypes> layouts;
-  layouts[1].special_texts = texts;
-  layouts[3].special_texts = texts;
-  layouts[3].line_end = "\r\n";
+  layouts[Index(kCA)].special_texts = texts;
+  layouts[Index(kDD)].special_texts = texts;
+  layouts[Index(kDD)].line_end = "\r\n";
   const CardTable table = testing::EncodedCardTable(layouts);
   for (const auto& [card, text] : texts) {
     SCOPED_TRACE(card);
-    EXPECT_EQ(table.Card(card, 1).SpecialText(), text);
-    EXPECT_EQ(table.Card(card, 3).SpecialText(), text);
+    EXPECT_EQ(table.Card(card, kCA).SpecialText(), text);
+    EXPECT_EQ(table.Card(card, kDD).SpecialText(), text);
   }
   // The next card still reads its numbers after an empty special text.
-  EXPECT_EQ(table.Card(6, 1).VsDD(1, 0), testing::Encoded(6, 1, 0, 0));
+  EXPECT_EQ(table.Card(6, kCA).VsDD(1, kShort), testing::Encoded(6, 1, 0, 0));
 }
 
 TEST(ParseCardData, NothingAfterTheLastCardIsRead) {
@@ -147,24 +149,25 @@ TEST(ParseCardData, DecodesByteOrderMarkAndWindowsText) {
   layout.line_end = "\r\n";
   layout.special_texts[1] = "Caf\xE9 hit";  // Windows-1252
   auto files = EncodedCardFiles();
-  files[2] = "\xEF\xBB\xBF" + EncodedCardFile(2, layout);
+  files[Index(kCL)] = "\xEF\xBB\xBF" + EncodedCardFile(kCL, layout);
   const Result<CardTable> table = Parse(files);
   ASSERT_TRUE(table) << table.error();
-  EXPECT_EQ(table.value().Card(1, 2).VsDD(1, 0), testing::Encoded(1, 1, 0, 0));
-  EXPECT_EQ(table.value().Card(1, 2).SpecialText(), "Caf\xC3\xA9 hit");
+  EXPECT_EQ(table.value().Card(1, kCL).VsDD(1, kShort),
+            testing::Encoded(1, 1, 0, 0));
+  EXPECT_EQ(table.value().Card(1, kCL).SpecialText(), "Caf\xC3\xA9 hit");
 }
 
 TEST(ParseCardData, WholeNumberForms) {
-  std::string text = EncodedCardFile(0);
+  std::string text = EncodedCardFile(kBB);
   ReplaceOnce(text, "\n2100,2101,2102,", "\n-32768,+5,007,");
   ReplaceOnce(text, ",2132\n", ",32767\n");
-  const Result<CardTable> table = ParseWith(0, text);
+  const Result<CardTable> table = ParseWith(kBB, text);
   ASSERT_TRUE(table) << table.error();
-  const CardRecord& card = table.value().Card(2, 0);
-  EXPECT_EQ(card.VsDD(1, 0), -32768);
-  EXPECT_EQ(card.VsDD(1, 1), 5);
-  EXPECT_EQ(card.VsDD(1, 2), 7);
-  EXPECT_EQ(card.VsBB(1, 2), 32767);
+  const CardRecord& card = table.value().Card(2, kBB);
+  EXPECT_EQ(card.VsDD(1, kShort), -32768);
+  EXPECT_EQ(card.VsDD(1, kMedium), 5);
+  EXPECT_EQ(card.VsDD(1, kLong), 7);
+  EXPECT_EQ(card.VsBB(1, kLong), 32767);
 }
 
 struct ErrorCase {
@@ -183,64 +186,62 @@ TEST_P(ParseCardDataError, NamesFileCardRowAndWhatWasFound) {
   std::string text = EncodedCardFile(GetParam().type);
   GetParam().damage(text);
   auto files = EncodedCardFiles();
-  files[GetParam().type] = text;
-  ScriptedRandomSource random({});
-  const Result<CardTable> table = ParseCardData(files, MessagePaths(), random);
+  files[Index(GetParam().type)] = text;
+  const Result<CardTable> table = ParseCardData(files, MessagePaths());
   ASSERT_FALSE(table);
   EXPECT_EQ(table.error(), GetParam().message);
-  EXPECT_EQ(random.Reseeds(), 0);
 }
 
 // Card 7, row 3 of a CA file (seven lines a card) is line 45.
 INSTANTIATE_TEST_SUITE_P(
     Errors, ParseCardDataError,
     ::testing::Values(
-        ErrorCase{"Text", 1,
+        ErrorCase{"Text", kCA,
                   [](std::string& s) { ReplaceOnce(s, "\n7300,", "\nx3,"); },
                   "/cards/CAData.txt: card 7, row 3: expected a whole "
                   "number, found \"x3\" on line 45"},
-        ErrorCase{"Fraction", 1,
+        ErrorCase{"Fraction", kCA,
                   [](std::string& s) { ReplaceOnce(s, ",7332\n", ",2.5\n"); },
                   "/cards/CAData.txt: card 7, row 3: expected a whole "
                   "number, found \"2.5\" on line 45"},
-        ErrorCase{"PlusThenMinus", 0,
+        ErrorCase{"PlusThenMinus", kBB,
                   [](std::string& s) { ReplaceOnce(s, ",1101,", ",+-5,"); },
                   "/cards/BBData.txt: card 1, row 1: expected a whole "
                   "number, found \"+-5\" on line 1"},
-        ErrorCase{"SignAlone", 0,
+        ErrorCase{"SignAlone", kBB,
                   [](std::string& s) { ReplaceOnce(s, ",1101,", ",-,"); },
                   "/cards/BBData.txt: card 1, row 1: expected a whole "
                   "number, found \"-\" on line 1"},
-        ErrorCase{"OtherDelimiter", 0,
+        ErrorCase{"OtherDelimiter", kBB,
                   [](std::string& s) {
                     ReplaceOnce(s, "1100,1101,1102,", "1100;1101,1102,");
                   },
                   "/cards/BBData.txt: card 1, row 1: expected a whole "
                   "number, found \"1100;1101\" on line 1"},
-        ErrorCase{"EmptyItem", 2,
+        ErrorCase{"EmptyItem", kCL,
                   [](std::string& s) { ReplaceOnce(s, ",30210,", ",,"); },
                   "/cards/CLData.txt: card 30, row 2: expected a whole "
                   "number, found an empty item on line 205"},
-        ErrorCase{"LeadingComma", 2,
+        ErrorCase{"LeadingComma", kCL,
                   [](std::string& s) { ReplaceOnce(s, "\n3100,", "\n,"); },
                   "/cards/CLData.txt: card 3, row 1: expected a whole "
                   "number, found an empty item on line 15"},
-        ErrorCase{"AboveRange", 3,
+        ErrorCase{"AboveRange", kDD,
                   [](std::string& s) { ReplaceOnce(s, ",12901,", ",32768,"); },
                   "/cards/LightData.txt: card 12, row 9: expected a whole "
                   "number from -32768 to 32767, found \"32768\" on line 130"},
-        ErrorCase{"BelowRange", 3,
+        ErrorCase{"BelowRange", kDD,
                   [](std::string& s) { ReplaceOnce(s, ",1101,", ",-32769,"); },
                   "/cards/LightData.txt: card 1, row 1: expected a whole "
                   "number from -32768 to 32767, found \"-32769\" on line 1"},
-        ErrorCase{"FarBeyondRange", 0,
+        ErrorCase{"FarBeyondRange", kBB,
                   [](std::string& s) {
                     ReplaceOnce(s, ",1101,", ",99999999999999999999999,");
                   },
                   "/cards/BBData.txt: card 1, row 1: expected a whole "
                   "number from -32768 to 32767, found "
                   "\"99999999999999999999999\" on line 1"},
-        ErrorCase{"StrayLineAfterSpecialText", 0,
+        ErrorCase{"StrayLineAfterSpecialText", kBB,
                   [](std::string& s) {
                     ReplaceOnce(s, "BB card 1\n",
                                 "Turret hit\nall four turrets were knocked "
@@ -248,7 +249,7 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   "/cards/BBData.txt: card 2, row 1: expected a whole "
                   "number, found \"all\" on line 9"},
-        ErrorCase{"CommaAfterACardsLastNumber", 1,
+        ErrorCase{"CommaAfterACardsLastNumber", kCA,
                   [](std::string& s) { ReplaceOnce(s, ",2632\n", ",2632,\n"); },
                   "/cards/CAData.txt: card 3, row 1: expected a whole "
                   "number, found \"CA\" on line 14 (line 13 ends with a "
@@ -256,45 +257,45 @@ INSTANTIATE_TEST_SUITE_P(
                   "text of card 2 came out empty and the line after it was "
                   "read as numbers)"},
         ErrorCase{
-            "CommaAndBlanksAfterACardsLastNumber", 1,
+            "CommaAndBlanksAfterACardsLastNumber", kCA,
             [](std::string& s) { ReplaceOnce(s, ",2632\n", ",2632, \t\n"); },
             "/cards/CAData.txt: card 3, row 1: expected a whole "
             "number, found \"CA\" on line 14 (line 13 ends with a "
             "comma after the last number of card 2, so the special "
             "text of card 2 came out empty and the line after it was "
             "read as numbers)"},
-        ErrorCase{"EmptySpecialTextOfItsOwn", 1,
+        ErrorCase{"EmptySpecialTextOfItsOwn", kCA,
                   [](std::string& s) {
                     ReplaceOnce(s, "CA card 2\n", "\n");
                     ReplaceOnce(s, "\n3100,", "\nx,");
                   },
                   "/cards/CAData.txt: card 3, row 1: expected a whole "
                   "number, found \"x\" on line 15"},
-        ErrorCase{"EndsAfterACard", 3,
+        ErrorCase{"EndsAfterACard", kDD,
                   [](std::string& s) {
                     CardFileLayout twelve;
                     twelve.cards = 12;
-                    s = EncodedCardFile(3, twelve);
+                    s = EncodedCardFile(kDD, twelve);
                   },
                   "/cards/LightData.txt ends after card 12; 30 cards are "
                   "needed"},
-        ErrorCase{"EndsInsideACard", 1,
+        ErrorCase{"EndsInsideACard", kCA,
                   [](std::string& s) { s.resize(s.find("\n13400,") + 10); },
                   "/cards/CAData.txt ends in card 13, row 4; 30 cards are "
                   "needed"},
-        ErrorCase{"EndsBeforeTheLastSpecialText", 2,
+        ErrorCase{"EndsBeforeTheLastSpecialText", kCL,
                   [](std::string& s) { ReplaceOnce(s, "CL card 30\n", ""); },
                   "/cards/CLData.txt ends before the special text of card "
                   "30; 30 cards are needed"},
-        ErrorCase{"Empty", 0, [](std::string& s) { s = " \n\n"; },
+        ErrorCase{"Empty", kBB, [](std::string& s) { s = " \n\n"; },
                   "/cards/BBData.txt holds no cards; 30 cards are needed"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ParseCardData, CutsShortALongFoundText) {
-  std::string text = EncodedCardFile(0);
+  std::string text = EncodedCardFile(kBB);
   ReplaceOnce(text, "BB card 1\n",
               "x\n" + std::string(39, 'a') + "\xC3\xBC" + "tail\n");
-  const Result<CardTable> table = ParseWith(0, text);
+  const Result<CardTable> table = ParseWith(kBB, text);
   ASSERT_FALSE(table);
   EXPECT_EQ(table.error(),
             "/cards/BBData.txt: card 2, row 1: expected a whole number, "

@@ -10,9 +10,15 @@
 #include <vector>
 
 #include "gunnery/gunnery_thresholds.h"
+#include "gunnery/testing/card_file_fixture.h"
 
 namespace vantor {
 namespace {
+
+using testing::kBB;
+using testing::kCA;
+using testing::kCL;
+using testing::kDD;
 
 // Where rows 2..N begin, as the rows of the game's table are written:
 // row 1 is "below" the first of these, the last row "and above" the last.
@@ -22,10 +28,10 @@ struct RowStarts {
 };
 
 const RowStarts kRowStarts[] = {
-    {0, {11, 16, 20, 26, 32, 38}},
-    {1, {6, 8, 12, 15, 20}},
-    {2, {3, 4, 6, 8, 12}},
-    {3, {4, 6, 8, 12, 15, 20, 30, 45, 60}},
+    {kBB, {11, 16, 20, 26, 32, 38}},
+    {kCA, {6, 8, 12, 15, 20}},
+    {kCL, {3, 4, 6, 8, 12}},
+    {kDD, {4, 6, 8, 12, 15, 20, 30, 45, 60}},
 };
 
 TEST(SelectResultRow, EveryBoundaryOfEveryType) {
@@ -54,10 +60,10 @@ TEST(SelectResultRow, NamedCases) {
     double gp;
     int row;
   } const cases[] = {
-      {0, 11, 2},    {0, 38, 7},   {1, 20, 6},   {2, 12, 6},
-      {3, 60, 10},   {0, 3, 1},    {3, 1.5, 1},  {3, 15, 6},
-      {3, 19.99, 6}, {1, 7.99, 2}, {1, 8, 3},    {0, 11.5, 2},
-      {0, 0, 1},     {0, -5, 1},   {3, -0.0, 1}, {2, 2.999, 1},
+      {kBB, 11, 2},    {kBB, 38, 7},   {kCA, 20, 6},   {kCL, 12, 6},
+      {kDD, 60, 10},   {kBB, 3, 1},    {kDD, 1.5, 1},  {kDD, 15, 6},
+      {kDD, 19.99, 6}, {kCA, 7.99, 2}, {kCA, 8, 3},    {kBB, 11.5, 2},
+      {kBB, 0, 1},     {kBB, -5, 1},   {kDD, -0.0, 1}, {kCL, 2.999, 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << "type " << c.type << ", gp " << c.gp);
@@ -67,7 +73,7 @@ TEST(SelectResultRow, NamedCases) {
 
 TEST(SelectResultRow, NotANumberIsRowOne) {
   EXPECT_EQ(SelectResultRow(std::numeric_limits<double>::quiet_NaN(),
-                            GunneryThresholds(0)),
+                            GunneryThresholds(kBB)),
             1);
 }
 

@@ -9,15 +9,18 @@
 #include <set>
 
 #include "gunnery/load_card_data.h"
+#include "gunnery/testing/card_file_fixture.h"
 
 namespace vantor {
 namespace {
 
+using testing::kBB;
+using testing::kShort;
+
 class ShippedCardFiles : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    DefaultRandomSource random(1, [] { return 0.0f; });
-    Result<CardTable> loaded = LoadCardData(GUNNERY_TESTS_BIN_DIR, random);
+    Result<CardTable> loaded = LoadCardData(GUNNERY_TESTS_BIN_DIR);
     ASSERT_TRUE(loaded) << loaded.error();
     table_ = new CardTable(std::move(loaded).value());
   }
@@ -33,23 +36,25 @@ const CardTable* ShippedCardFiles::table_ = nullptr;
 
 TEST_F(ShippedCardFiles, HullBoxesAreSmallAndFollowTheGuns) {
   ASSERT_NE(table_, nullptr);
-  for (ShipType f = 0; f < kShipTypes; ++f) {
+  for (ShipType f : kAllShipTypes) {
     for (int n = 1; n <= kCardsPerDeck; ++n) {
       const CardRecord& card = table_->Card(n, f);
       for (int row = 1; row <= card.Rows(); ++row) {
-        for (RangeBand r = 0; r < kRangeBands; ++r) {
+        for (RangeBand r : kAllRangeBands) {
           SCOPED_TRACE(::testing::Message() << "type " << f << " card " << n
                                             << " row " << row << " band " << r);
           // Bigger targets take more boxes: BB, CA, CL, DD in that order.
-          for (ShipType g = 0; g < kShipTypes; ++g) {
+          for (ShipType g : kAllShipTypes) {
             const int boxes = card.HullBoxes(g, row, r);
             EXPECT_GE(boxes, 0);
             EXPECT_LE(boxes, 12);
-            if (g > 0) {
-              EXPECT_LE(boxes, card.HullBoxes(g - 1, row, r));
+            if (g != kBB) {
+              EXPECT_LE(boxes,
+                        card.HullBoxes(kAllShipTypes[Index(g) - 1], row, r));
             }
-            if (r > 0) {
-              EXPECT_LE(boxes, card.HullBoxes(g, row, r - 1));
+            if (r != kShort) {
+              EXPECT_LE(boxes,
+                        card.HullBoxes(g, row, kAllRangeBands[Index(r) - 1]));
             }
             if (row > 1) {
               EXPECT_GE(boxes, card.HullBoxes(g, row - 1, r));
@@ -63,7 +68,7 @@ TEST_F(ShippedCardFiles, HullBoxesAreSmallAndFollowTheGuns) {
 
 TEST_F(ShippedCardFiles, EachDeckHasReshufflesBlanksAndDamage) {
   ASSERT_NE(table_, nullptr);
-  for (ShipType t = 0; t < kShipTypes; ++t) {
+  for (ShipType t : kAllShipTypes) {
     SCOPED_TRACE(t);
     int reshuffles = 0, empty = 0;
     std::set<std::string> damage;

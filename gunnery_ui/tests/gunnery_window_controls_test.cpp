@@ -141,10 +141,8 @@ TEST_F(GunneryWindowControlsTest, NoCaptionIsClipped) {
 // The special texts of the card files that come with the program (copied
 // beside the executables) fit the special damage box without scrolling.
 TEST_F(GunneryWindowControlsTest, TheShippedSpecialTextsFitTheirBox) {
-  ScriptedRandomSource no_chance({});
   const Result<CardTable> shipped = LoadCardData(
-      QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString(),
-      no_chance);
+      QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
   if (!shipped) GTEST_SKIP() << shipped.error();
   Open();
   QLineEdit* box = Box("txtSpecial");
@@ -158,7 +156,7 @@ TEST_F(GunneryWindowControlsTest, TheShippedSpecialTextsFitTheirBox) {
           ->subElementRect(QStyle::SE_LineEditContents, &frame, box)
           .width() -
       4;
-  for (ShipType t = 0; t < kShipTypes; ++t) {
+  for (ShipType t : kAllShipTypes) {
     for (int card = 1; card <= kCardsPerDeck; ++card) {
       const QString text =
           QString::fromStdString(shipped.value().Card(card, t).SpecialText());

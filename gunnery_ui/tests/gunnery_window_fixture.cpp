@@ -8,6 +8,7 @@
 
 #include "gunnery/load_card_data.h"
 #include "ui_common/program.h"
+#include "ui_common/testing/history_driver.h"
 
 namespace vantor::testing {
 
@@ -32,9 +33,10 @@ bool GunneryWindowFixture::Visible(const char* name) {
 
 void GunneryWindowFixture::Select(ShipType firing, ShipType target,
                                   RangeBand range) {
-  Click(Option("optFiringShip", firing));
-  Click(Option("optTargetShip", target));
-  Click(Option("optRange", range));
+  // The options stand in the game's order.
+  Click(Option("optFiringShip", OptionIndex(firing)));
+  Click(Option("optTargetShip", OptionIndex(target)));
+  Click(Option("optRange", OptionIndex(range)));
 }
 
 void GunneryWindowFixture::TypeFactor(const QString& text) {
@@ -53,6 +55,19 @@ void GunneryWindowFixture::Draw(ShipType firing, ShipType target,
   Select(firing, target, range);
   TypeFactor(factor);
   Click(Button("cmdDrawCard"));
+}
+
+QString GunneryWindowFixture::DeckProgress(ShipType t) {
+  const QString line = HistoryStatusLines(&Window()).value(OptionIndex(t));
+  return line.mid(line.indexOf(QStringLiteral(": ")) + 2);
+}
+
+QString GunneryWindowFixture::DeckProgressAfter(int dealt) {
+  const int left = kCardsPerDeck - 1 - dealt;
+  return QStringLiteral("%1 dealt, reshuffles by itself after %2 more %3")
+      .arg(dealt)
+      .arg(left)
+      .arg(left == 1 ? QStringLiteral("draw") : QStringLiteral("draws"));
 }
 
 QToolButton* GunneryWindowFixture::Arrow(const char* name) {

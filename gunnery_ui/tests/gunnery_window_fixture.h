@@ -44,6 +44,12 @@ class GunneryWindowFixture : public WindowFixture<GunneryWindow> {
   void Draw(ShipType firing, ShipType target, RangeBand range,
             const QString& factor);
 
+  // How far deck t has gone, as the line above the history's table says
+  // after the ship type: "1 dealt, reshuffles by itself after 28 more
+  // draws". The decks' order is never shown.
+  QString DeckProgress(ShipType t);
+  static QString DeckProgressAfter(int dealt);
+
   std::optional<ScriptedRandomSource> random_;
 };
 

@@ -32,12 +32,12 @@ const std::array<QString, kRangeBands> kRanges{"Short", "Medium", "Long"};
 const QString kTime = "20:15:00";
 
 QStringList ShuffleRow(const char* event, ShipType deck) {
-  return {kTime, event, kShips[deck], "", "", "", "", "", "", ""};
+  return {kTime, event, kShips[Index(deck)], "", "", "", "", "", "", ""};
 }
 
 QList<QStringList> OpeningRows() {
   QList<QStringList> rows;
-  for (ShipType t = 0; t < kShipTypes; ++t) {
+  for (ShipType t : kAllShipTypes) {
     rows.append(ShuffleRow("Shuffle (opening)", t));
   }
   return rows;
@@ -45,7 +45,7 @@ QList<QStringList> OpeningRows() {
 
 // "Battleship (BB): 0 dealt, reshuffles by itself after 29 more draws".
 QString DeckLine(ShipType deck, const char* progress) {
-  return kShips[deck] + ": " + progress;
+  return kShips[Index(deck)] + ": " + progress;
 }
 const char kFresh[] = "0 dealt, reshuffles by itself after 29 more draws";
 
@@ -60,7 +60,7 @@ TEST_F(GunneryWindowHistoryTest, OpeningShufflesEveryDeckInTurn) {
   EXPECT_EQ(HistoryHeader(&Window()), kHeader);
   EXPECT_EQ(Rows(), OpeningRows());
   QStringList fresh;
-  for (ShipType t = 0; t < kShipTypes; ++t) fresh.append(DeckLine(t, kFresh));
+  for (ShipType t : kAllShipTypes) fresh.append(DeckLine(t, kFresh));
   EXPECT_EQ(StatusLines(), fresh);
 }
 
@@ -76,12 +76,12 @@ TEST_F(GunneryWindowHistoryTest, DrawsAndShufflesAreLoggedAsShown) {
     const char* factor;
     int card, row;
   } steps[] = {
-      {Press::kDraw, kBB, kCA, 1, "16", 5, 3},
-      {Press::kDraw, kBB, kCA, 1, "16", kReshuffleCard, 3},
-      {Press::kShuffle, kBB, 0, 0, "", 0, 0},
-      {Press::kRefusedDraw, kBB, kCA, 1, "abc", 0, 0},
-      {Press::kDraw, kCA, kDD, 2, " 7.5 ", 7, 2},
-      {Press::kDraw, kBB, kBB, 0, "40", 22, 7},
+      {Press::kDraw, kBB, kCA, kMedium, "16", 5, 3},
+      {Press::kDraw, kBB, kCA, kMedium, "16", kReshuffleCard, 3},
+      {Press::kShuffle, kBB, kBB, kShort, "", 0, 0},
+      {Press::kRefusedDraw, kBB, kCA, kMedium, "abc", 0, 0},
+      {Press::kDraw, kCA, kDD, kLong, " 7.5 ", 7, 2},
+      {Press::kDraw, kBB, kBB, kShort, "40", 22, 7},
   };
   QList<QStringList> expected = OpeningRows();
   for (const auto& step : steps) {
@@ -101,8 +101,9 @@ TEST_F(GunneryWindowHistoryTest, DrawsAndShufflesAreLoggedAsShown) {
       // The row holds exactly what the result boxes show.
       ASSERT_EQ(Box("txtHullBoxes")->text(), hull_boxes);
       ASSERT_EQ(Box("txtSpecial")->text(), special);
-      expected.append({kTime, "Draw", kShips[step.firing], kShips[step.target],
-                       kRanges[step.range], QString::fromLatin1(step.factor),
+      expected.append({kTime, "Draw", kShips[Index(step.firing)],
+                       kShips[Index(step.target)], kRanges[Index(step.range)],
+                       QString::fromLatin1(step.factor),
                        QString::number(step.card), QString::number(step.row),
                        hull_boxes, special});
     }
@@ -117,7 +118,7 @@ TEST_F(GunneryWindowHistoryTest, DrawsAndShufflesAreLoggedAsShown) {
 
 TEST_F(GunneryWindowHistoryTest, NumbersStandRightAndHeadersSayWhatTheyHold) {
   Open({{5}});
-  Draw(kBB, kCA, 1, "16");
+  Draw(kBB, kCA, kMedium, "16");
   HistoryWindow* history = PressControlH(&Window());
   ASSERT_NE(history, nullptr);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(history));
@@ -143,7 +144,7 @@ TEST_F(GunneryWindowHistoryTest, NumbersStandRightAndHeadersSayWhatTheyHold) {
 
 TEST_F(GunneryWindowHistoryTest, TheTwentyNinthDrawLogsTheDecksOwnShuffle) {
   Open({std::vector<int>(kCardsPerDeck, 2), {}, {}, {}, {30}});
-  Select(kBB, kCL, 2);
+  Select(kBB, kCL, kLong);
   TypeFactor("6");
   const struct {
     int draws;
@@ -164,9 +165,9 @@ TEST_F(GunneryWindowHistoryTest, TheTwentyNinthDrawLogsTheDecksOwnShuffle) {
     }
     const QStringList status = StatusLines();
     ASSERT_EQ(status.size(), kShipTypes);
-    EXPECT_EQ(status[kBB], DeckLine(kBB, line.bb_line));
+    EXPECT_EQ(status[OptionIndex(kBB)], DeckLine(kBB, line.bb_line));
     for (ShipType t : {kCA, kCL, kDD}) {
-      EXPECT_EQ(status[t], DeckLine(t, kFresh));
+      EXPECT_EQ(status[OptionIndex(t)], DeckLine(t, kFresh));
     }
   }
   // 4 opening shuffles, 30 draws and the shuffle after the 29th.
@@ -181,10 +182,10 @@ TEST_F(GunneryWindowHistoryTest, TheTwentyNinthDrawLogsTheDecksOwnShuffle) {
 
 TEST_F(GunneryWindowHistoryTest, ARefusedInputAddsNothing) {
   Open({{4}});
-  Draw(kCL, kCA, 1, "12x");
+  Draw(kCL, kCA, kMedium, "12x");
   ASSERT_EQ(messages_.Messages().size(), 1u);
   EXPECT_EQ(Rows(), OpeningRows());
-  EXPECT_EQ(StatusLines().value(kCL), DeckLine(kCL, kFresh));
+  EXPECT_EQ(StatusLines().value(OptionIndex(kCL)), DeckLine(kCL, kFresh));
 }
 
 TEST_F(GunneryWindowHistoryTest,
@@ -195,7 +196,7 @@ TEST_F(GunneryWindowHistoryTest,
   EXPECT_EQ(history->windowTitle(), "Broadside History");
   EXPECT_FALSE(history->isModal());
   // The player goes on drawing; the open history shows each draw at once.
-  Draw(kBB, kDD, 0, "20");
+  Draw(kBB, kDD, kShort, "20");
   EXPECT_TRUE(history->isVisible());
   auto* shown = history->findChild<QTableView*>("tblHistory");
   ASSERT_NE(shown, nullptr);

@@ -47,7 +47,7 @@ TEST_F(ScreenshotTest, TheBannerIsRedWithYellowLettersOverTheResultFrame) {
   const QImage start = Grab("start");
   EXPECT_EQ(Count(start, banner, QColor(128, 0, 0)), 0);
 
-  Draw(kBB, kCA, 1, "21");
+  Draw(kBB, kCA, kMedium, "21");
   const QImage result = Grab("after_draw");
   EXPECT_EQ(Count(result, banner, QColor(128, 0, 0)), 0);
 
@@ -65,7 +65,7 @@ TEST_F(ScreenshotTest, TheBannerIsRedWithYellowLettersOverTheResultFrame) {
 // the right.
 TEST_F(ScreenshotTest, TheBannerHasASingleLineBorder) {
   Open({{kReshuffleCard}});
-  Draw(kBB, kCA, 1, "21");
+  Draw(kBB, kCA, kMedium, "21");
   auto* banner = Find<QLabel>("lblReshuffle");
   ASSERT_TRUE(banner->isVisible());
   EXPECT_EQ(banner->frameShape(), QFrame::Box);
@@ -93,7 +93,7 @@ TEST_F(ScreenshotTest, TheBannerHasASingleLineBorder) {
 // tooltip. The hull boxes box does the same.
 TEST_F(ScreenshotTest, ALongSpecialTextReadsFromItsStart) {
   Open({{kLongTextCard}});
-  Draw(kBB, kCA, 1, "16");
+  Draw(kBB, kCA, kMedium, "16");
   QLineEdit* special = Box("txtSpecial");
   const QString text = QString::fromLatin1(kLongSpecialText);
   ASSERT_EQ(special->text(), text);

@@ -42,11 +42,12 @@ TEST_F(GunneryWindowTest, OpensWithNothingSelectedAndAllDecksShuffled) {
   EXPECT_FALSE(Button("cmdShuffle")->isEnabled());
   EXPECT_TRUE(Visible("Frame5"));
   EXPECT_FALSE(Visible("lblReshuffle"));
-  // Four shuffles of 30 cards, each after its own reseed, BB first.
+  // One reseed, then four shuffles of 30 cards, each after its own reseed,
+  // BB first.
   EXPECT_EQ(random_->Used(), 4u * kCardsPerDeck);
-  EXPECT_EQ(random_->Reseeds(), 4);
-  for (ShipType t = 0; t < kShipTypes; ++t) {
-    EXPECT_EQ(window.CurrentDecks().Position(t), 1) << t;
+  EXPECT_EQ(random_->Reseeds(), 5);
+  for (ShipType t : kAllShipTypes) {
+    EXPECT_EQ(DeckProgress(t), DeckProgressAfter(0)) << t;
   }
 }
 
@@ -59,9 +60,11 @@ TEST_F(GunneryWindowTest, FocusStartsOnTheFirstFiringShipWithoutSelectingIt) {
 }
 
 TEST_F(GunneryWindowTest, DecksAreShuffledBBFirst) {
-  GunneryWindow& window = Open({{5}, {6}, {7}, {8}});
-  for (ShipType t = 0; t < kShipTypes; ++t) {
-    EXPECT_EQ(window.CurrentDecks().CardAt(1, t), 5 + t) << t;
+  Open({{5}, {6}, {7}, {8}});
+  for (ShipType t : kAllShipTypes) {
+    Draw(t, kBB, kShort, "5");
+    EXPECT_EQ(Box("txtSpecial")->text().toStdString(),
+              ExpectedSpecialText(t, 5 + OptionIndex(t)));
   }
 }
 
@@ -74,7 +77,7 @@ TEST_F(GunneryWindowTest, EnablingRuleNeedsAllGroupsAndAFactorOtherThanZero) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string("factor '") + c.factor + "'");
     Open();
-    Select(kBB, kCA, 1);
+    Select(kBB, kCA, kMedium);
     TypeFactor(QString::fromLatin1(c.factor));
     EXPECT_EQ(Button("cmdDrawCard")->isEnabled(), c.enables);
   }
@@ -104,7 +107,7 @@ TEST_F(GunneryWindowTest, SelectingFromCodeRunsTheRuleToo) {
 
 TEST_F(GunneryWindowTest, ClearingTheFactorLeavesDrawEnabled) {
   Open();
-  Select(kBB, kBB, 0);
+  Select(kBB, kBB, kShort);
   TypeFactor("15");
   ASSERT_TRUE(Button("cmdDrawCard")->isEnabled());
   for (const char* factor : {"", "0"}) {
@@ -120,23 +123,23 @@ TEST_F(GunneryWindowTest, DrawShowsTheHullBoxesAndSpecialTextOfTheRightTable) {
     const char* factor;
     int row;
   } cases[] = {
-      {kBB, kCA, 1, "11.5", 2}, {kBB, kBB, 0, "38", 7},
-      {kCA, kDD, 2, "7.99", 2}, {kCA, kCL, 1, "20", 6},
-      {kCL, kBB, 0, "3", 2},    {kCL, kDD, 2, "-4", 1},
-      {kDD, kCL, 2, "60", 10},  {kDD, kCA, 1, " 17 ", 6},
+      {kBB, kCA, kMedium, "11.5", 2}, {kBB, kBB, kShort, "38", 7},
+      {kCA, kDD, kLong, "7.99", 2},   {kCA, kCL, kMedium, "20", 6},
+      {kCL, kBB, kShort, "3", 2},     {kCL, kDD, kLong, "-4", 1},
+      {kDD, kCL, kLong, "60", 10},    {kDD, kCA, kMedium, " 17 ", 6},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << "firing " << c.firing << " target "
                                       << c.target << " factor " << c.factor);
     std::vector<std::vector<int>> decks(kShipTypes);
-    decks[c.firing] = {21, 4};
+    decks[Index(c.firing)] = {21, 4};
     Open(decks);
     Draw(c.firing, c.target, c.range, QString::fromLatin1(c.factor));
     EXPECT_EQ(Box("txtHullBoxes")->text().toInt(),
               ExpectedHullBoxes(21, c.target, c.row, c.range));
     EXPECT_EQ(Box("txtSpecial")->text().toStdString(),
               ExpectedSpecialText(c.firing, 21));
-    EXPECT_EQ(Window().CurrentDecks().Position(c.firing), 2);
+    EXPECT_EQ(DeckProgress(c.firing), DeckProgressAfter(1));
     EXPECT_TRUE(Visible("Frame5"));
     EXPECT_FALSE(Visible("lblReshuffle"));
     EXPECT_TRUE(Button("cmdDrawCard")->isEnabled());
@@ -147,26 +150,24 @@ TEST_F(GunneryWindowTest, DrawShowsTheHullBoxesAndSpecialTextOfTheRightTable) {
 
 TEST_F(GunneryWindowTest, CardWithoutSpecialTextEmptiesTheBox) {
   Open({{3, kBlankCard}});
-  Draw(kBB, kDD, 0, "20");
+  Draw(kBB, kDD, kShort, "20");
   ASSERT_EQ(Box("txtSpecial")->text(), "BB card 3");
   Click(Button("cmdDrawCard"));
   EXPECT_EQ(Box("txtSpecial")->text(), "");
   EXPECT_EQ(Box("txtHullBoxes")->text().toInt(),
-            ExpectedHullBoxes(kBlankCard, kDD, 4, 0));
+            ExpectedHullBoxes(kBlankCard, kDD, 4, kShort));
 }
 
 TEST_F(GunneryWindowTest, EnterInTheFactorBoxPressesDraw) {
   Open({{8}});
-  Select(kBB, kCL, 2);
+  Select(kBB, kCL, kLong);
   QTest::keyClick(Box("txtGunPower"), Qt::Key_Return);  // DRAW disabled yet
-  EXPECT_EQ(Window().CurrentDecks().Position(kBB), 1);
   EXPECT_EQ(Box("txtHullBoxes")->text(), "");
 
   QTest::keyClicks(Box("txtGunPower"), "26");
   QTest::keyClick(Box("txtGunPower"), Qt::Key_Enter);
-  EXPECT_EQ(Window().CurrentDecks().Position(kBB), 2);
   EXPECT_EQ(Box("txtHullBoxes")->text().toInt(),
-            ExpectedHullBoxes(8, kCL, 5, 2));
+            ExpectedHullBoxes(8, kCL, 5, kLong));
 }
 
 // Enter or Return presses the button that has the focus, as Space does;
@@ -181,7 +182,7 @@ TEST_F(GunneryWindowTest, EnterPressesTheFocusedButtonOncePerPress) {
   for (const auto& k : keys) {
     SCOPED_TRACE(k.name);
     Open({{2, kReshuffleCard, 4}, {}, {}, {}, {5}});
-    Select(kBB, kCA, 1);
+    Select(kBB, kCA, kMedium);
     TypeFactor("16");
     QPushButton* draw = Button("cmdDrawCard");
     draw->setFocus();
@@ -190,16 +191,20 @@ TEST_F(GunneryWindowTest, EnterPressesTheFocusedButtonOncePerPress) {
     // Held down, the key repeats: no second card.
     QKeyEvent repeat(QEvent::KeyPress, k.key, k.modifiers, QString(), true);
     QApplication::sendEvent(draw, &repeat);
-    EXPECT_EQ(Window().CurrentDecks().Position(kBB), 2);
+    // A second press would have dealt the reshuffle card.
+    EXPECT_EQ(Box("txtSpecial")->text(), "BB card 2");
+    EXPECT_FALSE(Visible("lblReshuffle"));
     // With Ctrl the key is not a press.
     QTest::keyClick(draw, k.key, k.modifiers | Qt::ControlModifier);
-    EXPECT_EQ(Window().CurrentDecks().Position(kBB), 2);
+    EXPECT_EQ(Box("txtSpecial")->text(), "BB card 2");
+    EXPECT_FALSE(Visible("lblReshuffle"));
 
     QTest::keyClick(draw, k.key, k.modifiers);
     ASSERT_TRUE(Visible("lblReshuffle"));
     QTest::keyClick(Button("cmdShuffle"), k.key, k.modifiers);
     EXPECT_FALSE(Visible("lblReshuffle"));
-    EXPECT_EQ(Window().CurrentDecks().CardAt(1, kBB), 5);
+    QTest::keyClick(draw, k.key, k.modifiers);
+    EXPECT_EQ(Box("txtSpecial")->text(), "BB card 5");
   }
 }
 
@@ -210,7 +215,7 @@ TEST_F(GunneryWindowTest, TheFocusFollowsTheButtonThePlayerNeedsNext) {
   Open({{2, kReshuffleCard, 4}, {}, {}, {}, {5}});
   MakeActive(&Window());
   ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
-  Select(kBB, kCA, 1);
+  Select(kBB, kCA, kMedium);
   TypeFactor("16");
   Box("txtGunPower")->setFocus();
   const auto enter = [] {
@@ -235,49 +240,48 @@ TEST_F(GunneryWindowTest, TheFocusFollowsTheButtonThePlayerNeedsNext) {
 
 TEST_F(GunneryWindowTest, EachFiringTypeContinuesItsOwnDeck) {
   Open({{2, 3, 4}, {10, 11, 12}});
-  Draw(kBB, kBB, 0, "6");
-  Draw(kCA, kBB, 0, "3");
+  Draw(kBB, kBB, kShort, "6");
+  Draw(kCA, kBB, kShort, "3");
   EXPECT_EQ(Box("txtSpecial")->text(), "CA card 10");
-  Draw(kBB, kBB, 0, "6");
+  Draw(kBB, kBB, kShort, "6");
   EXPECT_EQ(Box("txtSpecial")->text(), "BB card 3");
-  Draw(kCA, kBB, 0, "3");
+  Draw(kCA, kBB, kShort, "3");
   EXPECT_EQ(Box("txtSpecial")->text(), "CA card 11");
-  EXPECT_EQ(Window().CurrentDecks().Position(kBB), 3);
-  EXPECT_EQ(Window().CurrentDecks().Position(kCA), 3);
-  EXPECT_EQ(Window().CurrentDecks().Position(kCL), 1);
-  EXPECT_EQ(Window().CurrentDecks().Position(kDD), 1);
+  EXPECT_EQ(DeckProgress(kBB), DeckProgressAfter(2));
+  EXPECT_EQ(DeckProgress(kCA), DeckProgressAfter(2));
+  EXPECT_EQ(DeckProgress(kCL), DeckProgressAfter(0));
+  EXPECT_EQ(DeckProgress(kDD), DeckProgressAfter(0));
 }
 
 TEST_F(GunneryWindowTest, ReshuffleCardShowsTheBannerOverItsNumbers) {
   Open({{kReshuffleCard}});
-  Draw(kBB, kCA, 1, "16");
+  Draw(kBB, kCA, kMedium, "16");
   // The numbers stand in the hidden result frame.
   EXPECT_EQ(Box("txtHullBoxes")->text().toInt(),
-            ExpectedHullBoxes(kReshuffleCard, kCA, 3, 1));
+            ExpectedHullBoxes(kReshuffleCard, kCA, 3, kMedium));
   EXPECT_EQ(Box("txtSpecial")->text(), "Reshuffle");
   EXPECT_TRUE(Visible("lblReshuffle"));
   EXPECT_FALSE(Visible("Frame5"));
   EXPECT_FALSE(Button("cmdDrawCard")->isEnabled());
   EXPECT_TRUE(Button("cmdShuffle")->isEnabled());
   // The reshuffle card advanced the deck like any other.
-  EXPECT_EQ(Window().CurrentDecks().Position(kBB), 2);
+  EXPECT_EQ(DeckProgress(kBB), DeckProgressAfter(1));
 }
 
 TEST_F(GunneryWindowTest, ShuffleReturnsToReady) {
   Open({{kReshuffleCard}, {}, {}, {}, {17, 18}});
-  Draw(kBB, kCA, 1, "16");
+  Draw(kBB, kCA, kMedium, "16");
   Click(Button("cmdShuffle"));
   EXPECT_FALSE(Visible("lblReshuffle"));
   EXPECT_TRUE(Visible("Frame5"));
   // The reshuffle card was a hit too: its numbers show again.
   EXPECT_EQ(Box("txtHullBoxes")->text().toInt(),
-            ExpectedHullBoxes(kReshuffleCard, kCA, 3, 1));
+            ExpectedHullBoxes(kReshuffleCard, kCA, 3, kMedium));
   EXPECT_EQ(Box("txtSpecial")->text(), "Reshuffle");
   EXPECT_TRUE(Button("cmdDrawCard")->isEnabled());
   EXPECT_FALSE(Button("cmdShuffle")->isEnabled());
-  EXPECT_EQ(Window().CurrentDecks().Position(kBB), 1);
-  EXPECT_EQ(Window().CurrentDecks().CardAt(1, kBB), 17);
-  EXPECT_EQ(random_->Reseeds(), 5);
+  EXPECT_EQ(DeckProgress(kBB), DeckProgressAfter(0));
+  EXPECT_EQ(random_->Reseeds(), 6);
   Click(Button("cmdDrawCard"));
   EXPECT_EQ(Box("txtSpecial")->text(), "BB card 17");
 }
@@ -315,7 +319,7 @@ const InputChange kInputChanges[] = {
      }},
     {"OtherTarget",
      [](ReshufflePendingTest& test) {
-       test.Click(test.Option("optTargetShip", kDD));
+       test.Click(test.Option("optTargetShip", OptionIndex(kDD)));
      }},
     {"OtherRange",
      [](ReshufflePendingTest& test) {
@@ -323,7 +327,7 @@ const InputChange kInputChanges[] = {
      }},
     {"OtherFiringType",
      [](ReshufflePendingTest& test) {
-       test.Click(test.Option("optFiringShip", kCL));
+       test.Click(test.Option("optFiringShip", OptionIndex(kCL)));
      }},
     // From the factor box, Shift+Tab back to the target, Down to the next
     // one, and back to the factor box.
@@ -341,27 +345,28 @@ const InputChange kInputChanges[] = {
                          Qt::ShiftModifier);
        }
        ASSERT_EQ(QApplication::focusWidget(),
-                 test.Option("optTargetShip", kCA));
+                 test.Option("optTargetShip", OptionIndex(kCA)));
        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-       ASSERT_TRUE(test.Option("optTargetShip", kCL)->isChecked());
+       ASSERT_TRUE(test.Option("optTargetShip", OptionIndex(kCL))->isChecked());
        test.Box("txtGunPower")->setFocus();
      }},
 };
 
 TEST_P(ReshufflePendingTest, NoInputChangeDealsAgainBeforeShuffle) {
   Open({{kReshuffleCard, 9}, {}, {}, {}, {17}});
-  Draw(kBB, kCA, 1, "16");
+  Draw(kBB, kCA, kMedium, "16");
   ASSERT_TRUE(Visible("lblReshuffle"));
-  const Decks pending = Window().CurrentDecks();
   const qsizetype rows = HistoryRows(&Window()).size();
+  const std::size_t used = random_->Used();
 
   GetParam().apply(*this);
   EXPECT_FALSE(Button("cmdDrawCard")->isEnabled());
   // Neither Enter in the factor box nor a click on DRAW deals.
   QTest::keyClick(Box("txtGunPower"), Qt::Key_Return);
   Click(Button("cmdDrawCard"));
-  EXPECT_TRUE(Window().CurrentDecks() == pending);
   EXPECT_EQ(HistoryRows(&Window()).size(), rows);
+  EXPECT_EQ(DeckProgress(kBB), DeckProgressAfter(1));
+  EXPECT_EQ(random_->Used(), used);
   EXPECT_EQ(Box("txtSpecial")->text(), "Reshuffle");
   EXPECT_TRUE(Visible("lblReshuffle"));
   EXPECT_FALSE(Visible("Frame5"));
@@ -372,8 +377,9 @@ TEST_P(ReshufflePendingTest, NoInputChangeDealsAgainBeforeShuffle) {
   EXPECT_FALSE(Visible("lblReshuffle"));
   EXPECT_TRUE(Button("cmdDrawCard")->isEnabled());
   EXPECT_FALSE(Button("cmdShuffle")->isEnabled());
-  EXPECT_EQ(Window().CurrentDecks().CardAt(1, kBB), 17);
-  EXPECT_EQ(Window().CurrentDecks().Position(kBB), 1);
+  EXPECT_EQ(DeckProgress(kBB), DeckProgressAfter(0));
+  Draw(kBB, kCA, kMedium, "16");
+  EXPECT_EQ(Box("txtSpecial")->text(), "BB card 17");
 }
 
 INSTANTIATE_TEST_SUITE_P(InputChanges, ReshufflePendingTest,
@@ -392,17 +398,11 @@ TEST_F(GunneryWindowTest, ShuffleReshufflesTheDeckThatDealtTheReshuffleCard) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.selected);
     Open({{kReshuffleCard, 9}, {4, 5}, {6}, {7}, {22}});
-    Draw(kBB, kCA, 1, "16");
-    Click(Option("optFiringShip", c.selected));
-    const Decks before = Window().CurrentDecks();
+    Draw(kBB, kCA, kMedium, "16");
+    Click(Option("optFiringShip", OptionIndex(c.selected)));
     Click(Button("cmdShuffle"));
-    EXPECT_EQ(Window().CurrentDecks().CardAt(1, kBB), 22);
-    EXPECT_EQ(Window().CurrentDecks().Position(kBB), 1);
-    for (ShipType other : {kCA, kCL, kDD}) {
-      EXPECT_EQ(Window().CurrentDecks().Position(other),
-                before.Position(other));
-      EXPECT_EQ(Window().CurrentDecks().CardAt(1, other),
-                before.CardAt(1, other));
+    for (ShipType t : kAllShipTypes) {
+      EXPECT_EQ(DeckProgress(t), DeckProgressAfter(0)) << t;
     }
     // The history names the deck that was shuffled.
     const QList<QStringList> rows = HistoryRows(&Window());
@@ -410,9 +410,13 @@ TEST_F(GunneryWindowTest, ShuffleReshufflesTheDeckThatDealtTheReshuffleCard) {
     EXPECT_EQ(last.value(1), "Shuffle (pressed)");
     EXPECT_EQ(last.value(2), "Battleship (BB)");
     // The selected type's deck goes on from where it was.
-    Draw(c.selected, kCA, 1, "16");
+    Draw(c.selected, kCA, kMedium, "16");
     EXPECT_EQ(Box("txtSpecial")->text().toStdString(),
               ExpectedSpecialText(c.selected, c.next_card));
+    if (c.selected != kBB) {
+      Draw(kBB, kCA, kMedium, "16");
+      EXPECT_EQ(Box("txtSpecial")->text(), "BB card 22");
+    }
   }
 }
 
@@ -421,19 +425,20 @@ TEST_F(GunneryWindowTest, RefusedFactorShowsTheMessageAndChangesNothing) {
     SCOPED_TRACE(factor);
     messages_.Clear();
     Open({{6, 7}});
-    Draw(kBB, kBB, 2, "20");
+    Draw(kBB, kBB, kLong, "20");
     ASSERT_EQ(Box("txtSpecial")->text(), "BB card 6");
     TypeFactor(QString::fromLatin1(factor));
-    const Decks before = Window().CurrentDecks();
+    const std::size_t used = random_->Used();
     Click(Button("cmdDrawCard"));
     ASSERT_EQ(messages_.Messages().size(), 1u);
     EXPECT_EQ(messages_.Messages()[0].text,
               "The gunnery factor must be a number.");
     EXPECT_EQ(messages_.Messages()[0].title, "Gunnery Factor");
-    EXPECT_TRUE(Window().CurrentDecks() == before);
+    EXPECT_EQ(random_->Used(), used);
     EXPECT_EQ(Box("txtSpecial")->text(), "BB card 6");
     EXPECT_EQ(Box("txtHullBoxes")->text().toInt(),
-              ExpectedHullBoxes(6, kBB, 4, 2));
+              ExpectedHullBoxes(6, kBB, 4, kLong));
+    EXPECT_EQ(DeckProgress(kBB), DeckProgressAfter(1));
     EXPECT_TRUE(Visible("Frame5"));
     EXPECT_TRUE(Button("cmdDrawCard")->isEnabled());
   }
@@ -442,11 +447,11 @@ TEST_F(GunneryWindowTest, RefusedFactorShowsTheMessageAndChangesNothing) {
 TEST_F(GunneryWindowTest, TheThirtiethDrawComesFromAFreshDeck) {
   std::vector<int> first(kCardsPerDeck, 2);
   Open({first, {}, {}, {}, {30}});
-  Select(kBB, kBB, 0);
+  Select(kBB, kBB, kShort);
   TypeFactor("6");
   for (int draw = 1; draw <= 29; ++draw) Click(Button("cmdDrawCard"));
   EXPECT_EQ(Box("txtSpecial")->text(), "BB card 2");
-  EXPECT_EQ(Window().CurrentDecks().Position(kBB), 1);
+  EXPECT_EQ(DeckProgress(kBB), DeckProgressAfter(0));
   Click(Button("cmdDrawCard"));
   EXPECT_EQ(Box("txtSpecial")->text(), "BB card 30");
 }

@@ -62,7 +62,7 @@ TEST_F(SavedHistoryTest, ALaterStartShowsTheDaysEarlierRowsThenAMarker) {
       Shuffle("Battleship (BB)"), Shuffle("Heavy Cruiser (CA)"),
       Shuffle("Light Cruiser (CL)"), Shuffle("Destroyer (DD)")};
   Open();
-  Draw(1, 3, 0, "14");
+  Draw(kCA, kDD, kShort, "14");
   const QList<QStringList> first_run = Rows();
   ASSERT_EQ(first_run.size(), 5);
   EXPECT_EQ(first_run.mid(0, 4), opening);
@@ -119,8 +119,8 @@ TEST_F(SavedHistoryTest, AFolderThatCannotBeWrittenIsToldOnceAndPlayGoesOn) {
   ASSERT_EQ(messages_.Messages().size(), 1u);
   EXPECT_EQ(messages_.Messages()[0].title, "History Not Saved");
   EXPECT_TRUE(messages_.Messages()[0].text.contains(note));
-  Draw(1, 3, 0, "14");
-  Draw(1, 3, 0, "14");
+  Draw(kCA, kDD, kShort, "14");
+  Draw(kCA, kDD, kShort, "14");
   EXPECT_EQ(HistoryRows(&Window()).size(), 4 + 2);
   // The four deck lines, then the one note.
   const QStringList status = HistoryStatusLines(&Window());

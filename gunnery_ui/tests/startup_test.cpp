@@ -20,8 +20,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QLockFile>
 #include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -53,8 +56,15 @@ TEST(BroadsideProgramTest, OpensWithTheDataFilesOfItsFolder) {
                         {.random = random, .show_message = messages.Sink()});
   ASSERT_NE(window, nullptr);
   EXPECT_TRUE(messages.Messages().empty());
-  // The window shuffled its own decks with the source it was given.
-  EXPECT_EQ(window->CurrentDecks().CardAt(1, kBB), 7);
+  // The window shuffled its own decks with the source it was given: the
+  // battleship's deck deals card 7 first.
+  for (const char* option :
+       {"optFiringShip_0", "optTargetShip_0", "optRange_0"}) {
+    window->findChild<QRadioButton*>(option)->click();
+  }
+  window->findChild<QLineEdit*>("txtGunPower")->setText("5");
+  window->findChild<QPushButton*>("cmdDrawCard")->click();
+  EXPECT_EQ(window->findChild<QLineEdit*>("txtSpecial")->text(), "BB card 7");
   ExpectAboutNamesDataFiles(window.get(), directory.path(), kCardFileNames);
   ExpectAboutTellsTheRecord(window.get(), kBroadsideProgram.record);
 }

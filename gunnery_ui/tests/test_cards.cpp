@@ -43,8 +43,8 @@ void WriteTestCardFiles(const QString& directory,
                         const std::vector<ShipType>& types) {
   for (ShipType t : types) {
     const std::string text = EncodedCardFile(t, TestLayout());
-    QFile file(
-        QDir(directory).filePath(QString::fromLatin1(kCardFileNames[t])));
+    QFile file(QDir(directory).filePath(
+        QString::fromLatin1(kCardFileNames[Index(t)])));
     if (!file.open(QIODevice::WriteOnly) ||
         file.write(text.data(), static_cast<qint64>(text.size())) !=
             static_cast<qint64>(text.size())) {

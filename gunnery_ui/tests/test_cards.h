@@ -15,8 +15,6 @@
 // longer than the special damage box.
 #pragma once
 
-#include "common/testing/test_only.h"
-
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -24,6 +22,7 @@
 #include <vector>
 
 #include "common/testing/scripted_random_source.h"
+#include "common/testing/test_only.h"
 #include "gunnery/card_table.h"
 #include "gunnery/ship_type.h"
 #include "gunnery/testing/card_file_fixture.h"
@@ -35,6 +34,11 @@ inline constexpr int kBlankCard = 14;
 inline constexpr int kLongTextCard = 15;
 inline constexpr char kLongSpecialText[] =
     "Fire in the after engine room: spreads to the aft magazine";
+
+// The place of a choice's button in its group: the options stand in the
+// game's order.
+constexpr int OptionIndex(ShipType t) { return static_cast<int>(Index(t)); }
+constexpr int OptionIndex(RangeBand r) { return static_cast<int>(Index(r)); }
 
 // The hull boxes test card `card` of any type holds for target type g (an
 // option index: 0 BB ... 3 DD) at row and band.

@@ -94,7 +94,7 @@ TEST_F(UpDownTest, ShowsWhenItHasTheFocus) {
 
 TEST_F(UpDownTest, SteppingRunsTheEnablingRule) {
   Open();
-  Select(kDD, kDD, 0);
+  Select(kDD, kDD, kShort);
   QTest::mouseClick(Arrow("Down"), Qt::LeftButton);  // writes "0"
   EXPECT_FALSE(Button("cmdDrawCard")->isEnabled());
   QTest::mouseClick(Arrow("Up"), Qt::LeftButton);

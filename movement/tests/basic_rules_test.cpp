@@ -8,6 +8,7 @@
 #include <set>
 
 #include "common/testing/scripted_random_source.h"
+#include "movement/tests/printers.h"
 #include "movement/tests/table_text.h"
 
 namespace vantor {
@@ -18,8 +19,33 @@ using testing::PositionSide;
 using testing::PositionTables;
 using testing::ScriptedRandomSource;
 
+// A Basic request for the sector text; the rest as given.
+MovementRequest Basic(const char* sector, ShipSize size = ShipSize::kLight,
+                      Mission mission = Mission::kBombardment) {
+  MovementRequest request{.rules = RulesSet::kBasic,
+                          .ship_size = size,
+                          .mission = mission,
+                          .texts = {}};
+  request.texts.sector = sector;
+  return request;
+}
+
 class BasicRulesTest : public ::testing::Test {
  protected:
+  MovementRecord Run(const MovementRequest& request,
+                     std::initializer_list<int> rolls,
+                     const MovementState& before = {}) {
+    auto random = ScriptedRandomSource::ForDice(rolls, kDieFaces);
+    const MovementOutcome outcome =
+        RunBasicRules(before, tables_, request, random);
+    EXPECT_EQ(random.Remaining(), 0u);
+    if (const auto* message = std::get_if<InputMessage>(&outcome)) {
+      ADD_FAILURE() << "message: " << message->text;
+      return {};
+    }
+    return std::get<MovementRecord>(outcome);
+  }
+
   MovementTables tables_ = PositionTables();
 };
 
@@ -34,8 +60,8 @@ TEST_F(BasicRulesTest, SectorTextDecidesTheSectorOrTheMessage) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string("sector \"") + c.text + "\"");
     auto random = ScriptedRandomSource::ForDice({7}, kDieFaces);
-    const BasicOutcome outcome =
-        RunBasicRules(MovementState{}, tables_, c.text, random);
+    const MovementOutcome outcome =
+        RunBasicRules(MovementState{}, tables_, Basic(c.text), random);
     if (c.sector == 0) {
       EXPECT_EQ(std::get<InputMessage>(outcome),
                 (InputMessage{"You must enter a valid Battle Movement Display "
@@ -43,62 +69,59 @@ TEST_F(BasicRulesTest, SectorTextDecidesTheSectorOrTheMessage) {
                               "Data Missing"}));
       EXPECT_EQ(random.Used(), 0u);
     } else {
-      const auto& state = std::get<MovementState>(outcome);
-      EXPECT_EQ(state.die_roll, 7);
-      EXPECT_EQ(state.orders, PositionOrders(7, 0, c.sector));
-      EXPECT_EQ(state.facing_side, PositionSide(7, 0, c.sector));
+      const MovementState& shown = std::get<MovementRecord>(outcome).shown;
+      EXPECT_EQ(shown.die_roll, 7);
+      EXPECT_EQ(shown.orders, PositionOrders(7, ShipSize::kLight, c.sector));
+      EXPECT_EQ(shown.facing_side, PositionSide(7, ShipSize::kLight, c.sector));
     }
   }
 }
 
 TEST_F(BasicRulesTest, RollsAgainUntilTheDieShowsMoreThanOne) {
-  auto random = ScriptedRandomSource::ForDice({1, 1, 2}, kDieFaces);
-  const auto state =
-      std::get<MovementState>(RunBasicRules({}, tables_, "9", random));
-  EXPECT_EQ(state.die_roll, 2);
-  EXPECT_EQ(state.orders, PositionOrders(2, 0, 9));
-  EXPECT_EQ(random.Remaining(), 0u);
+  const MovementRecord record = Run(Basic("9"), {1, 1, 2});
+  EXPECT_EQ(record.shown.die_roll, 2);
+  EXPECT_EQ(record.shown.orders, PositionOrders(2, ShipSize::kLight, 9));
+  EXPECT_EQ(record.rolls, (std::vector<int>{1, 1, 2}));
 }
 
-TEST_F(BasicRulesTest, UsesTheSelectedShipSizeAndKeepsIt) {
-  for (int size : {0, 1}) {
-    SCOPED_TRACE(size);
-    MovementState before;
-    before.ship_size = size;
-    before.mission = 1;
-    auto random = ScriptedRandomSource::ForDice({10}, kDieFaces);
-    const auto state =
-        std::get<MovementState>(RunBasicRules(before, tables_, "12", random));
-    EXPECT_EQ(state.orders, PositionOrders(10, size, 12));
-    EXPECT_EQ(state.ship_size, size);
-    EXPECT_EQ(state.mission, 1);
+TEST_F(BasicRulesTest, RecordsTheChosenSizeAndMissionAndTheSectorAlone) {
+  for (const ShipSize size : {ShipSize::kLight, ShipSize::kHeavy}) {
+    SCOPED_TRACE(static_cast<int>(size));
+    MovementRequest request = Basic("12", size, Mission::kAttackTransports);
+    // Texts left in the Standard boxes, which the Basic rules never read.
+    request.texts.zone = "6";
+    request.texts.japanese_ships = "abc";
+    request.texts.us_ships = "1E999";
+    const MovementRecord record = Run(request, {10});
+    EXPECT_EQ(record.shown.orders, PositionOrders(10, size, 12));
+    EXPECT_EQ(record.rules, RulesSet::kBasic);
+    EXPECT_EQ(record.ship_size, size);
+    EXPECT_EQ(record.mission, Mission::kAttackTransports);
+    EXPECT_EQ(record.texts, Basic("12").texts);
   }
 }
 
 TEST_F(BasicRulesTest, ShowsAnEmptyOrdersEntryAsItIs) {
-  tables_.orders.Set(4, 1, 6, "");
-  tables_.hex_sides.Set(4, 1, 6, 5);
+  tables_.orders.Set(4, ShipSize::kHeavy, 6, "");
+  tables_.hex_sides.Set(4, ShipSize::kHeavy, 6, 5);
   MovementState before;
-  before.ship_size = 1;
   before.orders = "Hold course";
-  auto random = ScriptedRandomSource::ForDice({4}, kDieFaces);
-  const auto state =
-      std::get<MovementState>(RunBasicRules(before, tables_, "6", random));
-  EXPECT_EQ(state.die_roll, 4);
-  EXPECT_EQ(state.orders, "");
-  EXPECT_EQ(state.facing_side, 5);
+  const MovementRecord record = Run(Basic("6", ShipSize::kHeavy), {4}, before);
+  EXPECT_EQ(record.shown, (MovementState{4, "", 5}));
 }
 
 TEST_F(BasicRulesTest, EveryRollFromTwoToTenComesUpAndNeverOne) {
   DefaultRandomSource random(20240611, [] { return 3600.0f; });
   std::set<int> seen;
   for (int i = 0; i < 500; ++i) {
-    const auto state =
-        std::get<MovementState>(RunBasicRules({}, tables_, "3", random));
-    ASSERT_GE(state.die_roll, 2);
-    ASSERT_LE(state.die_roll, 10);
-    ASSERT_EQ(state.orders, PositionOrders(state.die_roll, 0, 3));
-    seen.insert(state.die_roll);
+    const auto record = std::get<MovementRecord>(
+        RunBasicRules({}, tables_, Basic("3"), random));
+    const int roll = record.shown.die_roll;
+    ASSERT_GE(roll, 2);
+    ASSERT_LE(roll, 10);
+    ASSERT_EQ(record.shown.orders, PositionOrders(roll, ShipSize::kLight, 3));
+    ASSERT_EQ(record.rolls.back(), roll);
+    seen.insert(roll);
   }
   EXPECT_EQ(seen.size(), 9u);
 }

@@ -7,7 +7,10 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "common/testing/scripted_random_source.h"
+#include "movement/tests/printers.h"
 #include "movement/tests/table_text.h"
 
 namespace vantor {
@@ -20,39 +23,26 @@ using testing::PositionTables;
 TEST(MovementStateTest, StartsZeroAndEmpty) {
   const MovementState state;
   EXPECT_EQ(state.die_roll, 0);
-  EXPECT_EQ(state.ship_size, 0);
-  EXPECT_EQ(state.mission, 0);
   EXPECT_EQ(state.orders, "");
   EXPECT_EQ(state.facing_side, 0);
 }
 
-TEST(MovementStateTest, SectorTextChecks) {
+TEST(MovementStateTest, SectorTextIsCheckedAndRoundedHalfToEven) {
   struct {
     const char* text;
-    bool valid;
+    std::int32_t sector;  // 0: refused
   } const cases[] = {
-      {"17", true},   {"17.4", false},  {"16.6", true}, {"2.5", true},
-      {"1", true},    {"0.9", false},   {" 5", true},   {"", false},
-      {"abc", false}, {"1E999", false}, {"-3", false},  {"18", false},
+      {"17", 17}, {"17.4", 0},  {"16.6", 17}, {"2.5", 2},  {"3.5", 4},
+      {"1", 1},   {"0.9", 0},   {" 5", 5},    {"1 1", 11}, {"", 0},
+      {"abc", 0}, {"1E999", 0}, {"-3", 0},    {"18", 0},   {"3E9", 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string("sector \"") + c.text + "\"");
-    EXPECT_EQ(IsValidSectorText(c.text), c.valid);
-  }
-}
-
-TEST(MovementStateTest, SectorTextRoundsHalfToEven) {
-  struct {
-    const char* text;
-    std::optional<std::int32_t> sector;
-  } const cases[] = {
-      {"17", 17},           {"16.6", 17}, {"2.5", 2},
-      {"3.5", 4},           {" 5", 5},    {"1 1", 11},
-      {"abc", 0},           {"18", 18},   {"1E999", std::nullopt},
-      {"3E9", std::nullopt}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(std::string("sector \"") + c.text + "\"");
-    EXPECT_EQ(SectorOfText(c.text), c.sector);
+    const std::optional<double> sector = ReadSector(c.text);
+    ASSERT_EQ(sector.has_value(), c.sector != 0);
+    if (sector) {
+      EXPECT_EQ(NearestSector(*sector), c.sector);
+    }
   }
 }
 
@@ -60,18 +50,14 @@ TEST(MovementStateTest, LookUpReadsTheCellOfRollShipSizeAndSector) {
   const MovementTables tables = PositionTables();
   for (std::int32_t sector : {1, 2, 11, 17}) {
     SCOPED_TRACE("sector " + std::to_string(sector));
-    for (int size : {0, 1}) {
+    for (const ShipSize size : {ShipSize::kLight, ShipSize::kHeavy}) {
       MovementState state;
-      state.ship_size = size;
       state.die_roll = 9;
-      state.mission = 1;
-      LookUpOrders(state, tables, 6, sector);
+      LookUpOrders(state, tables, 6, size, sector);
       EXPECT_EQ(state.orders, PositionOrders(6, size, sector));
       EXPECT_EQ(state.facing_side, PositionSide(6, size, sector));
       // The lookup sets only the orders and the side.
       EXPECT_EQ(state.die_roll, 9);
-      EXPECT_EQ(state.ship_size, size);
-      EXPECT_EQ(state.mission, 1);
     }
   }
 }
@@ -82,10 +68,24 @@ TEST(MovementStateTest, LookUpOutsideTheTablesLeavesTheStateAlone) {
   state.orders = "Hold course";
   state.facing_side = 4;
   const MovementState before = state;
-  EXPECT_THROW(LookUpOrders(state, tables, 3, 18), std::out_of_range);
-  EXPECT_THROW(LookUpOrders(state, tables, 3, 0), std::out_of_range);
-  EXPECT_THROW(LookUpOrders(state, tables, 0, 5), std::out_of_range);
+  EXPECT_THROW(LookUpOrders(state, tables, 3, ShipSize::kLight, 18),
+               std::out_of_range);
+  EXPECT_THROW(LookUpOrders(state, tables, 3, ShipSize::kHeavy, 0),
+               std::out_of_range);
+  EXPECT_THROW(LookUpOrders(state, tables, 0, ShipSize::kLight, 5),
+               std::out_of_range);
   EXPECT_EQ(state, before);
+}
+
+TEST(MovementStateTest, TheDieKeepsEveryFaceFromItsSource) {
+  auto random = testing::ScriptedRandomSource::ForDice({1, 10, 4}, kDieFaces);
+  MovementDie die(random);
+  EXPECT_EQ(die.Roll(), 1);
+  EXPECT_EQ(die.Roll(), 10);
+  EXPECT_EQ(die.Roll(), 4);
+  EXPECT_EQ(die.Faces(), (std::vector<int>{1, 10, 4}));
+  // Each roll reseeds first, as every roll of the programs does.
+  EXPECT_EQ(random.Reseeds(), 3);
 }
 
 }  // namespace

@@ -36,9 +36,13 @@ TEST(MovementTablesTest, LinesMapToSectorShipSizeAndDieRoll) {
   const Result<MovementTables> tables = ParseNumberedFiles();
   ASSERT_TRUE(tables.ok()) << tables.error();
   struct {
-    int line, die_roll, ship_size, sector;
-  } const cases[] = {
-      {1, 1, 0, 1}, {11, 1, 1, 1}, {21, 1, 0, 2}, {340, 10, 1, 17}};
+    int line, die_roll;
+    ShipSize ship_size;
+    int sector;
+  } const cases[] = {{1, 1, ShipSize::kLight, 1},
+                     {11, 1, ShipSize::kHeavy, 1},
+                     {21, 1, ShipSize::kLight, 2},
+                     {340, 10, ShipSize::kHeavy, 17}};
   for (const auto& c : cases) {
     SCOPED_TRACE("line " + std::to_string(c.line));
     const TableCell cell = CellOfLine(c.line);
@@ -66,9 +70,16 @@ TEST(MovementTablesTest, EveryLineHasItsOwnCell) {
 TEST(MovementTablesTest, CellsOutsideTheTablesThrow) {
   const MovementTables tables;
   struct {
-    int die_roll, ship_size, sector;
-  } const cases[] = {{0, 0, 1}, {11, 0, 1}, {1, -1, 1},
-                     {1, 2, 1}, {1, 0, 0},  {1, 0, 18}};
+    int die_roll;
+    ShipSize ship_size;
+    int sector;
+  } const cases[] = {{0, ShipSize::kLight, 1},
+                     {11, ShipSize::kLight, 1},
+                     // A size cast from a number that names neither.
+                     {1, static_cast<ShipSize>(-1), 1},
+                     {1, static_cast<ShipSize>(2), 1},
+                     {1, ShipSize::kLight, 0},
+                     {1, ShipSize::kHeavy, 18}};
   for (const auto& c : cases) {
     SCOPED_TRACE(PositionOrders(c.die_roll, c.ship_size, c.sector));
     EXPECT_FALSE(IsTableCell(c.die_roll, c.ship_size, c.sector));
@@ -81,7 +92,7 @@ TEST(MovementTablesTest, CellsOutsideTheTablesThrow) {
 
 // Line 57 (sector 3, Heavy, die roll 7) of otherwise valid files.
 constexpr int kCaseLine = 57;
-constexpr TableCell kCaseCell = {7, 1, 3};
+constexpr TableCell kCaseCell = {7, ShipSize::kHeavy, 3};
 
 Result<MovementTables> ParseWithCaseLine(const std::string& orders_line,
                                          const std::string& hex_line) {
@@ -162,7 +173,7 @@ TEST(MovementTablesTest, LinesAfterTheLastAreNotRead) {
       LinesText(kTableLines, NumberedLine) + "extra\n",
       LinesText(kTableLines, LineNumber) + "1E999\n", kOrdersPath, kHexPath);
   ASSERT_TRUE(tables.ok()) << tables.error();
-  EXPECT_EQ(tables.value().orders.At(10, 1, 17), "line 340");
+  EXPECT_EQ(tables.value().orders.At(10, ShipSize::kHeavy, 17), "line 340");
 }
 
 // Files on disk, in a folder of this test's own.
@@ -200,10 +211,10 @@ TEST_F(MovementTablesFileTest, ReadsWindowsFilesWithBomAndCrLf) {
   Write(kHexFileName, hex);
   const Result<MovementTables> tables = LoadMovementTables(directory_);
   ASSERT_TRUE(tables.ok()) << tables.error();
-  EXPECT_EQ(tables.value().orders.At(1, 0, 1), "line 1");
-  EXPECT_EQ(tables.value().orders.At(2, 0, 1), "Café");
-  EXPECT_EQ(tables.value().orders.At(10, 1, 17), "line 340");
-  EXPECT_EQ(tables.value().hex_sides.At(10, 1, 17), 340);
+  EXPECT_EQ(tables.value().orders.At(1, ShipSize::kLight, 1), "line 1");
+  EXPECT_EQ(tables.value().orders.At(2, ShipSize::kLight, 1), "Café");
+  EXPECT_EQ(tables.value().orders.At(10, ShipSize::kHeavy, 17), "line 340");
+  EXPECT_EQ(tables.value().hex_sides.At(10, ShipSize::kHeavy, 17), 340);
 }
 
 TEST_F(MovementTablesFileTest, ReadsWindows1252Text) {
@@ -213,7 +224,7 @@ TEST_F(MovementTablesFileTest, ReadsWindows1252Text) {
   Write(kHexFileName, LinesText(kTableLines, LineNumber));
   const Result<MovementTables> tables = LoadMovementTables(directory_);
   ASSERT_TRUE(tables.ok()) << tables.error();
-  EXPECT_EQ(tables.value().orders.At(1, 0, 1), "Café");
+  EXPECT_EQ(tables.value().orders.At(1, ShipSize::kLight, 1), "Café");
 }
 
 TEST_F(MovementTablesFileTest, MissingFilesAreNamedByTheirFullPath) {

@@ -6,36 +6,16 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
-#include <ostream>
 #include <string>
 #include <vector>
 
 #include "common/testing/scripted_random_source.h"
 #include "movement/basic_rules.h"
+#include "movement/standard_rules.h"
+#include "movement/tests/printers.h"
 #include "movement/tests/table_text.h"
 
 namespace vantor {
-
-// Failures show the state and the message field by field (GoogleTest finds
-// these by the types' namespace).
-static void PrintTo(const MovementState& s, std::ostream* out) {
-  *out << "{die_roll " << s.die_roll << ", ship_size " << s.ship_size
-       << ", mission " << s.mission << ", orders \"" << s.orders
-       << "\", facing_side " << s.facing_side << "}";
-}
-static void PrintTo(const InputMessage& m, std::ostream* out) {
-  *out << m.title << ": " << m.text;
-}
-static void PrintTo(const TurnResult& r, std::ostream* out) {
-  PrintTo(r.state, out);
-  *out << " selecting ship size ";
-  if (r.selected_ship_size) {
-    *out << *r.selected_ship_size;
-  } else {
-    *out << "none";
-  }
-}
-
 namespace {
 
 using testing::PositionOrders;
@@ -43,21 +23,35 @@ using testing::PositionSide;
 using testing::PositionTables;
 using testing::ScriptedRandomSource;
 
-constexpr int kLight = 0, kHeavy = 1;
-constexpr int kBombardment = 0, kAttackTransports = 1;
+constexpr ShipSize kLight = ShipSize::kLight, kHeavy = ShipSize::kHeavy;
+constexpr Mission kBombardment = Mission::kBombardment,
+                  kAttackTransports = Mission::kAttackTransports;
 
 const InputMessage kBasicMessage{kBasicSectorMessage, kDataMissingTitle};
 const InputMessage kStandardMessage{kStandardInputMessage, kDataMissingTitle};
 
 // Threshold 8 (1 + 3 + 2 + 2) and nine ships, a Heavy formation.
-const StandardInputs kThresholdEight = {"5", "2", "9", "12", "10", "2"};
+const MovementTexts kThresholdEight = {"5", "2", "9", "12", "10", "2"};
 // Threshold 1 and two ships, a Light formation.
-const StandardInputs kThresholdOne = {"5", "2", "2", "11", "11", "0"};
+const MovementTexts kThresholdOne = {"5", "2", "2", "11", "11", "0"};
+const MovementTexts kSectorOnly = {"", "", "", "", "", ""};
 
-StandardInputs With(StandardInputs texts, std::string StandardInputs::*field,
-                    const char* text) {
+MovementTexts With(MovementTexts texts, std::string MovementTexts::*field,
+                   const char* text) {
   texts.*field = text;
   return texts;
+}
+
+MovementRequest Request(RulesSet rules, ShipSize size, Mission mission,
+                        MovementTexts texts) {
+  return {.rules = rules,
+          .ship_size = size,
+          .mission = mission,
+          .texts = std::move(texts)};
+}
+
+MovementTexts Sector(const char* sector) {
+  return With(kSectorOnly, &MovementTexts::sector, sector);
 }
 
 // The script that rolls the faces, in order, on the ten-sided die.
@@ -69,18 +63,15 @@ std::vector<float> Uniforms(const std::vector<int>& faces) {
   return uniforms;
 }
 
-// A looked-up result of the position tables, as the turn then holds it.
-MovementState LookedUp(int roll, int ship_size, int sector, int mission) {
+// A looked-up result of the position tables.
+MovementState LookedUp(int roll, ShipSize ship_size, int sector) {
   return {.die_roll = roll,
-          .ship_size = ship_size,
-          .mission = mission,
           .orders = PositionOrders(roll, ship_size, sector),
           .facing_side = PositionSide(roll, ship_size, sector)};
 }
 
-TEST(MovementTurnTest, OpensWithBasicLightBombardmentAndNoResult) {
+TEST(MovementTurnTest, OpensWithNoResult) {
   const MovementTurn turn(PositionTables());
-  EXPECT_EQ(turn.Rules(), RulesSet::kBasic);
   EXPECT_EQ(turn.State(), MovementState{});
 }
 
@@ -89,151 +80,134 @@ TEST(MovementTurnTest, OnlyTheStandardRulesReadTheForcesInformation) {
   EXPECT_TRUE(ReadsForcesInformation(RulesSet::kStandard));
 }
 
-TEST(MovementTurnTest, TheChosenRulesAnswerTheTexts) {
+TEST(MovementTurnTest, TheRequestedRulesAnswerWithARecord) {
   struct Case {
     const char* what;
-    RulesSet rules;
-    int ship_size;
-    int mission;
-    StandardInputs texts;
+    MovementRequest request;
     std::vector<int> dice;
-    TurnOutcome expected;
+    MovementOutcome expected;
   };
   const Case cases[] = {
       {"Basic rolls a 1 again and looks up the chosen size",
-       RulesSet::kBasic,
-       kLight,
-       kBombardment,
-       {"5", "", "", "", "", ""},
+       Request(RulesSet::kBasic, kLight, kBombardment, Sector("5")),
        {1, 4},
-       TurnResult{LookedUp(4, kLight, 5, kBombardment), std::nullopt}},
+       MovementRecord{RulesSet::kBasic,
+                      Sector("5"),
+                      kLight,
+                      kBombardment,
+                      {1, 4},
+                      LookedUp(4, kLight, 5)}},
       {"Basic with Heavy and Attack Trnspts chosen",
-       RulesSet::kBasic,
-       kHeavy,
-       kAttackTransports,
-       {"12", "", "", "", "", ""},
+       Request(RulesSet::kBasic, kHeavy, kAttackTransports, Sector("12")),
        {10},
-       TurnResult{LookedUp(10, kHeavy, 12, kAttackTransports), std::nullopt}},
-      {"Basic reads only the sector",
-       RulesSet::kBasic,
-       kLight,
-       kBombardment,
-       {"9", "", "abc", "1E999", "", "x"},
+       MovementRecord{RulesSet::kBasic,
+                      Sector("12"),
+                      kHeavy,
+                      kAttackTransports,
+                      {10},
+                      LookedUp(10, kHeavy, 12)}},
+      {"Basic reads and records only the sector",
+       Request(RulesSet::kBasic, kLight, kBombardment,
+               {"9", "", "abc", "1E999", "", "x"}),
        {2},
-       TurnResult{LookedUp(2, kLight, 9, kBombardment), std::nullopt}},
+       MovementRecord{RulesSet::kBasic,
+                      Sector("9"),
+                      kLight,
+                      kBombardment,
+                      {2},
+                      LookedUp(2, kLight, 9)}},
       {"Basic refuses an empty sector",
-       RulesSet::kBasic,
-       kLight,
-       kBombardment,
-       {"", "2", "9", "12", "10", "2"},
+       Request(RulesSet::kBasic, kLight, kBombardment,
+               {"", "2", "9", "12", "10", "2"}),
        {},
        kBasicMessage},
       {"Basic refuses sector 18",
-       RulesSet::kBasic,
-       kHeavy,
-       kBombardment,
-       {"18", "", "", "", "", ""},
+       Request(RulesSet::kBasic, kHeavy, kBombardment, Sector("18")),
        {},
        kBasicMessage},
-      {"Standard looks up with the size two ships select",
-       RulesSet::kStandard,
-       kHeavy,
-       kBombardment,
-       kThresholdOne,
+      {"Standard looks up with the size two ships choose",
+       Request(RulesSet::kStandard, kHeavy, kBombardment, kThresholdOne),
        {7},
-       TurnResult{LookedUp(7, kLight, 5, kBombardment), kLight}},
-      {"Standard 'Ah' from zone 2, Heavy selected by nine ships",
-       RulesSet::kStandard,
-       kLight,
-       kBombardment,
-       kThresholdEight,
+       MovementRecord{RulesSet::kStandard,
+                      kThresholdOne,
+                      kLight,
+                      kBombardment,
+                      {7},
+                      LookedUp(7, kLight, 5)}},
+      {"Standard 'Ah' from zone 2, Heavy chosen by nine ships",
+       Request(RulesSet::kStandard, kLight, kBombardment, kThresholdEight),
        {3, 7},
-       TurnResult{{.die_roll = 7,
-                   .ship_size = kHeavy,
-                   .mission = kBombardment,
-                   .orders = "Ah",
-                   .facing_side = 3},
-                  kHeavy}},
+       MovementRecord{RulesSet::kStandard,
+                      kThresholdEight,
+                      kHeavy,
+                      kBombardment,
+                      {3, 7},
+                      {7, "Ah", 3}}},
       {"Standard 'Ah' from zone 6 bombarding",
-       RulesSet::kStandard,
-       kLight,
-       kBombardment,
-       With(kThresholdEight, &StandardInputs::zone, "6"),
+       Request(RulesSet::kStandard, kLight, kBombardment,
+               With(kThresholdEight, &MovementTexts::zone, "6")),
        {3, 5},
-       TurnResult{{.die_roll = 5,
-                   .ship_size = kHeavy,
-                   .mission = kBombardment,
-                   .orders = "Ah",
-                   .facing_side = 4},
-                  kHeavy}},
+       MovementRecord{RulesSet::kStandard,
+                      With(kThresholdEight, &MovementTexts::zone, "6"),
+                      kHeavy,
+                      kBombardment,
+                      {3, 5},
+                      {5, "Ah", 4}}},
       {"Standard 'Ah' from zone 6 attacking transports",
-       RulesSet::kStandard,
-       kLight,
-       kAttackTransports,
-       With(kThresholdEight, &StandardInputs::zone, "6"),
+       Request(RulesSet::kStandard, kLight, kAttackTransports,
+               With(kThresholdEight, &MovementTexts::zone, "6")),
        {3, 5},
-       TurnResult{{.die_roll = 5,
-                   .ship_size = kHeavy,
-                   .mission = kAttackTransports,
-                   .orders = "Ah",
-                   .facing_side = 2},
-                  kHeavy}},
-      {"Standard sector 4.5 rolls nothing but selects the size",
-       RulesSet::kStandard,
-       kLight,
-       kBombardment,
-       With(kThresholdEight, &StandardInputs::sector, "4.5"),
+       MovementRecord{RulesSet::kStandard,
+                      With(kThresholdEight, &MovementTexts::zone, "6"),
+                      kHeavy,
+                      kAttackTransports,
+                      {3, 5},
+                      {5, "Ah", 2}}},
+      {"Standard sector 4.5 rolls nothing but chooses the size",
+       Request(RulesSet::kStandard, kLight, kBombardment,
+               With(kThresholdEight, &MovementTexts::sector, "4.5")),
        {},
-       TurnResult{{.die_roll = 0,
-                   .ship_size = kHeavy,
-                   .mission = kBombardment,
-                   .orders = "",
-                   .facing_side = 0},
-                  kHeavy}},
+       MovementRecord{RulesSet::kStandard,
+                      With(kThresholdEight, &MovementTexts::sector, "4.5"),
+                      kHeavy,
+                      kBombardment,
+                      {},
+                      {0, "", 0}}},
       {"Standard refuses an empty zone",
-       RulesSet::kStandard,
-       kHeavy,
-       kBombardment,
-       With(kThresholdOne, &StandardInputs::zone, ""),
+       Request(RulesSet::kStandard, kHeavy, kBombardment,
+               With(kThresholdOne, &MovementTexts::zone, "")),
        {},
        kStandardMessage},
       {"Standard refuses letters for the Japanese ships",
-       RulesSet::kStandard,
-       kLight,
-       kBombardment,
-       With(kThresholdOne, &StandardInputs::jap_ships, "abc"),
+       Request(RulesSet::kStandard, kLight, kBombardment,
+               With(kThresholdOne, &MovementTexts::japanese_ships, "abc")),
        {},
        kStandardMessage},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     MovementTurn turn(PositionTables());
-    turn.SetRules(c.rules);
-    turn.SetShipSize(c.ship_size);
-    turn.SetMission(c.mission);
-    const MovementState before = turn.State();
     ScriptedRandomSource random(Uniforms(c.dice));
 
-    const TurnOutcome outcome = turn.Run(c.texts, random);
+    const MovementOutcome outcome = turn.Run(c.request, random);
 
     EXPECT_EQ(outcome, c.expected);
     EXPECT_EQ(random.Remaining(), 0u);
-    if (const auto* result = std::get_if<TurnResult>(&outcome)) {
-      EXPECT_EQ(turn.State(), result->state);
+    if (const auto* record = std::get_if<MovementRecord>(&outcome)) {
+      EXPECT_EQ(turn.State(), record->shown);
     } else {
-      EXPECT_EQ(turn.State(), before);
+      EXPECT_EQ(turn.State(), MovementState{});
     }
-    EXPECT_EQ(turn.Rules(), c.rules);
   }
 }
 
 class MovementTurnRequestsTest : public ::testing::Test {
  protected:
   // Runs with the given rolls, every one of them used.
-  TurnOutcome Run(const StandardInputs& texts,
-                  std::initializer_list<int> dice) {
+  MovementOutcome Run(const MovementRequest& request,
+                      std::initializer_list<int> dice) {
     auto random = ScriptedRandomSource::ForDice(dice, kDieFaces);
-    TurnOutcome outcome = turn_.Run(texts, random);
+    MovementOutcome outcome = turn_.Run(request, random);
     EXPECT_EQ(random.Remaining(), 0u);
     return outcome;
   }
@@ -242,56 +216,102 @@ class MovementTurnRequestsTest : public ::testing::Test {
 };
 
 TEST_F(MovementTurnRequestsTest, ARefusedRequestKeepsTheLatestResult) {
-  turn_.SetShipSize(kHeavy);
-  turn_.SetMission(kAttackTransports);
-  ASSERT_TRUE(
-      std::holds_alternative<TurnResult>(Run({"5", "", "", "", "", ""}, {4})));
-  const MovementState shown = LookedUp(4, kHeavy, 5, kAttackTransports);
+  ASSERT_TRUE(std::holds_alternative<MovementRecord>(Run(
+      Request(RulesSet::kBasic, kHeavy, kAttackTransports, Sector("5")), {4})));
+  const MovementState shown = LookedUp(4, kHeavy, 5);
   ASSERT_EQ(turn_.State(), shown);
 
   const struct {
     RulesSet rules;
-    StandardInputs texts;
+    MovementTexts texts;
     InputMessage expected;
   } refused[] = {
-      {RulesSet::kBasic, {"0.9", "", "", "", "", ""}, kBasicMessage},
-      {RulesSet::kBasic, {"abc", "", "", "", "", ""}, kBasicMessage},
-      // Two ships would select Light: a refused request selects nothing.
-      {RulesSet::kStandard, With(kThresholdOne, &StandardInputs::us_ships, ""),
+      {RulesSet::kBasic, Sector("0.9"), kBasicMessage},
+      {RulesSet::kBasic, Sector("abc"), kBasicMessage},
+      {RulesSet::kStandard, With(kThresholdOne, &MovementTexts::us_ships, ""),
        kStandardMessage},
-      {RulesSet::kStandard,
-       With(kThresholdOne, &StandardInputs::sector, "17.4"), kStandardMessage},
+      {RulesSet::kStandard, With(kThresholdOne, &MovementTexts::sector, "17.4"),
+       kStandardMessage},
   };
   for (const auto& r : refused) {
     SCOPED_TRACE(r.texts.sector);
-    turn_.SetRules(r.rules);
-    EXPECT_EQ(Run(r.texts, {}), TurnOutcome(r.expected));
+    EXPECT_EQ(Run(Request(r.rules, kLight, kBombardment, r.texts), {}),
+              MovementOutcome(r.expected));
     EXPECT_EQ(turn_.State(), shown);
   }
 }
 
-TEST_F(MovementTurnRequestsTest, TheSizeTheStandardRulesSelectStaysChosen) {
-  turn_.SetRules(RulesSet::kStandard);
-  ASSERT_EQ(
-      Run(kThresholdOne, {7}),
-      TurnOutcome(TurnResult{LookedUp(7, kLight, 5, kBombardment), kLight}));
+TEST_F(MovementTurnRequestsTest, ANotWholeSectorShowsTheLatestResultAgain) {
+  ASSERT_TRUE(std::holds_alternative<MovementRecord>(Run(
+      Request(RulesSet::kStandard, kHeavy, kBombardment, kThresholdOne), {7})));
+  const MovementState shown = LookedUp(7, kLight, 5);
+  const MovementTexts half =
+      With(kThresholdEight, &MovementTexts::sector, "4.5");
+  EXPECT_EQ(Run(Request(RulesSet::kStandard, kLight, kBombardment, half), {}),
+            MovementOutcome(MovementRecord{
+                RulesSet::kStandard, half, kHeavy, kBombardment, {}, shown}));
+  EXPECT_EQ(turn_.State(), shown);
+}
 
-  // Sector 4.5 shows the latest result again, with the size nine ships
-  // select.
-  MovementState again = LookedUp(7, kLight, 5, kBombardment);
-  again.ship_size = kHeavy;
-  EXPECT_EQ(Run(With(kThresholdEight, &StandardInputs::sector, "4.5"), {}),
-            TurnOutcome(TurnResult{again, kHeavy}));
+// A source that hands out what another gives and keeps every value, as a
+// shared table's log would.
+class RecordingRandomSource final : public RandomSource {
+ public:
+  explicit RecordingRandomSource(RandomSource& source) : source_(source) {}
+  void Reseed() override { source_.Reseed(); }
+  float NextUniform() override {
+    uniforms_.push_back(source_.NextUniform());
+    return uniforms_.back();
+  }
+  const std::vector<float>& Uniforms() const { return uniforms_; }
 
-  // The Basic rules go on with Heavy until the player chooses otherwise.
-  turn_.SetRules(RulesSet::kBasic);
-  EXPECT_EQ(Run({"11", "", "", "", "", ""}, {6}),
-            TurnOutcome(TurnResult{LookedUp(6, kHeavy, 11, kBombardment),
-                                   std::nullopt}));
-  turn_.SetShipSize(kLight);
-  EXPECT_EQ(Run({"11", "", "", "", "", ""}, {6}),
-            TurnOutcome(TurnResult{LookedUp(6, kLight, 11, kBombardment),
-                                   std::nullopt}));
+ private:
+  RandomSource& source_;
+  std::vector<float> uniforms_;
+};
+
+// A sitting played with the program's kind of generator, then replayed turn
+// by turn from each turn's state before, request and random numbers: every
+// record comes back the same, and so do the dice it lists.
+TEST(MovementTurnReplayTest, ARecordedTurnReplaysToTheSameRecord) {
+  MovementTables tables = PositionTables();
+  // Empty entries make the Standard rules roll again now and then.
+  for (int roll : {2, 5, 9}) tables.orders.Set(roll, kHeavy, 12, "");
+  const MovementRequest requests[] = {
+      Request(RulesSet::kBasic, kLight, kBombardment, Sector("3")),
+      Request(RulesSet::kStandard, kLight, kAttackTransports, kThresholdEight),
+      Request(RulesSet::kStandard, kHeavy, kBombardment,
+              With(kThresholdOne, &MovementTexts::zone, "12")),
+      Request(RulesSet::kStandard, kLight, kBombardment,
+              With(kThresholdEight, &MovementTexts::sector, "4.5")),
+      Request(RulesSet::kBasic, kHeavy, kAttackTransports, Sector("16.6")),
+      Request(RulesSet::kStandard, kLight, kBombardment,
+              With(With(kThresholdOne, &MovementTexts::sector, "12"),
+                   &MovementTexts::japanese_ships, "4")),
+  };
+  DefaultRandomSource generator(20270104, [] { return 43200.0f; });
+  for (int round = 0; round < 20; ++round) {
+    MovementState before;
+    for (const MovementRequest& request : requests) {
+      RecordingRandomSource recording(generator);
+      const MovementOutcome played =
+          PlayTurn(tables, before, request, recording);
+      ASSERT_TRUE(std::holds_alternative<MovementRecord>(played));
+      const auto& record = std::get<MovementRecord>(played);
+      SCOPED_TRACE(::testing::PrintToString(record));
+      EXPECT_EQ(record.rolls.size(), recording.Uniforms().size());
+
+      ScriptedRandomSource numbers(recording.Uniforms());
+      EXPECT_EQ(PlayTurn(tables, before, request, numbers), played);
+      EXPECT_EQ(numbers.Remaining(), 0u);
+      EXPECT_EQ(numbers.Reseeds(), static_cast<int>(record.rolls.size()));
+
+      ScriptedRandomSource dice(Uniforms(record.rolls));
+      EXPECT_EQ(PlayTurn(tables, before, request, dice), played);
+
+      before = record.shown;
+    }
+  }
 }
 
 }  // namespace

@@ -21,11 +21,12 @@ TEST(ShippedDataTest, LoadsFromTheExecutableDirectory) {
       LoadMovementTables(ExecutableDirectory());
   ASSERT_TRUE(tables.ok()) << tables.error();
   for (int sector = 1; sector <= kSectors; ++sector) {
-    for (int size = 0; size < kShipSizes; ++size) {
+    for (const ShipSize size : kShipSizesInTableOrder) {
       int filled = 0;
       for (int roll = 1; roll <= kDieFaces; ++roll) {
         SCOPED_TRACE("sector " + std::to_string(sector) + " size " +
-                     std::to_string(size) + " roll " + std::to_string(roll));
+                     std::to_string(static_cast<int>(size)) + " roll " +
+                     std::to_string(roll));
         const std::int16_t side =
             tables.value().hex_sides.At(roll, size, sector);
         EXPECT_GE(side, 0);
@@ -34,7 +35,8 @@ TEST(ShippedDataTest, LoadsFromTheExecutableDirectory) {
       }
       // A sector and ship size with no orders at all would leave the
       // Standard rules nothing to find.
-      EXPECT_GT(filled, 0) << "sector " << sector << " size " << size;
+      EXPECT_GT(filled, 0) << "sector " << sector << " size "
+                           << static_cast<int>(size);
     }
   }
 }
@@ -45,16 +47,19 @@ TEST(ShippedDataTest, StandardRulesFindOrdersInEverySector) {
   ASSERT_TRUE(tables.ok()) << tables.error();
   DefaultRandomSource random(1942, [] { return 0.0f; });
   for (int sector = 1; sector <= kSectors; ++sector) {
-    for (const char* jap_ships : {"2", "9"}) {
-      SCOPED_TRACE("sector " + std::to_string(sector) + ", " + jap_ships +
+    for (const char* japanese_ships : {"2", "9"}) {
+      SCOPED_TRACE("sector " + std::to_string(sector) + ", " + japanese_ships +
                    " Japanese ships");
-      const StandardInputs inputs = {
-          std::to_string(sector), "3", jap_ships, "11", "11", "3"};
-      for (int request = 0; request < 20; ++request) {
-        const StandardOutcome outcome =
-            RunStandardRules({}, tables.value(), inputs, random);
-        ASSERT_TRUE(std::holds_alternative<StandardResult>(outcome));
-        EXPECT_FALSE(std::get<StandardResult>(outcome).state.orders.empty());
+      const MovementRequest request{.rules = RulesSet::kStandard,
+                                    .ship_size = ShipSize::kLight,
+                                    .mission = Mission::kBombardment,
+                                    .texts = {std::to_string(sector), "3",
+                                              japanese_ships, "11", "11", "3"}};
+      for (int attempt = 0; attempt < 20; ++attempt) {
+        const MovementOutcome outcome =
+            RunStandardRules({}, tables.value(), request, random);
+        ASSERT_TRUE(std::holds_alternative<MovementRecord>(outcome));
+        EXPECT_FALSE(std::get<MovementRecord>(outcome).shown.orders.empty());
       }
     }
   }

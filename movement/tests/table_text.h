@@ -12,15 +12,18 @@
 
 namespace vantor::testing {
 
-// "sector S size Z roll R".
-inline std::string PositionOrders(int die_roll, int ship_size, int sector) {
+// "sector S size Z roll R", Z being 0 for Light and 1 for Heavy.
+inline std::string PositionOrders(int die_roll, ShipSize ship_size,
+                                  int sector) {
   return "sector " + std::to_string(sector) + " size " +
-         std::to_string(ship_size) + " roll " + std::to_string(die_roll);
+         std::to_string(static_cast<int>(ship_size)) + " roll " +
+         std::to_string(die_roll);
 }
 
 // A side that differs between neighbouring rolls and ship sizes.
-inline std::int16_t PositionSide(int die_roll, int ship_size, int sector) {
-  return static_cast<std::int16_t>((die_roll + ship_size + sector) % 6);
+inline std::int16_t PositionSide(int die_roll, ShipSize ship_size, int sector) {
+  return static_cast<std::int16_t>(
+      (die_roll + static_cast<int>(ship_size) + sector) % 6);
 }
 
 // Every cell holds PositionOrders and PositionSide.

@@ -83,7 +83,7 @@ TEST_P(LitSideTest, StandsOffTheBackgroundAlongItsWholeLength) {
   QTest::keyClicks(Box("txtSector"),
                    QString::fromLatin1(std::get<0>(GetParam())));
   const QColor background = ExpectedBackground();
-  ASSERT_EQ(Hex()->Background(), background);
+  ASSERT_EQ(HexBackground(), background);
 
   const double step = 0.5 / Ratio();
   for (int side = 0; side < kHexSides; ++side) {

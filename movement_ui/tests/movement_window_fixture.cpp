@@ -14,14 +14,15 @@ Result<MovementTables> MadeUpTables() {
   std::string hex_sides;
   for (int line = 1; line <= kTableLines; ++line) {
     const TableCell cell = CellOfLine(line);
-    const bool light_sector_1 = cell.ship_size == 0 && cell.sector == 1;
+    const bool light_sector_1 =
+        cell.ship_size == ShipSize::kLight && cell.sector == 1;
     if (line == kTableLines) {
       orders += std::string(kLongOrders) + "\n";
     } else if (light_sector_1 && cell.die_roll == 1) {
       orders += "\n";
     } else {
       orders += std::to_string(cell.die_roll) +
-                (cell.ship_size == 0 ? "L" : "H") +
+                (cell.ship_size == ShipSize::kLight ? "L" : "H") +
                 std::to_string(cell.sector) + "\n";
     }
     const int side = light_sector_1 && cell.die_roll == 2
@@ -35,6 +36,10 @@ Result<MovementTables> MadeUpTables() {
 QPoint MiddleOfSide(int side) {
   const QLine line = HexSideLines()[side].line;
   return (line.p1() + line.p2()) / 2;
+}
+
+QColor MovementWindowFixture::HexBackground() const {
+  return RenderedPixel(Hex(), kMiddleOfHexagon.x(), kMiddleOfHexagon.y());
 }
 
 void MovementWindowFixture::SetUp() {

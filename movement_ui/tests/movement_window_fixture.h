@@ -36,6 +36,8 @@ Result<MovementTables> MadeUpTables();
 
 // The pixel in the middle of a hex side's line, in the HexView.
 QPoint MiddleOfSide(int side);
+// The middle of the hexagon, where only its background is drawn.
+inline constexpr QPoint kMiddleOfHexagon{52, 52};
 
 class MovementWindowFixture : public WindowFixture<MovementWindow> {
  protected:
@@ -49,6 +51,8 @@ class MovementWindowFixture : public WindowFixture<MovementWindow> {
   void SetDice(const std::vector<int>& faces);
 
   HexView* Hex() const { return Find<HexView>("picHex"); }
+  // The hexagon's background as drawn, at its middle.
+  QColor HexBackground() const;
 
   void ClickGetResult() { Click(Button("cmdGet")); }
   void SelectStandard() { Click(Option("optRules", 1)); }

@@ -51,13 +51,11 @@ TEST_F(MovementWindowTest, OpensWithBasicLightBombardmentAndNoResult) {
   EXPECT_TRUE(Option("optRules", 0)->isChecked());
   EXPECT_TRUE(Option("optShip", 0)->isChecked());
   EXPECT_TRUE(Option("optMission", 0)->isChecked());
-  EXPECT_EQ(window_->State(), MovementState{});
   ExpectStandardFields(false);
   EXPECT_TRUE(Box("txtSector")->isEnabled());
   EXPECT_EQ(Box("txtDieRoll")->text(), "");
   EXPECT_EQ(Box("txtOrders")->text(), "");
-  EXPECT_EQ(Hex()->Background(), QColor(0x40, 0x40, 0x40));
-  EXPECT_EQ(RenderedPixel(Hex(), 52, 52), QColor(0x40, 0x40, 0x40));
+  EXPECT_EQ(HexBackground(), QColor(0x40, 0x40, 0x40));
   ExpectLitSide(Hex(), -1);
   EXPECT_EQ(Hex()->accessibleDescription(), "No hex side lit");
 }
@@ -75,30 +73,43 @@ TEST_F(MovementWindowTest, StandardOpensTheFieldsAndBasicGreysThemAgain) {
   }
 }
 
-TEST_F(MovementWindowTest, ShipAndMissionClicksSetTheState) {
-  Click(Option("optShip", 1));
-  Click(Option("optMission", 1));
-  EXPECT_EQ(window_->State().ship_size, 1);
-  EXPECT_EQ(window_->State().mission, 1);
-  Click(Option("optShip", 0));
-  Click(Option("optMission", 0));
-  EXPECT_EQ(window_->State().ship_size, 0);
-  EXPECT_EQ(window_->State().mission, 0);
+TEST_F(MovementWindowTest, ShipAndMissionClicksChooseWhatTheResultUses) {
+  QTest::keyClicks(Box("txtSector"), "5");
+  const struct {
+    int ship, mission;
+    const char* basic_orders;
+    int zone_6_side;
+  } cases[] = {{1, 1, "4H5", 2}, {0, 0, "4L5", 4}, {1, 0, "4H5", 4}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.basic_orders);
+    Click(Option("optRules", 0));
+    Click(Option("optShip", c.ship));
+    Click(Option("optMission", c.mission));
+    SetDice({4});
+    ClickGetResult();
+    EXPECT_EQ(Box("txtOrders")->text(), c.basic_orders);
+    // Threshold 8: a 3 gives "Ah", and zone 6 faces by the mission alone.
+    EnterStandard({"5", "6", "9", "12", "10", "2"});
+    SetDice({3, 5});
+    ClickGetResult();
+    EXPECT_EQ(Box("txtOrders")->text(), "Ah");
+    EXPECT_EQ(Hex()->HighlightedSide(), c.zone_6_side);
+    EXPECT_EQ(random_.Remaining(), 0u);
+  }
 }
 
 TEST_F(MovementWindowTest, TypedSectorColoursTheHexagon) {
   const QColor green(0, 128, 0), light_blue(192, 192, 255);
   QLineEdit* sector = Box("txtSector");
   QTest::keyClicks(sector, "1");
-  EXPECT_EQ(Hex()->Background(), green);
+  EXPECT_EQ(HexBackground(), green);
   QTest::keyClicks(sector, "7");
-  EXPECT_EQ(Hex()->Background(), light_blue);
-  EXPECT_EQ(RenderedPixel(Hex(), 52, 52), light_blue);
+  EXPECT_EQ(HexBackground(), light_blue);
 
   QTest::keyClick(sector, Qt::Key_Backspace);
-  EXPECT_EQ(Hex()->Background(), green);
+  EXPECT_EQ(HexBackground(), green);
   QTest::keyClicks(sector, "8");
-  EXPECT_EQ(Hex()->Background(), green) << "18 has no colour";
+  EXPECT_EQ(HexBackground(), green) << "18 has no colour";
 }
 
 TEST_F(MovementWindowTest, SectorSetByCodeColoursAsARealNumber) {
@@ -114,7 +125,7 @@ TEST_F(MovementWindowTest, SectorSetByCodeColoursAsARealNumber) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     Box("txtSector")->setText(QString::fromLatin1(c.text));
-    EXPECT_EQ(Hex()->Background(), c.expected);
+    EXPECT_EQ(HexBackground(), c.expected);
   }
 }
 
@@ -171,7 +182,6 @@ TEST_F(MovementWindowTest, StandardAhResultSelectsHeavy) {
 
   EXPECT_TRUE(messages_.Messages().empty());
   EXPECT_TRUE(Option("optShip", 1)->isChecked());
-  EXPECT_EQ(window_->State().ship_size, 1);
   EXPECT_EQ(Box("txtDieRoll")->text(), "7");
   EXPECT_EQ(Box("txtOrders")->text(), "Ah");
   ExpectLitSide(Hex(), 3);
@@ -184,7 +194,6 @@ TEST_F(MovementWindowTest, StandardLookupSelectsLightFromTheFormation) {
   ClickGetResult();
 
   EXPECT_TRUE(Option("optShip", 0)->isChecked());
-  EXPECT_EQ(window_->State().ship_size, 0);
   EXPECT_EQ(Box("txtDieRoll")->text(), "6");
   EXPECT_EQ(Box("txtOrders")->text(), "6L2");
   ExpectLitSide(Hex(), 2);

@@ -22,7 +22,7 @@ namespace vantor {
 namespace {
 
 struct Tables {
-  int first_roll;
+  std::filesystem::path folder;
 };
 
 class TestWindow : public QWidget {
@@ -35,13 +35,12 @@ class TestWindow : public QWidget {
 
 constexpr const char* kFiles[] = {"One.txt", "Two.txt"};
 
-// Loads when One.txt is there, drawing one roll as it does.
-Result<Tables> LoadTables(const std::filesystem::path& folder,
-                          RandomSource& random) {
+// Loads when One.txt is there.
+Result<Tables> LoadTables(const std::filesystem::path& folder) {
   if (!std::filesystem::exists(folder / kFiles[0])) {
     return Result<Tables>::Fail((folder / kFiles[0]).string() + " is missing.");
   }
-  return Result<Tables>::Ok({RollDie(random, 10)});
+  return Result<Tables>::Ok({folder});
 }
 
 // Its messages are titled with its display name, not its application name.
@@ -83,8 +82,9 @@ TEST_F(OpenProgramWindowTest, OpensUnshownWithTheTablesAndTheFilesPaths) {
   ASSERT_NE(window, nullptr);
   EXPECT_FALSE(window->isVisible());
   EXPECT_TRUE(messages_.Messages().empty());
-  // The loader drew from the context's random source.
-  EXPECT_EQ(window->tables.first_roll, 7);
+  EXPECT_EQ(window->tables.folder, Folder());
+  // The window, not the loader, takes the context's random source.
+  EXPECT_EQ(&window->context.random, &random_);
   EXPECT_EQ(window->context.data_files, DataFilePaths(Folder(), kFiles));
   EXPECT_EQ(window->context.data_files.size(), 2);
 }

@@ -1,0 +1,247 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
+#include "table/headless/headless_table_device.h"
+
+#include <map>
+
+#include <QJsonDocument>
+#include <QMessageAuthenticationCode>
+
+#include "table/table_names.h"
+#include "table/transport/table_key.h"
+
+namespace vantor {
+namespace {
+
+QByteArray SittingTag(const QString& sitting, const QByteArray& key) {
+  return QMessageAuthenticationCode::hash(
+      QByteArrayLiteral("sitting ") + sitting.toUtf8(), key,
+      QCryptographicHash::Sha256);
+}
+
+QString SittingTopic(const MessagePlace& place) {
+  return QStringLiteral("vantor/%1/%2/sitting").arg(place.table, place.player);
+}
+
+bool IsSittingTopic(const QString& topic) {
+  const QStringList levels = topic.split(u'/');
+  return levels.size() == 4 && levels[3] == u"sitting";
+}
+
+bool IsProbeTopic(const QString& topic) {
+  const QStringList levels = topic.split(u'/');
+  return levels.size() == 4 && levels[3] == u"probe";
+}
+
+}  // namespace
+
+HeadlessTableDevice::HeadlessTableDevice(HeadlessSetup setup, QObject* parent)
+    : QObject(parent), setup_(std::move(setup)) {
+  session_.setTiming(setup_.timing);
+  settleTimer_.setSingleShot(true);
+  connect(&settleTimer_, &QTimer::timeout, this,
+          &HeadlessTableDevice::onSettled);
+  connect(&session_, &MqttSession::connected, this,
+          &HeadlessTableDevice::onConnected);
+  connect(&session_, &MqttSession::subscribed, this,
+          &HeadlessTableDevice::onSubscribed);
+  connect(&session_, &MqttSession::messageReceived, this,
+          [this](const QString& topic, const QByteArray& payload, bool, bool) {
+            onMessage(topic, payload);
+          });
+  connect(&session_, &MqttSession::failed, this,
+          [this](MqttSession::Failure, const QString& reason) {
+            emit failed(reason);
+          });
+}
+
+HeadlessTableDevice::~HeadlessTableDevice() = default;
+
+void HeadlessTableDevice::start() {
+  const MessagePlace& place = setup_.device.place;
+  for (const auto& [name, what] :
+       {std::pair{place.table, QStringLiteral("A table's name")},
+        std::pair{place.player, QStringLiteral("A player's name")}}) {
+    if (auto refusal = NameRefusal(name, what)) {
+      emit failed(*refusal);
+      return;
+    }
+  }
+  if (setup_.tableKey.isEmpty()) {
+    setup_.tableKey = DeriveTableKey(setup_.passphrase, place.table, {});
+  }
+  session_.open(setup_.broker, setup_.login);
+}
+
+QString HeadlessTableDevice::ProbeTopic() const {
+  return QStringLiteral("vantor/%1/%2/probe")
+      .arg(setup_.device.place.table, setup_.device.place.player);
+}
+
+void HeadlessTableDevice::stop() { session_.close(); }
+
+void HeadlessTableDevice::onConnected() {
+  session_.subscribe(TableTopicFilter(setup_.device.place.table));
+}
+
+void HeadlessTableDevice::onSubscribed(const QString&, bool granted) {
+  if (!granted) {
+    emit failed(QStringLiteral("The broker refused to show this table."));
+    return;
+  }
+  if (subscribed_) return;  // again after a reconnect
+  subscribed_ = true;
+  settling_.start();
+  if (!setup_.login.username.isEmpty()) {
+    probe_ = NewSittingId().toLatin1();
+    session_.publish(ProbeTopic(), probe_, false);
+    settleTimer_.start(setup_.settleLimit);
+  } else {
+    settleTimer_.start(setup_.settle);
+  }
+}
+
+void HeadlessTableDevice::onMessage(const QString& topic,
+                                    const QByteArray& payload) {
+  if (!device_) {
+    if (IsProbeTopic(topic)) {
+      if (!probe_.isEmpty() && topic == ProbeTopic() && payload == probe_) {
+        settleTimer_.stop();
+        onSettled();
+      }
+      return;
+    }
+    early_.push_back({topic, payload});
+    if (subscribed_ && probe_.isEmpty() &&
+        settling_.elapsed() < setup_.settleLimit.count()) {
+      settleTimer_.start(setup_.settle);
+    }
+    return;
+  }
+  if (IsSittingTopic(topic) || IsProbeTopic(topic)) return;
+  device_->Receive(topic, payload);
+  Flush();
+}
+
+std::optional<QString> HeadlessTableDevice::ChooseSitting() {
+  TableDeviceSetup& device = setup_.device;
+  if (!device.place.sitting.isEmpty()) return std::nullopt;
+  if (setup_.joinAnnounced) {
+    // Players in name order: the first whose announcement holds.
+    std::map<QString, QJsonObject> announced;
+    for (const LoggedMessage& message : early_) {
+      if (IsSittingTopic(message.topic)) {
+        announced[PlayerOfTopic(message.topic)] =
+            QJsonDocument::fromJson(message.payload).object();
+      }
+    }
+    for (const auto& [player, announcement] : announced) {
+      const QString sitting = announcement.value("sitting").toString();
+      if (announcement.value("v").toInt() != kProtocolVersion) {
+        return QStringLiteral("The table was made by protocol version %1; "
+                              "this device speaks version %2.")
+            .arg(announcement.value("v").toInt())
+            .arg(kProtocolVersion);
+      }
+      if (FromHex(sitting, 16).isEmpty()) continue;
+      const QByteArray key = SittingKey(setup_.tableKey, sitting);
+      if (FromHex(announcement.value("mac").toString(), kHashBytes) ==
+          SittingTag(sitting, key)) {
+        device.place.sitting = sitting;
+        device.key = key;
+        return std::nullopt;
+      }
+    }
+  }
+  device.place.sitting = NewSittingId();
+  return std::nullopt;
+}
+
+void HeadlessTableDevice::onSettled() {
+  if (device_) return;
+  if (auto refusal = ChooseSitting()) {
+    emit failed(*refusal);
+    return;
+  }
+  TableDeviceSetup& setup = setup_.device;
+  setup.key = SittingKey(setup_.tableKey, setup.place.sitting);
+  device_ = std::make_unique<TableDevice>(setup);
+  if (auto error = device_->Open()) {
+    device_.reset();
+    emit failed(*error);
+    return;
+  }
+  if (setup.plays) {
+    const QJsonObject announcement{
+        {"v", kProtocolVersion},
+        {"sitting", setup.place.sitting},
+        {"mac", ToHex(SittingTag(setup.place.sitting, setup.key))}};
+    session_.publish(SittingTopic(setup.place),
+                     QJsonDocument(announcement).toJson(QJsonDocument::Compact),
+                     true);
+  }
+  std::vector<LoggedMessage> held = std::exchange(early_, {});
+  std::erase_if(held, [](const LoggedMessage& message) {
+    return IsSittingTopic(message.topic);
+  });
+  device_->ReceiveAll(held);
+  Flush();
+  emit ready(device_->Fingerprint());
+}
+
+void HeadlessTableDevice::Flush() {
+  for (const LoggedMessage& message : device_->TakeOutgoing()) {
+    session_.publish(message.topic, message.payload, true);
+  }
+  for (const DeviceEvent& event : device_->TakeEvents()) {
+    if (event.kind == DeviceEvent::Kind::kDataFilesDiffer) {
+      emit dataFilesDiffer(event.player, event.files);
+      continue;
+    }
+    const LedgerEvent& e = event.ledger;
+    switch (e.kind) {
+      case LedgerEvent::Kind::kComplete:
+        emit resultAccepted(e.stream, e.k, e.record, e.checked);
+        break;
+      case LedgerEvent::Kind::kVoid:
+        emit resultVoid(e.stream, e.k, e.names);
+        break;
+      case LedgerEvent::Kind::kRefused:
+        emit refused(e.reason);
+        break;
+      case LedgerEvent::Kind::kJoined:
+        emit playerJoined(e.player, e.plays);
+        break;
+      case LedgerEvent::Kind::kLeft:
+        emit playerLeft(e.player);
+        break;
+      default:
+        break;
+    }
+  }
+  if (const auto& error = device_->FileError()) emit failed(*error);
+}
+
+std::variant<qint64, QString> HeadlessTableDevice::ask(
+    const QJsonObject& inputs) {
+  if (!device_) return QStringLiteral("Not at the table yet.");
+  auto asked = device_->Ask(inputs);
+  Flush();
+  return asked;
+}
+
+std::optional<qint64> HeadlessTableDevice::giveUp() {
+  if (!device_) return std::nullopt;
+  auto k = device_->GiveUp();
+  Flush();
+  return k;
+}
+
+void HeadlessTableDevice::leave() {
+  if (!device_) return;
+  device_->Leave();
+  Flush();
+}
+
+}  // namespace vantor

@@ -1,0 +1,124 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
+// HeadlessTableDevice: a TableDevice joined to a broker through an
+// MqttSession, with no window: what a program does at a table, for the
+// tests and the benchmark to drive.
+//
+// start() connects and subscribes to the table; once the broker's retained
+// messages have come in (no message for `settle`, within `settleLimit`),
+// the device finds its sitting, derives the table's key, opens its log and
+// secrets, takes in what the broker held, joins and signals ready(). From
+// then on every message goes through the device, and what it sends is
+// published retained at QoS 1, after it is saved in the log.
+//
+// The retained messages are known to be all in when a probe the device
+// publishes to itself (vantor/<table>/<player>/probe, not retained) comes
+// back, since the broker sends a subscription's retained messages first; a
+// watcher, who may not publish, waits for a quiet moment instead.
+//
+// The sitting: the one the setup names (a restart, or a test); else, when
+// joining, the one the table's players announce under
+// vantor/<table>/<player>/sitting (authenticated with that sitting's key;
+// of several, the one the first player in name order announces); else a
+// new one. The device announces the sitting it plays at.
+//
+// The key: the table's key is derived from the passphrase and the table's
+// name (DeriveTableKey, slow on purpose) in start(), before connecting;
+// each sitting's key is SittingKey() of it, so joining costs no derivation.
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <variant>
+#include <vector>
+
+#include <QElapsedTimer>
+#include <QJsonObject>
+#include <QObject>
+#include <QTimer>
+#include <QUrl>
+
+#include "table/table_device.h"
+#include "table/transport/mqtt_session.h"
+
+namespace vantor {
+
+struct HeadlessSetup {
+  QUrl broker;
+  // The login's user name is the player's name at the table; empty for
+  // an anonymous watcher.
+  SessionLogin login;
+  SessionTiming timing;
+  // The device as TableDevice takes it. place.sitting empty: join the
+  // announced sitting (joinAnnounced) or open a new one. Its key is made
+  // from the table's key once the sitting is known.
+  TableDeviceSetup device;
+  bool joinAnnounced = true;
+  QString passphrase;
+  // Empty: DeriveTableKey(passphrase, table, "") in start().
+  QByteArray tableKey;
+  std::chrono::milliseconds settle{150};
+  std::chrono::milliseconds settleLimit{3000};
+};
+
+class HeadlessTableDevice : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit HeadlessTableDevice(HeadlessSetup setup, QObject* parent = nullptr);
+  ~HeadlessTableDevice() override;
+
+  void start();
+  // Closes the session; what is not yet acknowledged stays in the log and
+  // goes out again on the next start.
+  void stop();
+
+  bool isReady() const { return device_ != nullptr; }
+  QString sitting() const { return setup_.device.place.sitting; }
+  // Empty until ready().
+  TableDevice* device() const { return device_.get(); }
+  MqttSession& session() { return session_; }
+
+  // TableDevice's, published at once.
+  std::variant<qint64, QString> ask(const QJsonObject& inputs);
+  std::optional<qint64> giveUp();
+  void leave();
+
+ signals:
+  void ready(const QString& fingerprint);
+  // Every element of the result is in and it holds: the record all devices
+  // compute. checked is false when no other device played. The requester's
+  // give-up, if it crossed the last answer on the way, still makes the
+  // result void: resultVoid follows for the same k then.
+  void resultAccepted(const QString& stream, qint64 k,
+                      const QJsonObject& record, bool checked);
+  void resultVoid(const QString& stream, qint64 k, const QStringList& withheld);
+  void refused(const QString& reason);
+  void playerJoined(const QString& player, bool plays);
+  void playerLeft(const QString& player);
+  void dataFilesDiffer(const QString& player, const QStringList& files);
+  // The session or the files failed for good.
+  void failed(const QString& reason);
+
+ private:
+  void onConnected();
+  void onSubscribed(const QString& filter, bool granted);
+  void onMessage(const QString& topic, const QByteArray& payload);
+  void onSettled();
+  QString ProbeTopic() const;
+  std::optional<QString> ChooseSitting();
+  void Flush();
+
+  HeadlessSetup setup_;
+  MqttSession session_;
+  std::unique_ptr<TableDevice> device_;
+  std::vector<LoggedMessage> early_;
+  QTimer settleTimer_;
+  QElapsedTimer settling_;
+  bool subscribed_ = false;
+  QByteArray probe_;
+};
+
+}  // namespace vantor

@@ -1,0 +1,159 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
+#include "table/table_files.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+
+#include "table/hash_chain.h"
+
+namespace vantor {
+namespace {
+
+// Letters, digits, - and _ as they are; every other character as %XX of its
+// UTF-8 bytes, so no name makes a path, a drive or a name Windows refuses.
+QString FileSafe(const QString& text) {
+  QString safe;
+  for (const char byte : text.toUtf8()) {
+    const auto c = static_cast<unsigned char>(byte);
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+        (c >= '0' && c <= '9') || c == '-' || c == '_') {
+      safe += QLatin1Char(char(c));
+    } else {
+      safe += QStringLiteral("%%1").arg(c, 2, 16, QLatin1Char('0'));
+    }
+  }
+  return safe;
+}
+
+QString BaseName(const MessagePlace& place) {
+  return QStringLiteral("table_%1_%2_%3")
+      .arg(FileSafe(place.table), FileSafe(place.sitting),
+           FileSafe(place.program));
+}
+
+}  // namespace
+
+QString TableLogName(const MessagePlace& place) {
+  return BaseName(place) + QStringLiteral(".jsonl");
+}
+
+QString TableSecretsName(const MessagePlace& place) {
+  return BaseName(place) + u'_' + FileSafe(place.player) +
+         QStringLiteral(".secrets.json");
+}
+
+std::variant<QList<LoggedMessage>, QString> ReadTableLog(const QString& path) {
+  QFile file(path);
+  if (!file.exists()) return QList<LoggedMessage>{};
+  if (!file.open(QIODevice::ReadOnly)) {
+    return QStringLiteral("Cannot read the table's log %1: %2")
+        .arg(path, file.errorString());
+  }
+  QList<LoggedMessage> messages;
+  int line = 0;
+  while (!file.atEnd()) {
+    const QByteArray text = file.readLine().trimmed();
+    ++line;
+    if (text.isEmpty()) continue;
+    const QJsonDocument document = QJsonDocument::fromJson(text);
+    const QJsonObject object = document.object();
+    if (!object.value("topic").isString() ||
+        !object.value("payload").isString()) {
+      // A line cut short by a device killed while writing it can only be
+      // the last; anywhere else the file was damaged.
+      if (file.atEnd()) break;
+      return QStringLiteral("The table's log %1 is damaged at line %2")
+          .arg(path).arg(line);
+    }
+    messages.append({object.value("topic").toString(),
+                     object.value("payload").toString().toUtf8()});
+  }
+  return messages;
+}
+
+std::optional<QString> AppendToTableLog(const QString& path,
+                                        const LoggedMessage& message) {
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) {
+    return QStringLiteral("Cannot write the table's log %1: %2")
+        .arg(path, file.errorString());
+  }
+  return AppendToTableLog(file, message);
+}
+
+std::optional<QString> AppendToTableLog(QFile& log,
+                                        const LoggedMessage& message) {
+  QJsonObject object;
+  object.insert("topic", message.topic);
+  object.insert("payload", QString::fromUtf8(message.payload));
+  const QByteArray line =
+      QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
+  // Flushed to the system at once: a device killed after this line still
+  // has it, and only then may the message go out.
+  if (log.write(line) != line.size() || !log.flush()) {
+    return QStringLiteral("Cannot write the table's log %1: %2")
+        .arg(log.fileName(), log.errorString());
+  }
+  return std::nullopt;
+}
+
+std::variant<DeviceSecrets, QString> ReadDeviceSecrets(const QString& path) {
+  QFile file(path);
+  if (!file.exists()) return DeviceSecrets{};
+  if (!file.open(QIODevice::ReadOnly)) {
+    return QStringLiteral("Cannot read the table's secrets %1: %2")
+        .arg(path, file.errorString());
+  }
+  const QJsonObject object = QJsonDocument::fromJson(file.readAll()).object();
+  DeviceSecrets secrets;
+  secrets.place = {object.value("table").toString(),
+                   object.value("sitting").toString(),
+                   object.value("player").toString(),
+                   object.value("program").toString()};
+  for (const QJsonValue& value : object.value("chains").toArray()) {
+    const QJsonObject chain = value.toObject();
+    ChainSecret secret{chain.value("stream").toString(),
+                       chain.value("serial").toInteger(),
+                       chain.value("first").toInteger(),
+                       chain.value("length").toInt(),
+                       FromHex(chain.value("seed").toString(), kHashBytes)};
+    if (secret.seed.isEmpty() || secret.length < 1 || secret.first < 1) {
+      return QStringLiteral("The table's secrets %1 are damaged").arg(path);
+    }
+    secrets.chains.append(secret);
+  }
+  return secrets;
+}
+
+std::optional<QString> WriteDeviceSecrets(const QString& path,
+                                          const DeviceSecrets& secrets) {
+  QJsonArray chains;
+  for (const ChainSecret& secret : secrets.chains) {
+    chains.append(QJsonObject{{"stream", secret.stream},
+                              {"serial", secret.serial},
+                              {"first", secret.first},
+                              {"length", secret.length},
+                              {"seed", ToHex(secret.seed)}});
+  }
+  const QJsonObject object{{"table", secrets.place.table},
+                           {"sitting", secrets.place.sitting},
+                           {"player", secrets.place.player},
+                           {"program", secrets.place.program},
+                           {"chains", chains}};
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly) ||
+      file.write(QJsonDocument(object).toJson()) < 0 || !file.commit()) {
+    return QStringLiteral("Cannot write the table's secrets %1: %2")
+        .arg(path, file.errorString());
+  }
+  // Only this user may read what would let them see every result coming.
+  QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+  return std::nullopt;
+}
+
+}  // namespace vantor

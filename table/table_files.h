@@ -1,0 +1,71 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
+// The two files a device keeps for a sitting at a table.
+//
+// The table's log: every message of the sitting the device accepted or sent,
+// one JSON object a line ({"topic": ..., "payload": ...}, the payload as the
+// exact text that went over the wire), kept beside the day files so a player
+// can copy it and anyone holding the table's passphrase can check it. A
+// device writes its own message here before it publishes it.
+//
+// The device's secrets: the seeds of its hash chains, kept in the program's
+// data folder and never in the log, since whoever holds a seed knows every
+// element to come. Written whole (QSaveFile) before the commitment they
+// stand behind is published, so a device killed and started again has the
+// same chains.
+#pragma once
+
+#include <optional>
+#include <variant>
+
+#include <QByteArray>
+#include <QFile>
+#include <QList>
+#include <QString>
+
+#include "table/table_message.h"
+
+namespace vantor {
+
+struct LoggedMessage {
+  QString topic;
+  QByteArray payload;
+
+  bool operator==(const LoggedMessage&) const = default;
+};
+
+// The file names of a sitting, safe on every platform's file system
+// whatever the table's name holds.
+QString TableLogName(const MessagePlace& place);
+QString TableSecretsName(const MessagePlace& place);
+
+// The whole log, in the order written, or why it cannot be read (naming the
+// file and the line).
+std::variant<QList<LoggedMessage>, QString> ReadTableLog(const QString& path);
+// Adds one message and flushes it to the system; the error text names the
+// file. The file form keeps a log open for a device's whole sitting.
+std::optional<QString> AppendToTableLog(const QString& path,
+                                        const LoggedMessage& message);
+std::optional<QString> AppendToTableLog(QFile& log,
+                                        const LoggedMessage& message);
+
+struct ChainSecret {
+  QString stream;
+  qint64 serial = 0;
+  qint64 first = 1;
+  int length = 0;
+  QByteArray seed;
+};
+
+struct DeviceSecrets {
+  MessagePlace place;
+  QList<ChainSecret> chains;
+};
+
+// Empty secrets when the file does not exist yet.
+std::variant<DeviceSecrets, QString> ReadDeviceSecrets(const QString& path);
+std::optional<QString> WriteDeviceSecrets(const QString& path,
+                                          const DeviceSecrets& secrets);
+
+}  // namespace vantor

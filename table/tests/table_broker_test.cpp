@@ -1,0 +1,197 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
+// Two headless devices at one table on a real mosquitto configured as
+// shipped, in a network namespace of this test's own.
+#include "table/headless/headless_table_device.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "table/rules/program_rules.h"
+#include "table/testing/broker.h"
+
+namespace vantor {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::Broker;
+using testing::BrokerOptions;
+
+constexpr int kWaitMs = 20'000;
+const QString kPassphrase = "Three ships at dawn";
+const QJsonObject kDraw{
+    {"firing", "CA"}, {"target", "BB"}, {"range", "medium"}, {"factor", "12"}};
+
+// Runs the checking command on a log; its exit code, or -1.
+int CheckCommand(const QString& log, QString* output) {
+  QProcess check;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("VANTOR_TABLE_PASSPHRASE", kPassphrase);
+  check.setProcessEnvironment(environment);
+  check.start(VANTOR_TABLE_CHECK, {"--data", VANTOR_DATA_DIR, log});
+  if (!check.waitForFinished(kWaitMs)) {
+    check.kill();
+    check.waitForFinished(kWaitMs);
+    return -1;
+  }
+  *output = QString::fromUtf8(check.readAllStandardOutput() +
+                              check.readAllStandardError());
+  return check.exitStatus() == QProcess::NormalExit ? check.exitCode() : -1;
+}
+
+// A headless device with what it signalled, written down.
+struct Player {
+  Player(const QString& name, const Broker& broker, const QString& folder,
+         const TableRules& rules, bool opens) {
+    HeadlessSetup setup;
+    setup.broker = broker.webSocketUrl();
+    setup.login = {name + "-broadside", name, name + "-password"};
+    setup.timing.keep_alive = 2s;
+    setup.timing.reconnect_delay = 100ms;
+    setup.timing.reconnect_delay_max = 400ms;
+    setup.device.place = {"Friday", QString(), name, "broadside"};
+    setup.device.dataDigests = DataFileDigests(
+        VANTOR_DATA_DIR, TableDataFiles(kBroadsideProgram));
+    setup.device.logPath = folder + "/" + name + ".jsonl";
+    setup.device.secretsPath = folder + "/" + name + ".secrets.json";
+    setup.device.rules = &rules;
+    setup.joinAnnounced = !opens;
+    setup.passphrase = kPassphrase;
+    device = std::make_unique<HeadlessTableDevice>(setup);
+    QObject::connect(device.get(), &HeadlessTableDevice::resultAccepted,
+                     [this](const QString& stream, qint64 k,
+                            const QJsonObject& record, bool checked) {
+                       accepted[{stream, k}] = record;
+                       if (!checked) ++unchecked;
+                     });
+    QObject::connect(device.get(), &HeadlessTableDevice::refused,
+                     [this](const QString& reason) { refusals << reason; });
+    QObject::connect(device.get(), &HeadlessTableDevice::failed,
+                     [this](const QString& reason) { failure = reason; });
+    logPath = setup.device.logPath;
+  }
+
+  bool Start() {
+    device->start();
+    return QTest::qWaitFor([&] { return device->isReady(); }, kWaitMs);
+  }
+  const TableLedger& Ledger() const { return device->device()->Ledger(); }
+
+  std::unique_ptr<HeadlessTableDevice> device;
+  std::map<std::pair<QString, qint64>, QJsonObject> accepted;
+  int unchecked = 0;
+  QStringList refusals;
+  QString failure;
+  QString logPath;
+};
+
+BrokerOptions Players() {
+  return {{{"Anna", "Anna-password"}, {"Bob", "Bob-password"}}};
+}
+
+TEST(TableOnABroker, TwoDevicesAcceptTheSameRecordsAndTheirLogsCheck) {
+  Broker broker(Players());
+  ASSERT_TRUE(broker.start()) << broker.error().toStdString();
+  QTemporaryDir folder;
+  auto loaded = LoadTableRules(kBroadsideProgram, VANTOR_DATA_DIR);
+  ASSERT_TRUE(loaded) << loaded.error();
+  const TableRules& rules = *loaded.value();
+  Player anna("Anna", broker, folder.path(), rules, true);
+  Player bob("Bob", broker, folder.path(), rules, false);
+  ASSERT_TRUE(anna.Start()) << anna.failure.toStdString();
+  ASSERT_TRUE(bob.Start()) << bob.failure.toStdString();
+  ASSERT_EQ(bob.device->sitting(), anna.device->sitting());
+  // Each has committed to a chain for the other's stream.
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        return anna.Ledger().Covers("Bob", "Anna", 1) &&
+               bob.Ledger().Covers("Anna", "Bob", 1);
+      },
+      kWaitMs));
+
+  constexpr int kResults = 10;
+  for (int i = 0; i < kResults; ++i) {
+    for (Player* player : {&anna, &bob}) {
+      auto asked = player->device->ask(kDraw);
+      if (std::holds_alternative<QString>(asked) &&
+          std::get<QString>(asked).endsWith("waits for Shuffle.")) {
+        asked = player->device->ask({{"shuffle", true}});
+      }
+      ASSERT_TRUE(std::holds_alternative<qint64>(asked))
+          << std::get<QString>(asked).toStdString();
+      const QString stream = player->device->device()->Place().player;
+      const qint64 k = std::get<qint64>(asked);
+      ASSERT_TRUE(QTest::qWaitFor(
+          [&] {
+            const TableResult* mine = player->Ledger().Find(stream, k);
+            return anna.accepted.count({stream, k}) &&
+                   bob.accepted.count({stream, k}) && mine &&
+                   mine->state == TableResult::State::kPublished;
+          },
+          kWaitMs))
+          << stream.toStdString() << " " << k;
+    }
+  }
+  EXPECT_EQ(anna.accepted.size(), 2u * kResults);
+  EXPECT_EQ(anna.accepted, bob.accepted);
+  EXPECT_EQ(anna.unchecked + bob.unchecked, 0);
+  EXPECT_TRUE(anna.refusals.isEmpty()) << anna.refusals.join('\n').toStdString();
+  EXPECT_TRUE(bob.refusals.isEmpty()) << bob.refusals.join('\n').toStdString();
+  // Once the last result has reached both, they hold the same log.
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] {
+        const TableResult* last = anna.Ledger().Find("Bob", kResults);
+        return last && last->state == TableResult::State::kPublished &&
+               anna.device->device()->Fingerprint() ==
+                   bob.device->device()->Fingerprint();
+      },
+      kWaitMs));
+
+  for (const Player* player : {&anna, &bob}) {
+    SCOPED_TRACE(player->logPath.toStdString());
+    QString output;
+    EXPECT_EQ(CheckCommand(player->logPath, &output), 0)
+        << output.toStdString();
+    EXPECT_EQ(output.count(" holds (checked with "), 2 * kResults)
+        << output.toStdString();
+    // One element, one input or one result changed: the check fails.
+    const auto log =
+        std::get<QList<LoggedMessage>>(ReadTableLog(player->logPath));
+    const struct {
+      const char* kind;
+      QByteArray from;
+    } changes[] = {{"/answer/", "\\\"element\\\":\\\""},
+                   {"/request/", "\\\"factor\\\":\\\""},
+                   {"/result/", "\\\"card\\\":"}};
+    for (const auto& change : changes) {
+      SCOPED_TRACE(change.kind);
+      QList<LoggedMessage> changed = log;
+      for (LoggedMessage& message : changed) {
+        const qsizetype at = message.payload.indexOf(change.from);
+        if (message.topic.contains(change.kind) && at >= 0) {
+          const qsizetype digit = at + change.from.size();
+          message.payload[digit] = message.payload[digit] == '1' ? '2' : '1';
+          break;
+        }
+      }
+      ASSERT_NE(changed, log);
+      const QString path = player->logPath + ".changed";
+      QFile::remove(path);
+      for (const LoggedMessage& message : changed) {
+        ASSERT_FALSE(AppendToTableLog(path, message));
+      }
+      EXPECT_EQ(CheckCommand(path, &output), 1) << output.toStdString();
+      EXPECT_TRUE(output.contains("its authentication fails"))
+          << output.toStdString();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vantor
