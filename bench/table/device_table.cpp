@@ -8,6 +8,7 @@
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
@@ -384,6 +385,7 @@ std::optional<LateJoinFigures> MeasureLateJoin(const QUrl& broker,
       CheckTableLog(messages, place, key, *shared.rules);
   figures.checkMs = MillisecondsOf(check);
   figures.messages = messages.size();
+  figures.bytes = QFileInfo(logPath).size();
   figures.holds = checked.Holds();
   return figures;
 }

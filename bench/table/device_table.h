@@ -52,6 +52,7 @@ struct LateJoinFigures {
   double toPlayingMs = 0;  // CONNACK to playing, past the table's log
   qint64 results = 0;     // in the late joiner's log
   qint64 messages = 0;
+  qint64 bytes = 0;       // of the log file
   double checkMs = 0;     // reading and checking that log
   bool holds = false;
 };

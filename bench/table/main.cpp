@@ -152,16 +152,17 @@ int main(int argc, char** argv) {
     const auto late = vantor::bench::MeasureLateJoin(broker.webSocketUrl(),
                                                      resultCount, &error);
     if (late) {
-      Print(QStringLiteral("  a late joiner after %1 results: to playing %2 ms "
-                           "(goal: under 100 ms); checking its log (%3 "
-                           "results, %4 messages): %5 ms, %6")
+      Print(QStringLiteral("  a late joiner after %1 results: to playing %2 ms, "
+                           "the broker's log taken in whole; checking its log (%3 "
+                           "results, %4 messages, %7 kB): %5 ms, %6")
                 .arg(resultCount)
                 .arg(late->toPlayingMs, 0, 'f', 2)
                 .arg(late->results)
                 .arg(late->messages)
                 .arg(late->checkMs, 0, 'f', 1)
                 .arg(late->holds ? QStringLiteral("it holds")
-                                 : QStringLiteral("IT FAILS")));
+                                 : QStringLiteral("IT FAILS"))
+                .arg(late->bytes / 1000));
       if (!late->holds) status = 1;
     } else {
       Print(QStringLiteral("  late joiner: failed: ") + error);
