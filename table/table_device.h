@@ -24,14 +24,13 @@
 // Each message is written to the log before it is given out to publish.
 #pragma once
 
+#include <QJsonObject>
+#include <QMap>
+#include <QString>
 #include <memory>
 #include <optional>
 #include <variant>
 #include <vector>
-
-#include <QJsonObject>
-#include <QMap>
-#include <QString>
 
 #include "table/hash_chain.h"
 #include "table/table_files.h"

@@ -28,19 +28,25 @@
 // requester's login; k counts its requests from 1.
 #pragma once
 
-#include <optional>
-#include <variant>
-
 #include <QByteArray>
 #include <QJsonObject>
 #include <QString>
+#include <optional>
+#include <variant>
 
 namespace vantor {
 
 inline constexpr int kProtocolVersion = 1;
 
-enum class MessageKind { kJoin, kLeave, kCommit, kRequest, kAnswer, kResult,
-                         kGiveUp };
+enum class MessageKind {
+  kJoin,
+  kLeave,
+  kCommit,
+  kRequest,
+  kAnswer,
+  kResult,
+  kGiveUp
+};
 
 QString KindName(MessageKind kind);
 

@@ -3,10 +3,10 @@
 
 #include "table/headless/headless_table_device.h"
 
-#include <map>
-
 #include <QJsonDocument>
 #include <QMessageAuthenticationCode>
+#include <QSet>
+#include <map>
 
 #include "table/table_names.h"
 #include "table/transport/table_key.h"
@@ -157,13 +157,17 @@ std::optional<QString> HeadlessTableDevice::ChooseSitting() {
             QJsonDocument::fromJson(message.payload).object();
       }
     }
+    // Another version's sitting is refused only if it is the only one.
+    std::optional<QString> versionRefusal;
     for (const auto& [player, announcement] : announced) {
       const QString sitting = announcement.value("sitting").toString();
       if (announcement.value("v").toInt() != kProtocolVersion) {
-        return QStringLiteral("The table was made by protocol version %1; "
-                              "this device speaks version %2.")
-            .arg(announcement.value("v").toInt())
-            .arg(kProtocolVersion);
+        versionRefusal = QStringLiteral(
+                             "The table was made by protocol version %1; "
+                             "this device speaks version %2.")
+                             .arg(announcement.value("v").toInt())
+                             .arg(kProtocolVersion);
+        continue;
       }
       if (FromHex(sitting, 16).isEmpty()) continue;
       const QByteArray key = SittingKey(setup_.tableKey, sitting);
@@ -174,6 +178,7 @@ std::optional<QString> HeadlessTableDevice::ChooseSitting() {
         return std::nullopt;
       }
     }
+    if (versionRefusal) return versionRefusal;
   }
   device.place.sitting = NewSittingId();
   return std::nullopt;
@@ -207,11 +212,25 @@ void HeadlessTableDevice::onSettled() {
     return IsSittingTopic(message.topic);
   });
   device_->ReceiveAll(held);
+  // A device started again sends what its log holds of its own; what the
+  // broker already keeps, byte for byte, need not go again.
+  QSet<QByteArray> kept;
+  for (const LoggedMessage& message : held) {
+    kept.insert(Sha256(message.topic.toUtf8() + '\0' + message.payload));
+  }
+  unsent_ = device_->TakeOutgoing();
+  std::erase_if(unsent_, [&](const LoggedMessage& message) {
+    return kept.contains(
+        Sha256(message.topic.toUtf8() + '\0' + message.payload));
+  });
   Flush();
   emit ready(device_->Fingerprint());
 }
 
 void HeadlessTableDevice::Flush() {
+  for (const LoggedMessage& message : std::exchange(unsent_, {})) {
+    session_.publish(message.topic, message.payload, true);
+  }
   for (const LoggedMessage& message : device_->TakeOutgoing()) {
     session_.publish(message.topic, message.payload, true);
   }

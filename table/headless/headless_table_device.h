@@ -28,17 +28,16 @@
 // each sitting's key is SittingKey() of it, so joining costs no derivation.
 #pragma once
 
-#include <chrono>
-#include <memory>
-#include <optional>
-#include <variant>
-#include <vector>
-
 #include <QElapsedTimer>
 #include <QJsonObject>
 #include <QObject>
 #include <QTimer>
 #include <QUrl>
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <variant>
+#include <vector>
 
 #include "table/table_device.h"
 #include "table/transport/mqtt_session.h"
@@ -81,6 +80,15 @@ class HeadlessTableDevice : public QObject {
   TableDevice* device() const { return device_.get(); }
   MqttSession& session() { return session_; }
 
+  // The running fingerprint of the log, and whom this device's waiting
+  // request waits for; empty before ready().
+  QString fingerprint() const {
+    return device_ ? device_->Fingerprint() : QString();
+  }
+  QStringList waitingFor() const {
+    return device_ ? device_->WaitingFor() : QStringList();
+  }
+
   // TableDevice's, published at once.
   std::variant<qint64, QString> ask(const QJsonObject& inputs);
   std::optional<qint64> giveUp();
@@ -115,6 +123,7 @@ class HeadlessTableDevice : public QObject {
   MqttSession session_;
   std::unique_ptr<TableDevice> device_;
   std::vector<LoggedMessage> early_;
+  std::vector<LoggedMessage> unsent_;
   QTimer settleTimer_;
   QElapsedTimer settling_;
   bool subscribed_ = false;
