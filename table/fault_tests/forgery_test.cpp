@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include "table/fault_tests/seat.h"
+#include "table/hash_chain.h"
 #include "table/rules/program_rules.h"
 
 namespace vantor::faults {
@@ -67,6 +68,20 @@ class ForgeryOnABroker : public ::testing::Test {
   }
   QByteArray AnnasElement(qint64 k) const {
     return bob_->Ledger().Find("Anna", k)->elements.value("Anna");
+  }
+  // Anna's element for a request of hers not yet made, from her secrets:
+  // one that hashes back, so only what else the forgery says is wrong.
+  QByteArray AnnasNextElement(qint64 k) const {
+    const auto secrets = ReadDeviceSecrets(anna_->SecretsPath());
+    if (!std::holds_alternative<DeviceSecrets>(secrets)) return {};
+    for (const ChainSecret& chain : std::get<DeviceSecrets>(secrets).chains) {
+      if (chain.stream == "Anna" && k >= chain.first &&
+          k < chain.first + chain.length) {
+        return HashChain(chain.seed, chain.length)
+            .Element(static_cast<int>(k - chain.first + 1));
+      }
+    }
+    return {};
   }
   // What Bob's broker holds retained on a topic of Anna's, read from
   // Bob's log.
@@ -137,7 +152,9 @@ TEST_F(ForgeryOnABroker, WithoutAnAclTheDevicesRefuseAndShowEachForgery) {
   Play(false);
   const QString request1 = Topic("Anna", "request/1");
   const QString request3 = Topic("Anna", "request/3");
-  QJsonObject stale = Request(3, QByteArray(32, 'z'));
+  const QByteArray third = AnnasNextElement(3);
+  ASSERT_FALSE(third.isEmpty());
+  QJsonObject stale = Request(3, third);
   stale["before"] = QJsonValue(QJsonValue::Null);
   const QJsonObject otherTip{{"stream", "Anna"}, {"serial", 0}, {"first", 1},
                              {"length", 16}, {"tip", QString(64, u'e')}};
