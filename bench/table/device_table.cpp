@@ -6,8 +6,8 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
-#include <QElapsedTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -76,8 +76,8 @@ struct DeviceTables {
   DeviceTables() {
     auto loaded = LoadTableRules(kBroadsideProgram, VANTOR_DATA_DIR);
     if (loaded) rules = std::move(loaded.value());
-    digests = DataFileDigests(VANTOR_DATA_DIR,
-                              TableDataFiles(kBroadsideProgram));
+    digests =
+        DataFileDigests(VANTOR_DATA_DIR, TableDataFiles(kBroadsideProgram));
   }
 
   void NewRun() {
@@ -99,8 +99,7 @@ namespace {
 std::unique_ptr<HeadlessTableDevice> MakeDevice(const DeviceTables& shared,
                                                 const QUrl& broker,
                                                 const QString& table,
-                                                const Login& login,
-                                                bool opens,
+                                                const Login& login, bool opens,
                                                 const QString& folder) {
   HeadlessSetup setup;
   setup.broker = broker;
@@ -240,14 +239,15 @@ DeviceTableKind::~DeviceTableKind() = default;
 
 TableKind DeviceTableKind::kind() const {
   std::shared_ptr<DeviceTables> shared = tables_;
-  return {QStringLiteral("table devices (headless, every check)"),
-          [shared](int index, const QString& name,
-                   const std::array<Login, 2>& logins)
-              -> std::unique_ptr<BenchTable> {
-            if (index == 0) shared->NewRun();
-            return std::make_unique<DeviceTable>(*shared, shared->Name(name),
-                                                 logins);
-          }};
+  return {
+      QStringLiteral("table devices (headless, every check)"),
+      [shared](
+          int index, const QString& name,
+          const std::array<Login, 2>& logins) -> std::unique_ptr<BenchTable> {
+        if (index == 0) shared->NewRun();
+        return std::make_unique<DeviceTable>(*shared, shared->Name(name),
+                                             logins);
+      }};
 }
 
 std::optional<JoinFigures> MeasureJoining(const QUrl& broker, int joins,
@@ -263,7 +263,8 @@ std::optional<JoinFigures> MeasureJoining(const QUrl& broker, int joins,
                             shared.folder->path());
     first->start();
     if (!RunUntil([&] { return first->isReady(); }, kWaitMilliseconds)) {
-      *error = QStringLiteral("the first device at %1 was not ready").arg(table);
+      *error =
+          QStringLiteral("the first device at %1 was not ready").arg(table);
       return std::nullopt;
     }
     auto joiner = MakeDevice(shared, broker, table, logins[1], false,
@@ -298,8 +299,8 @@ std::optional<JoinFigures> MeasureJoining(const QUrl& broker, int joins,
   return JoinFigures{Of(toReady), Of(toPlaying), joins};
 }
 
-std::optional<LateJoinFigures> MeasureLateJoin(const QUrl& broker,
-                                               int results, QString* error) {
+std::optional<LateJoinFigures> MeasureLateJoin(const QUrl& broker, int results,
+                                               QString* error) {
   DeviceTables shared;
   shared.NewRun();
   const QString table = QStringLiteral("late");
@@ -326,7 +327,8 @@ std::optional<LateJoinFigures> MeasureLateJoin(const QUrl& broker,
     if (!RunUntil([&] { return answered > k || !failure.isEmpty(); },
                   kWaitMilliseconds) ||
         !failure.isEmpty()) {
-      *error = QStringLiteral("result %1 did not come: %2").arg(k + 1).arg(failure);
+      *error =
+          QStringLiteral("result %1 did not come: %2").arg(k + 1).arg(failure);
       return std::nullopt;
     }
   }
@@ -364,9 +366,8 @@ std::optional<LateJoinFigures> MeasureLateJoin(const QUrl& broker,
   for (const QString& stream : late->device()->Ledger().Streams()) {
     figures.results += late->device()->Ledger().LastK(stream);
   }
-  const QString logPath =
-      folder.filePath(login.username + QLatin1Char('-') + table +
-                      QStringLiteral(".jsonl"));
+  const QString logPath = folder.filePath(login.username + QLatin1Char('-') +
+                                          table + QStringLiteral(".jsonl"));
   const MessagePlace place = late->device()->Place();
   const QByteArray key = SittingKey(BenchKey(table), place.sitting);
   late.reset();
@@ -381,8 +382,7 @@ std::optional<LateJoinFigures> MeasureLateJoin(const QUrl& broker,
     return std::nullopt;
   }
   const auto& messages = std::get<QList<LoggedMessage>>(log);
-  const LogCheck checked =
-      CheckTableLog(messages, place, key, *shared.rules);
+  const LogCheck checked = CheckTableLog(messages, place, key, *shared.rules);
   figures.checkMs = MillisecondsOf(check);
   figures.messages = messages.size();
   figures.bytes = QFileInfo(logPath).size();

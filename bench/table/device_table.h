@@ -38,8 +38,8 @@ class DeviceTableKind {
 };
 
 struct JoinFigures {
-  Percentiles toReady;      // CONNACK to ready() (the broker's log in)
-  Percentiles toPlaying;    // CONNACK to the other's commitment in
+  Percentiles toReady;    // CONNACK to ready() (the broker's log in)
+  Percentiles toPlaying;  // CONNACK to the other's commitment in
   int joins = 0;
 };
 
@@ -50,17 +50,17 @@ std::optional<JoinFigures> MeasureJoining(const QUrl& broker, int joins,
 
 struct LateJoinFigures {
   double toPlayingMs = 0;  // CONNACK to playing, past the table's log
-  qint64 results = 0;     // in the late joiner's log
+  qint64 results = 0;      // in the late joiner's log
   qint64 messages = 0;
-  qint64 bytes = 0;       // of the log file
-  double checkMs = 0;     // reading and checking that log
+  qint64 bytes = 0;    // of the log file
+  double checkMs = 0;  // reading and checking that log
   bool holds = false;
 };
 
 // Two devices play results at a table; then a third joins, finds the
 // table's log on the broker and plays; then its log is checked as the
 // checking command does.
-std::optional<LateJoinFigures> MeasureLateJoin(const QUrl& broker,
-                                               int results, QString* error);
+std::optional<LateJoinFigures> MeasureLateJoin(const QUrl& broker, int results,
+                                               QString* error);
 
 }  // namespace vantor::bench

@@ -26,7 +26,8 @@ using vantor::bench::TableKind;
 // against it.
 std::vector<TableKind> Kinds() {
   return {
-      {QStringLiteral("bare MQTT clients (floor)"), vantor::bench::MakeBareTable},
+      {QStringLiteral("bare MQTT clients (floor)"),
+       vantor::bench::MakeBareTable},
       vantor::bench::DeviceTableKind().kind(),
   };
 }
@@ -137,7 +138,8 @@ int main(int argc, char** argv) {
   {
     QString error;
     const auto joined = vantor::bench::MeasureJoining(
-        broker.webSocketUrl(), std::max(1, parser.value(joins).toInt()), &error);
+        broker.webSocketUrl(), std::max(1, parser.value(joins).toInt()),
+        &error);
     if (joined) {
       Print(QStringLiteral("  to ready (the broker's log in): median %1 ms, "
                            "p99 %2 ms; to playing: median %3 ms, p99 %4 ms")
@@ -152,9 +154,10 @@ int main(int argc, char** argv) {
     const auto late = vantor::bench::MeasureLateJoin(broker.webSocketUrl(),
                                                      resultCount, &error);
     if (late) {
-      Print(QStringLiteral("  a late joiner after %1 results: to playing %2 ms, "
-                           "the broker's log taken in whole; checking its log (%3 "
-                           "results, %4 messages, %7 kB): %5 ms, %6")
+      Print(QStringLiteral(
+                "  a late joiner after %1 results: to playing %2 ms, "
+                "the broker's log taken in whole; checking its log (%3 "
+                "results, %4 messages, %7 kB): %5 ms, %6")
                 .arg(resultCount)
                 .arg(late->toPlayingMs, 0, 'f', 2)
                 .arg(late->results)

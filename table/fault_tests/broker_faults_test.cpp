@@ -31,9 +31,7 @@ void ExpectEachCountedOnce(const Seat& seat) {
 
 bool WaitSameFingerprint(const Seat& a, const Seat& b) {
   return QTest::qWaitFor(
-      [&] {
-        return a.Ledger().Fingerprint() == b.Ledger().Fingerprint();
-      },
+      [&] { return a.Ledger().Fingerprint() == b.Ledger().Fingerprint(); },
       kWaitMs);
 }
 
@@ -86,10 +84,12 @@ TEST(BrokerFaults, ABrokerRestartedMidEveningLosesAndDoublesNothing) {
 
   // The broker kept the whole evening through its restart: a watcher who
   // comes now reads every result, and accepts the same log.
-  Seat watcher("Cleo", broker.webSocketUrl(), folder.path(), With([&](SeatOptions& o) { o.watches = true; }));
+  Seat watcher("Cleo", broker.webSocketUrl(), folder.path(),
+               With([&](SeatOptions& o) { o.watches = true; }));
   ASSERT_TRUE(watcher.Start()) << watcher.failure.toStdString();
   ASSERT_TRUE(WaitSameFingerprint(watcher, anna));
-  for (const auto& [stream, k] : {std::pair{"Anna", 1}, {"Anna", 2}, {"Bob", 1}}) {
+  for (const auto& [stream, k] :
+       {std::pair{"Anna", 1}, {"Anna", 2}, {"Bob", 1}}) {
     const TableResult* result = watcher.Ledger().Find(stream, k);
     ASSERT_NE(result, nullptr) << stream << " " << k;
     EXPECT_EQ(result->state, TableResult::State::kPublished);
@@ -151,7 +151,8 @@ TEST(BrokerFaults, MessagesThatComeTwiceCountOnce) {
                                  "-t", "vantor/Friday/Anna/junk", "-m",
                                  "after the copies"}),
             0);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !bob.refusals.isEmpty(); }, kWaitMs));
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return !bob.refusals.isEmpty(); }, kWaitMs));
   EXPECT_GE(replayed, resent);
   ASSERT_EQ(bob.refusals.size(), 1) << bob.refusals.join('\n').toStdString();
   EXPECT_TRUE(bob.refusals[0].contains("vantor/Friday/Anna/junk"));
@@ -183,8 +184,11 @@ TEST(BrokerFaults, ADeviceThatNeverAnswersIsNamedAndCanBeGivenUp) {
   EXPECT_TRUE(anna.accepted.empty());
 
   EXPECT_EQ(anna.Device().giveUp(), 1);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return anna.voids.count({"Anna", 1}); },
-                              kWaitMs));
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        return anna.voids.count({"Anna", 1});
+      },
+      kWaitMs));
   EXPECT_EQ(anna.voids.at({"Anna", 1}), QStringList{"Bob"});
   EXPECT_FALSE(anna.Device().device()->WaitingK().has_value());
 
@@ -205,14 +209,15 @@ TEST(BrokerFaults, ADeviceThatNeverAnswersIsNamedAndCanBeGivenUp) {
   EXPECT_FALSE(anna.accepted.count({"Anna", 1}));
   EXPECT_FALSE(bob.accepted.count({"Anna", 1}));
   EXPECT_EQ(anna.Ledger().Find("Anna", 1)->state, TableResult::State::kVoid);
-  EXPECT_TRUE(anna.refusals.isEmpty()) << anna.refusals.join('\n').toStdString();
+  EXPECT_TRUE(anna.refusals.isEmpty())
+      << anna.refusals.join('\n').toStdString();
 
   // Anna's log says so, naming Bob, before the result that follows.
   const auto log = ReadTableLog(anna.LogPath());
   ASSERT_TRUE(std::holds_alternative<QList<LoggedMessage>>(log));
-  const LogCheck check = CheckTableLog(
-      std::get<QList<LoggedMessage>>(log),
-      anna.Device().device()->Place(), anna.SittingKeyNow(), BroadsideRules());
+  const LogCheck check = CheckTableLog(std::get<QList<LoggedMessage>>(log),
+                                       anna.Device().device()->Place(),
+                                       anna.SittingKeyNow(), BroadsideRules());
   const QString lines = check.lines.join('\n');
   EXPECT_TRUE(check.Holds()) << lines.toStdString();
   const qsizetype voided = lines.indexOf("is void: Bob withheld");
@@ -229,7 +234,8 @@ TEST(BrokerFaults, BadInputAtJoiningIsRefusedWithAClearMessage) {
   QTemporaryDir folder;
   QTcpServer closed;
   ASSERT_TRUE(closed.listen(QHostAddress::LocalHost, 0));
-  const QUrl nowhere(QStringLiteral("ws://127.0.0.1:%1").arg(closed.serverPort()));
+  const QUrl nowhere(
+      QStringLiteral("ws://127.0.0.1:%1").arg(closed.serverPort()));
   closed.close();
 
   const struct {
@@ -239,28 +245,53 @@ TEST(BrokerFaults, BadInputAtJoiningIsRefusedWithAClearMessage) {
     QString player;
     QString message;
   } cases[] = {
-      {"not a ws:// URL", {},
+      {"not a ws:// URL",
+       {},
        QUrl(QStringLiteral("http://127.0.0.1:%1").arg(broker.webSocketPort())),
-       "Bob", "ws://"},
-      {"unreachable", With([&](SeatOptions& o) { o.attempts = 2; }), nowhere, "Bob",
-       "No connection to the broker at"},
-      {"refused password", With([&](SeatOptions& o) { o.password = "not-Bobs"; }), broker.webSocketUrl(), "Bob",
+       "Bob",
+       "ws://"},
+      {"unreachable", With([&](SeatOptions& o) { o.attempts = 2; }), nowhere,
+       "Bob", "No connection to the broker at"},
+      {"refused password",
+       With([&](SeatOptions& o) { o.password = "not-Bobs"; }),
+       broker.webSocketUrl(), "Bob",
        "The broker refused the user name or password."},
-      {"player name with +", {}, broker.webSocketUrl(), "Bo+b", "A player's name may not contain +."},
-      {"player name with #", {}, broker.webSocketUrl(), "Bo#b", "A player's name may not contain #."},
-      {"player name with /", {}, broker.webSocketUrl(), "Bo/b", "A player's name may not contain /."},
-      {"player name with $", {}, broker.webSocketUrl(), "$Bob", "A player's name may not contain $."},
-      {"player name with a control character", {}, broker.webSocketUrl(), "Bo\tb",
+      {"player name with +",
+       {},
+       broker.webSocketUrl(),
+       "Bo+b",
+       "A player's name may not contain +."},
+      {"player name with #",
+       {},
+       broker.webSocketUrl(),
+       "Bo#b",
+       "A player's name may not contain #."},
+      {"player name with /",
+       {},
+       broker.webSocketUrl(),
+       "Bo/b",
+       "A player's name may not contain /."},
+      {"player name with $",
+       {},
+       broker.webSocketUrl(),
+       "$Bob",
+       "A player's name may not contain $."},
+      {"player name with a control character",
+       {},
+       broker.webSocketUrl(),
+       "Bo\tb",
        "A player's name may not contain control characters."},
-      {"table name with +", With([&](SeatOptions& o) { o.table = "Fri+day"; }), broker.webSocketUrl(), "Bob",
-       "A table's name may not contain +."},
-      {"table name with #", With([&](SeatOptions& o) { o.table = "Fri#day"; }), broker.webSocketUrl(), "Bob",
-       "A table's name may not contain #."},
-      {"table name with /", With([&](SeatOptions& o) { o.table = "Fri/day"; }), broker.webSocketUrl(), "Bob",
-       "A table's name may not contain /."},
-      {"table name with $", With([&](SeatOptions& o) { o.table = "$SYS"; }), broker.webSocketUrl(), "Bob",
-       "A table's name may not contain $."},
-      {"table name with a control character", With([&](SeatOptions& o) { o.table = "Fri\nday"; }), broker.webSocketUrl(), "Bob",
+      {"table name with +", With([&](SeatOptions& o) { o.table = "Fri+day"; }),
+       broker.webSocketUrl(), "Bob", "A table's name may not contain +."},
+      {"table name with #", With([&](SeatOptions& o) { o.table = "Fri#day"; }),
+       broker.webSocketUrl(), "Bob", "A table's name may not contain #."},
+      {"table name with /", With([&](SeatOptions& o) { o.table = "Fri/day"; }),
+       broker.webSocketUrl(), "Bob", "A table's name may not contain /."},
+      {"table name with $", With([&](SeatOptions& o) { o.table = "$SYS"; }),
+       broker.webSocketUrl(), "Bob", "A table's name may not contain $."},
+      {"table name with a control character",
+       With([&](SeatOptions& o) { o.table = "Fri\nday"; }),
+       broker.webSocketUrl(), "Bob",
        "A table's name may not contain control characters."},
   };
   for (const auto& c : cases) {
@@ -274,15 +305,14 @@ TEST(BrokerFaults, BadInputAtJoiningIsRefusedWithAClearMessage) {
   // A table opened by a device of another protocol version.
   QFile announcement(folder.path() + "/announcement");
   ASSERT_TRUE(announcement.open(QIODevice::WriteOnly));
-  announcement.write(QJsonDocument(QJsonObject{
-                                       {"v", 2},
-                                       {"sitting", QString(32, u'a')},
-                                       {"mac", QString(64, u'b')}})
+  announcement.write(QJsonDocument(QJsonObject{{"v", 2},
+                                               {"sitting", QString(32, u'a')},
+                                               {"mac", QString(64, u'b')}})
                          .toJson(QJsonDocument::Compact));
   announcement.close();
-  ASSERT_EQ(broker.mosquittoPub({"-u", "Cleo", "-P", "Cleo-password", "-q",
-                                 "1", "-r", "-t", "vantor/Friday/Cleo/sitting",
-                                 "-f", announcement.fileName()}),
+  ASSERT_EQ(broker.mosquittoPub({"-u", "Cleo", "-P", "Cleo-password", "-q", "1",
+                                 "-r", "-t", "vantor/Friday/Cleo/sitting", "-f",
+                                 announcement.fileName()}),
             0);
   Seat bob("Bob", broker.webSocketUrl(), folder.path());
   EXPECT_FALSE(bob.Start());
@@ -301,10 +331,13 @@ TEST(BrokerFaults, DevicesWithDifferentDataFilesAreToldAndPlayApart) {
   const QString file = edited.begin().key();
   edited[file] = QString(64, u'0');
   Seat anna("Anna", broker.webSocketUrl(), folder.path(), Opening());
-  Seat bob("Bob", broker.webSocketUrl(), folder.path(), With([&](SeatOptions& o) { o.digests = edited; }));
+  Seat bob("Bob", broker.webSocketUrl(), folder.path(),
+           With([&](SeatOptions& o) { o.digests = edited; }));
   ASSERT_TRUE(anna.Start() && bob.Start());
   ASSERT_TRUE(QTest::qWaitFor(
-      [&] { return anna.differing.count("Bob") && bob.differing.count("Anna"); },
+      [&] {
+        return anna.differing.count("Bob") && bob.differing.count("Anna");
+      },
       kWaitMs));
   EXPECT_EQ(anna.differing.at("Bob"), QStringList{file});
   EXPECT_EQ(bob.differing.at("Anna"), QStringList{file});

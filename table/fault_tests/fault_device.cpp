@@ -16,11 +16,11 @@
 // "open" opens a new sitting; "join" joins the one announced, which is the
 // device's own again after a restart.
 //   table_fault_device <ws:// URL> <player> <folder> open|join
-#include <cstdio>
 #include <unistd.h>
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
+#include <cstdio>
 
 #include "table/fault_tests/seat.h"
 
@@ -38,7 +38,8 @@ int main(int argc, char** argv) {
   const QStringList arguments = application.arguments();
   if (arguments.size() != 5 ||
       (arguments[4] != u"open" && arguments[4] != u"join")) {
-    Say(QStringLiteral("failed usage: table_fault_device URL PLAYER FOLDER "
+    Say(
+        QStringLiteral("failed usage: table_fault_device URL PLAYER FOLDER "
                        "open|join"));
     return 2;
   }
@@ -52,14 +53,12 @@ int main(int argc, char** argv) {
                    [](const QString& stream, qint64 k) {
                      Say(QStringLiteral("accepted %1 %2").arg(stream).arg(k));
                    });
-  QObject::connect(&seat.Device(), &vantor::HeadlessTableDevice::refused,
-                   [](const QString& reason) {
-                     Say(QStringLiteral("refused ") + reason);
-                   });
-  QObject::connect(&seat.Device(), &vantor::HeadlessTableDevice::failed,
-                   [](const QString& reason) {
-                     Say(QStringLiteral("failed ") + reason);
-                   });
+  QObject::connect(
+      &seat.Device(), &vantor::HeadlessTableDevice::refused,
+      [](const QString& reason) { Say(QStringLiteral("refused ") + reason); });
+  QObject::connect(
+      &seat.Device(), &vantor::HeadlessTableDevice::failed,
+      [](const QString& reason) { Say(QStringLiteral("failed ") + reason); });
   if (!seat.Start()) return 1;
   Say(QStringLiteral("ready ") + seat.Device().sitting());
 

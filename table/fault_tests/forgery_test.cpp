@@ -30,8 +30,8 @@ class ForgeryOnABroker : public ::testing::Test {
     ASSERT_TRUE(broker_->start()) << broker_->error().toStdString();
     anna_ = std::make_unique<Seat>("Anna", broker_->webSocketUrl(),
                                    folder_.path(), Opening());
-    bob_ = std::make_unique<Seat>("Bob", broker_->webSocketUrl(),
-                                  folder_.path());
+    bob_ =
+        std::make_unique<Seat>("Bob", broker_->webSocketUrl(), folder_.path());
     ASSERT_TRUE(anna_->Start() && bob_->Start());
     ASSERT_TRUE(anna_->WaitPlaysWith(*bob_));
     for (qint64 k = 1; k <= 2; ++k) {
@@ -101,8 +101,8 @@ class ForgeryOnABroker : public ::testing::Test {
     file.close();
     QStringList arguments{"-q", "1", "-t", topic, "-f", file.fileName()};
     if (!login.isEmpty()) {
-      arguments = QStringList{"-u", login, "-P", LoginOf(login).password} +
-                  arguments;
+      arguments =
+          QStringList{"-u", login, "-P", LoginOf(login).password} + arguments;
     }
     return broker_->mosquittoPub(arguments);
   }
@@ -127,17 +127,19 @@ TEST_F(ForgeryOnABroker, TheShippedAclDropsAnotherPlayersTopicsUnseen) {
       Forge("Anna", MessageKind::kRequest, Request(3, QByteArray(32, 'z')));
   ASSERT_EQ(Inject("Bob", request3, forged), 0);
   ASSERT_EQ(Inject("", request3, forged), 0);
-  ASSERT_EQ(Inject("Bob", Topic("Anna", "request/1"),
-                   QByteArray(Logged(Topic("Anna", "request/1")))
-                       .replace(R"(\"factor\":\"12\")", R"(\"factor\":\"13\")")),
-            0);
+  ASSERT_EQ(
+      Inject("Bob", Topic("Anna", "request/1"),
+             QByteArray(Logged(Topic("Anna", "request/1")))
+                 .replace(R"(\"factor\":\"12\")", R"(\"factor\":\"13\")")),
+      0);
   // Then garbage Bob may send, on his own topics: it comes after them.
   ASSERT_EQ(Inject("Bob", "vantor/Friday/Bob/junk", "after the forgeries"), 0);
   for (Seat* seat : {anna_.get(), bob_.get()}) {
     SCOPED_TRACE(seat->Player().toStdString());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !seat->refusals.isEmpty(); },
-                                kWaitMs));
-    ASSERT_EQ(seat->refusals.size(), 1) << seat->refusals.join('\n').toStdString();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !seat->refusals.isEmpty(); }, kWaitMs));
+    ASSERT_EQ(seat->refusals.size(), 1)
+        << seat->refusals.join('\n').toStdString();
     EXPECT_TRUE(seat->refusals[0].startsWith(
         "Refused a message on vantor/Friday/Bob/junk claiming to come from "
         "Bob: "))
@@ -145,7 +147,8 @@ TEST_F(ForgeryOnABroker, TheShippedAclDropsAnotherPlayersTopicsUnseen) {
     EXPECT_EQ(seat->Ledger().Fingerprint(), fingerprint);
   }
   // The broker says nothing to the sender, but logs each.
-  EXPECT_EQ(broker_->log().count("Denied PUBLISH"), 3) << broker_->log().toStdString();
+  EXPECT_EQ(broker_->log().count("Denied PUBLISH"), 3)
+      << broker_->log().toStdString();
 }
 
 TEST_F(ForgeryOnABroker, WithoutAnAclTheDevicesRefuseAndShowEachForgery) {
@@ -156,8 +159,11 @@ TEST_F(ForgeryOnABroker, WithoutAnAclTheDevicesRefuseAndShowEachForgery) {
   ASSERT_FALSE(third.isEmpty());
   QJsonObject stale = Request(3, third);
   stale["before"] = QJsonValue(QJsonValue::Null);
-  const QJsonObject otherTip{{"stream", "Anna"}, {"serial", 0}, {"first", 1},
-                             {"length", 16}, {"tip", QString(64, u'e')}};
+  const QJsonObject otherTip{{"stream", "Anna"},
+                             {"serial", 0},
+                             {"first", 1},
+                             {"length", 16},
+                             {"tip", QString(64, u'e')}};
   const struct {
     const char* name;
     QString topic;
@@ -183,13 +189,16 @@ TEST_F(ForgeryOnABroker, WithoutAnAclTheDevicesRefuseAndShowEachForgery) {
        Forge("Anna", MessageKind::kRequest, Request(3, AnnasElement(2))),
        "Anna", "an old element replayed"},
       {"request out of order", request3,
-       Forge("Anna", MessageKind::kRequest, stale), "Anna", "a request out of order"},
+       Forge("Anna", MessageKind::kRequest, stale), "Anna",
+       "a request out of order"},
       {"second request for a k", Topic("Anna", "request/2"),
        Forge("Anna", MessageKind::kRequest, Request(2, AnnasElement(2))),
        "Anna", "two different requests for Anna's request 2"},
       {"second commitment for a stream", Topic("Bob", "commit/Anna/0"),
-       Forge("Bob", MessageKind::kCommit, otherTip), "Bob", "a second commitment for Anna's stream"},
-      {"garbage bytes", request3, QByteArray("\x00\x01garbage\xff", 10), "Anna", "not a table message"},
+       Forge("Bob", MessageKind::kCommit, otherTip), "Bob",
+       "a second commitment for Anna's stream"},
+      {"garbage bytes", request3, QByteArray("\x00\x01garbage\xff", 10), "Anna",
+       "not a table message"},
   };
   // Each reaches both devices, whoever it claims to come from, and each
   // refuses it.

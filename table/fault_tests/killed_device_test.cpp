@@ -82,10 +82,10 @@ class KilledDevice : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(broker_.start()) << broker_.error().toStdString();
     // The ports are known once the broker is up.
-    anna_ = std::make_unique<DeviceProcess>(broker_.webSocketUrl(),
-                                                   folder_.path());
-    bob_ = std::make_unique<Seat>("Bob", broker_.webSocketUrl(),
-                                      folder_.path());
+    anna_ =
+        std::make_unique<DeviceProcess>(broker_.webSocketUrl(), folder_.path());
+    bob_ =
+        std::make_unique<Seat>("Bob", broker_.webSocketUrl(), folder_.path());
     ASSERT_TRUE(anna_->Start("open"));
     ASSERT_TRUE(bob_->Start()) << bob_->failure.toStdString();
     ASSERT_TRUE(bob_->WaitCommittedWith("Anna"));
@@ -93,7 +93,8 @@ class KilledDevice : public ::testing::Test {
   // Bob's view: every result of Anna's accepted once, none refused, and
   // one commitment to each stream from each device.
   void ExpectOneChainEach(qint64 annasResults) {
-    EXPECT_TRUE(bob_->refusals.isEmpty()) << bob_->refusals.join('\n').toStdString();
+    EXPECT_TRUE(bob_->refusals.isEmpty())
+        << bob_->refusals.join('\n').toStdString();
     for (qint64 k = 1; k <= annasResults; ++k) {
       EXPECT_EQ((bob_->accepted[{"Anna", k}]), 1) << k;
     }
@@ -110,7 +111,6 @@ class KilledDevice : public ::testing::Test {
   // Anna's device in its process, and Bob's here.
   std::unique_ptr<DeviceProcess> anna_;
   std::unique_ptr<Seat> bob_;
-
 };
 
 TEST_F(KilledDevice, WhileItsRequestWaitsResumesAndCompletesIt) {
@@ -127,7 +127,8 @@ TEST_F(KilledDevice, WhileItsRequestWaitsResumesAndCompletesIt) {
 
   bob_->Device().start();
   ASSERT_TRUE(anna_->Start("join"));
-  ASSERT_TRUE(bob_->WaitAccepted("Anna", 2)) << bob_->refusals.join('\n').toStdString();
+  ASSERT_TRUE(bob_->WaitAccepted("Anna", 2))
+      << bob_->refusals.join('\n').toStdString();
   ASSERT_TRUE(QTest::qWaitFor(
       [&] {
         const TableResult* result = bob_->Ledger().Find("Anna", 2);
@@ -139,7 +140,8 @@ TEST_F(KilledDevice, WhileItsRequestWaitsResumesAndCompletesIt) {
   ASSERT_EQ(anna_->WaitLine("asked "), "3");
   ASSERT_TRUE(bob_->WaitAccepted("Anna", 3));
   ExpectOneChainEach(3);
-  EXPECT_TRUE(anna_->Lines().filter(QRegularExpression("^(refused|failed) ")).isEmpty())
+  EXPECT_TRUE(
+      anna_->Lines().filter(QRegularExpression("^(refused|failed) ")).isEmpty())
       << anna_->Lines().join('\n').toStdString();
 }
 
@@ -177,7 +179,8 @@ TEST_F(KilledDevice, AtAnyMomentOfAResultNeverMakesASecondOne) {
   ASSERT_EQ(anna_->WaitLine("asked "), QString::number(annas + 1));
   ASSERT_TRUE(bob_->WaitAccepted("Anna", annas + 1));
   ExpectOneChainEach(annas + 1);
-  EXPECT_TRUE(anna_->Lines().filter(QRegularExpression("^(refused|failed) ")).isEmpty())
+  EXPECT_TRUE(
+      anna_->Lines().filter(QRegularExpression("^(refused|failed) ")).isEmpty())
       << anna_->Lines().join('\n').toStdString();
   for (qint64 k = 1; k <= bobs; ++k) {
     EXPECT_EQ((bob_->accepted[{"Bob", k}]), 1) << k;

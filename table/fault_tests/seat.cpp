@@ -51,10 +51,11 @@ Seat::Seat(const QString& player, const QUrl& broker, const QString& folder,
   HeadlessSetup setup;
   setup.broker = broker;
   const testing::BrokerLogin login = LoginOf(player);
-  setup.login = {player + QStringLiteral("-broadside"), login.username,
-                 options.password.isEmpty() ? login.password
-                                            : options.password};
-  if (options.watches) setup.login = {player + QStringLiteral("-watching"), {}, {}};
+  setup.login = {
+      player + QStringLiteral("-broadside"), login.username,
+      options.password.isEmpty() ? login.password : options.password};
+  if (options.watches)
+    setup.login = {player + QStringLiteral("-watching"), {}, {}};
   setup.device.plays = !options.watches;
   setup.timing.keep_alive = 2s;
   setup.timing.connect_timeout = 2s;
@@ -71,17 +72,17 @@ Seat::Seat(const QString& player, const QUrl& broker, const QString& folder,
   setup.joinAnnounced = options.joins;
   setup.tableKey = TableKey();
   device_ = std::make_unique<HeadlessTableDevice>(setup);
-  QObject::connect(device_.get(), &HeadlessTableDevice::resultAccepted,
-                   [this](const QString& stream, qint64 k,
-                          const QJsonObject& record, bool) {
-                     ++accepted[{stream, k}];
-                     records[{stream, k}] = record;
-                   });
-  QObject::connect(device_.get(), &HeadlessTableDevice::resultVoid,
-                   [this](const QString& stream, qint64 k,
-                          const QStringList& withheld) {
-                     voids[{stream, k}] = withheld;
-                   });
+  QObject::connect(
+      device_.get(), &HeadlessTableDevice::resultAccepted,
+      [this](const QString& stream, qint64 k, const QJsonObject& record, bool) {
+        ++accepted[{stream, k}];
+        records[{stream, k}] = record;
+      });
+  QObject::connect(
+      device_.get(), &HeadlessTableDevice::resultVoid,
+      [this](const QString& stream, qint64 k, const QStringList& withheld) {
+        voids[{stream, k}] = withheld;
+      });
   QObject::connect(device_.get(), &HeadlessTableDevice::refused,
                    [this](const QString& reason) { refusals << reason; });
   QObject::connect(device_.get(), &HeadlessTableDevice::failed,
@@ -112,8 +113,7 @@ bool Seat::WaitCommittedWith(const QString& other) {
 }
 
 bool Seat::WaitPlaysWith(const Seat& other) {
-  return WaitCommittedWith(other.player_) &&
-         other.device_->isReady() &&
+  return WaitCommittedWith(other.player_) && other.device_->isReady() &&
          QTest::qWaitFor(
              [&] {
                return other.Ledger().Covers(
@@ -137,8 +137,11 @@ qint64 Seat::Ask(int factor) {
 }
 
 bool Seat::WaitAccepted(const QString& stream, qint64 k) {
-  return QTest::qWaitFor([&] { return accepted.count({stream, k}) > 0; },
-                         kWaitMs);
+  return QTest::qWaitFor(
+      [&] {
+        return accepted.count({stream, k}) > 0;
+      },
+      kWaitMs);
 }
 
 QString Seat::LogPath() const {

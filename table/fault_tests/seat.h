@@ -8,14 +8,13 @@
 // key, and the device's own saved log.
 #pragma once
 
+#include <QJsonObject>
+#include <QString>
+#include <QStringList>
 #include <chrono>
 #include <map>
 #include <memory>
 #include <utility>
-
-#include <QJsonObject>
-#include <QString>
-#include <QStringList>
 
 #include "table/headless/headless_table_device.h"
 #include "table/table_rules.h"
@@ -46,7 +45,7 @@ QJsonObject Draw(int factor = 12);
 struct SeatOptions {
   // Joins the sitting the table's players announce, else opens one.
   bool joins = true;
-  QString password;  // empty: the login's own
+  QString password;     // empty: the login's own
   QJsonObject digests;  // empty: the project's data files'
   int attempts = 8;
   QString table;  // empty: kTable
