@@ -4,8 +4,9 @@
 // A Broadside device at a table in a process of its own, for a test to
 // kill (SIGKILL: nothing of it gets to run) and start again on the same
 // files. It reads commands from stdin, one a line:
-//   ask <other>   waits (bounded) until <other> answers its requests,
-//                 then asks for a draw: "asked <k>"
+//   ask <other>   waits (bounded) until its previous request has ended
+//                 and <other> answers its requests, then asks for a
+//                 draw: "asked <k>"
 // and writes what happens to stdout, one a line:
 //   ready <sitting>
 //   asked <k>
@@ -20,6 +21,7 @@
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
+#include <QTest>
 #include <cstdio>
 
 #include "table/fault_tests/seat.h"
@@ -78,7 +80,11 @@ int main(int argc, char** argv) {
           QString::fromUtf8(pending.left(end)).split(u' ');
       pending.remove(0, end + 1);
       if (command.size() == 2 && command[0] == u"ask") {
-        if (!seat.WaitCommittedWith(command[1])) {
+        // As a player does: the previous result in first.
+        const bool free =
+            QTest::qWaitFor([&] { return !seat.Device().device()->WaitingK(); },
+                            vantor::faults::kWaitMs);
+        if (!free || !seat.WaitCommittedWith(command[1])) {
           Say(QStringLiteral("failed ") + command[1] + " does not answer");
           continue;
         }
