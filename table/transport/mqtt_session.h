@@ -4,11 +4,11 @@
 // One device's MQTT session with a table's broker, over a WebSocket.
 //
 // The session asks for the "mqtt" subprotocol and sends the packets of one
-// turn of the event loop as one binary message. It connects with a client id and, for a player, a login;
-// clean session is off, so the broker keeps the subscriptions and the QoS 1
-// messages in flight across a lost connection. It keeps the connection
-// alive (PINGREQ), drops a broker that stops answering, and reconnects with
-// a growing delay, a bounded number of times in a row.
+// turn of the event loop as one binary message. It connects with a client id
+// and, for a player, a login; clean session is off, so the broker keeps the
+// subscriptions and the QoS 1 messages in flight across a lost connection. It
+// keeps the connection alive (PINGREQ), drops a broker that stops answering,
+// and reconnects with a growing delay, a bounded number of times in a row.
 //
 // Every publish is QoS 1: it stays pending until the broker's PUBACK, and is
 // sent again, with DUP set and the same packet id, after a reconnect. A
