@@ -5,7 +5,8 @@
 // floor's, on one mosquitto configured as shipped (persistence, logins,
 // ACL), on loopback. Run it with bench/table/run.sh, which gives it a
 // network namespace of its own.
-//   table_bench [--results N] [--tables N] [--seconds S] [--no-scale]
+//   table_bench [--results N] [--tables N] [--seconds S] [--joins N]
+//               [--no-scale]
 #include <sys/resource.h>
 
 #include <QCommandLineParser>
@@ -13,6 +14,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "bench/table/device_table.h"
 #include "bench/table/table_bench.h"
 #include "table/testing/broker.h"
 
@@ -24,7 +26,9 @@ using vantor::bench::TableKind;
 // against it.
 std::vector<TableKind> Kinds() {
   return {
-      {QStringLiteral("bare MQTT clients (floor)"), vantor::bench::MakeBareTable},
+      {QStringLiteral("bare MQTT clients (floor)"),
+       vantor::bench::MakeBareTable},
+      vantor::bench::DeviceTableKind().kind(),
   };
 }
 
@@ -58,7 +62,9 @@ int main(int argc, char** argv) {
   const QCommandLineOption seconds(QStringLiteral("seconds"), "Seconds of the scale run.", "S",
                                    "60");
   const QCommandLineOption noScale(QStringLiteral("no-scale"), "Time only the latency.");
-  parser.addOptions({results, tables, seconds, noScale});
+  const QCommandLineOption joins(QStringLiteral("joins"),
+                                 "Devices timed joining a table.", "N", "20");
+  parser.addOptions({results, tables, seconds, noScale, joins});
   parser.process(application);
   const int resultCount = parser.value(results).toInt();
   const vantor::bench::ScaleRun scale{parser.value(tables).toInt(),
@@ -122,6 +128,49 @@ int main(int argc, char** argv) {
                   .arg(2 * floorP99 + 5, 0, 'f', 3);
     }
     Print(line);
+  }
+
+  Print(QStringLiteral("\nJoining, from the CONNACK to playing (the other "
+                       "device's commitment for the joiner's stream in), "
+                       "chains for 1,024 results per stream, %1 joins "
+                       "(goal: under 100 ms):")
+            .arg(parser.value(joins).toInt()));
+  {
+    QString error;
+    const auto joined = vantor::bench::MeasureJoining(
+        broker.webSocketUrl(), std::max(1, parser.value(joins).toInt()),
+        &error);
+    if (joined) {
+      Print(QStringLiteral("  to ready (the broker's log in): median %1 ms, "
+                           "p99 %2 ms; to playing: median %3 ms, p99 %4 ms")
+                .arg(joined->toReady.median_ms, 0, 'f', 2)
+                .arg(joined->toReady.p99_ms, 0, 'f', 2)
+                .arg(joined->toPlaying.median_ms, 0, 'f', 2)
+                .arg(joined->toPlaying.p99_ms, 0, 'f', 2));
+    } else {
+      Print(QStringLiteral("  failed: ") + error);
+      status = 1;
+    }
+    const auto late = vantor::bench::MeasureLateJoin(broker.webSocketUrl(),
+                                                     resultCount, &error);
+    if (late) {
+      Print(QStringLiteral(
+                "  a late joiner after %1 results: to playing %2 ms, "
+                "the broker's log taken in whole; checking its log (%3 "
+                "results, %4 messages, %7 kB): %5 ms, %6")
+                .arg(resultCount)
+                .arg(late->toPlayingMs, 0, 'f', 2)
+                .arg(late->results)
+                .arg(late->messages)
+                .arg(late->checkMs, 0, 'f', 1)
+                .arg(late->holds ? QStringLiteral("it holds")
+                                 : QStringLiteral("IT FAILS"))
+                .arg(late->bytes / 1000));
+      if (!late->holds) status = 1;
+    } else {
+      Print(QStringLiteral("  late joiner: failed: ") + error);
+      status = 1;
+    }
   }
   if (parser.isSet(noScale)) return status;
 

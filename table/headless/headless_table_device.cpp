@@ -83,6 +83,15 @@ void HeadlessTableDevice::stop() { session_.close(); }
 
 void HeadlessTableDevice::onConnected() {
   session_.subscribe(TableTopicFilter(setup_.device.place.table));
+  if (device_ && !setup_.login.username.isEmpty()) {
+    // Back after a lost connection: what the broker kept for this device
+    // and its retained messages come again, a give-up perhaps after the
+    // request it ends. Taken in whole, as at joining, before the device
+    // answers any of it; the probe comes back after them all.
+    replaying_ = true;
+    probe_ = NewSittingId().toLatin1();
+    session_.publish(ProbeTopic(), probe_, false);
+  }
 }
 
 void HeadlessTableDevice::onSubscribed(const QString&, bool granted) {
@@ -119,7 +128,19 @@ void HeadlessTableDevice::onMessage(const QString& topic,
     }
     return;
   }
-  if (IsSittingTopic(topic) || IsProbeTopic(topic)) return;
+  if (IsProbeTopic(topic)) {
+    if (replaying_ && topic == ProbeTopic() && payload == probe_) {
+      replaying_ = false;
+      device_->ReceiveAll(std::exchange(early_, {}));
+      Flush();
+    }
+    return;
+  }
+  if (IsSittingTopic(topic)) return;
+  if (replaying_) {
+    early_.push_back({topic, payload});
+    return;
+  }
   device_->Receive(topic, payload);
   Flush();
 }

@@ -127,6 +127,8 @@ class HeadlessTableDevice : public QObject {
   QTimer settleTimer_;
   QElapsedTimer settling_;
   bool subscribed_ = false;
+  // After a reconnect, until the probe is back: messages wait in early_.
+  bool replaying_ = false;
   QByteArray probe_;
 };
 

@@ -73,6 +73,7 @@ bool MqttSession::open(const QUrl& url, const SessionLogin& login) {
 
 void MqttSession::close() {
   if (state_ == State::kConnected) send(mqtt::Disconnect{});
+  flushPackets();
   if (socket_) socket_->close();
   dropSocket();
   reconnectTimer_.stop();
@@ -142,6 +143,9 @@ void MqttSession::connectSocket() {
 void MqttSession::dropSocket() {
   connectTimer_.stop();
   keepAliveTimer_.stop();
+  // What was not yet written belonged to this connection; what must go
+  // again (publishes) is sent again on the next.
+  unsentPackets_.clear();
   if (!socket_) return;
   // The socket may be the sender of the signal being handled.
   QWebSocket* socket = std::exchange(socket_, nullptr);
@@ -317,7 +321,26 @@ void MqttSession::sendSubscribe(const QString& filter) {
 
 void MqttSession::send(const mqtt::Packet& packet) {
   if (!socket_) return;
-  socket_->sendBinaryMessage(ToByteArray(mqtt::Encode(packet)));
+  // The packets of one turn of the event loop go as one WebSocket message
+  // (MQTT over WebSockets lets a message carry several). Debian 12's
+  // mosquitto reads one message from a connection when it wakes, and the
+  // rest only at its next wake, up to 100 ms later when nothing else
+  // happens: a device's burst of messages (joining, a result and the
+  // answer's acknowledgement) would wait that long.
+  unsentPackets_.append(ToByteArray(mqtt::Encode(packet)));
+  if (!flushQueued_) {
+    flushQueued_ = true;
+    QMetaObject::invokeMethod(this, &MqttSession::flushPackets,
+                              Qt::QueuedConnection);
+  }
+}
+
+void MqttSession::flushPackets() {
+  flushQueued_ = false;
+  if (socket_ && !unsentPackets_.isEmpty()) {
+    socket_->sendBinaryMessage(unsentPackets_);
+  }
+  unsentPackets_.clear();
 }
 
 void MqttSession::lose(const QString& reason) {

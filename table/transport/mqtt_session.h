@@ -3,12 +3,12 @@
 
 // One device's MQTT session with a table's broker, over a WebSocket.
 //
-// The session asks for the "mqtt" subprotocol and sends each packet as one
-// binary message. It connects with a client id and, for a player, a login;
-// clean session is off, so the broker keeps the subscriptions and the QoS 1
-// messages in flight across a lost connection. It keeps the connection
-// alive (PINGREQ), drops a broker that stops answering, and reconnects with
-// a growing delay, a bounded number of times in a row.
+// The session asks for the "mqtt" subprotocol and sends the packets of one
+// turn of the event loop as one binary message. It connects with a client id
+// and, for a player, a login; clean session is off, so the broker keeps the
+// subscriptions and the QoS 1 messages in flight across a lost connection. It
+// keeps the connection alive (PINGREQ), drops a broker that stops answering,
+// and reconnects with a growing delay, a bounded number of times in a row.
 //
 // Every publish is QoS 1: it stays pending until the broker's PUBACK, and is
 // sent again, with DUP set and the same packet id, after a reconnect. A
@@ -142,6 +142,7 @@ class MqttSession : public QObject {
   void onBinaryMessage(const QByteArray& message);
   void handlePacket(const mqtt::Packet& packet);
   void send(const mqtt::Packet& packet);
+  void flushPackets();
   void lose(const QString& reason);
   void fail(Failure failure, const QString& reason);
   void scheduleReconnect();
@@ -168,6 +169,9 @@ class MqttSession : public QObject {
   // Subscription packet ids waiting for their SUBACK, with their filter.
   std::deque<std::pair<quint16, QString>> subscribing_;
   std::deque<Outgoing> pending_;
+  // Packets encoded and not yet written: one WebSocket message a turn.
+  QByteArray unsentPackets_;
+  bool flushQueued_ = false;
 };
 
 }  // namespace vantor
