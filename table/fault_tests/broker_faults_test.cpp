@@ -251,7 +251,7 @@ TEST(BrokerFaults, BadInputAtJoiningIsRefusedWithAClearMessage) {
        "Bob",
        "ws://"},
       {"unreachable", With([&](SeatOptions& o) { o.attempts = 2; }), nowhere,
-       "Bob", "No connection to the broker at"},
+       "Bob", "No working connection to the broker at"},
       {"refused password",
        With([&](SeatOptions& o) { o.password = "not-Bobs"; }),
        broker.webSocketUrl(), "Bob",
