@@ -38,10 +38,12 @@
 #include "ui_common/program_record.h"
 #include "ui_common/window_context.h"
 
+class QAction;
 class QWidget;
 
 namespace vantor {
 
+class HistoryMenu;
 class HistoryModel;
 class HistoryWindow;
 
@@ -88,6 +90,10 @@ class HistoryController : public QObject {
   // Closes the window if it was ever built.
   void CloseWindow();
 
+  // Puts an entry of the program's in the main window's right-click menu,
+  // before "About…".
+  void AddMenuEntry(QAction* action);
+
  private:
   void ShowStatus();
 
@@ -101,6 +107,12 @@ class HistoryController : public QObject {
   // Null until first opened. A child of the main window, but deleted by
   // this controller, before the model it shows.
   QPointer<HistoryWindow> window_;
+  // Set by AddHistory; belongs to the main window.
+  HistoryMenu* menu_ = nullptr;
+
+  friend HistoryController* AddHistory(QWidget*, const ProgramRecord&,
+                                       std::span<const HistoryColumn>,
+                                       const WindowContext&);
 };
 
 // Makes the history "<program> History" of `main_window` (the record's

@@ -74,6 +74,10 @@ void HistoryController::CloseWindow() {
   if (window_) window_->close();
 }
 
+void HistoryController::AddMenuEntry(QAction* action) {
+  if (menu_) menu_->InsertEntry(action);
+}
+
 HistorySaving ProgramHistorySaving() {
   HistorySaving saving;
   saving.folder = ProgramHistoryFolder();
@@ -94,6 +98,7 @@ HistoryController* AddHistory(QWidget* main_window,
                                AboutInfo{program, context.data_files},
                                context.show_message);
   if (!context.saving.folder.isEmpty()) menu->SaveIn(context.saving);
+  history->menu_ = menu;
   return history;
 }
 

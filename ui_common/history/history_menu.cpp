@@ -64,6 +64,12 @@ void HistoryMenu::PopUpMenu(const QPoint& at) {
   menu_->popup(main_window_->mapToGlobal(at));
 }
 
+void HistoryMenu::InsertEntry(QAction* action) {
+  QAction* about = entries_.last();
+  entries_.insert(entries_.size() - 1, action);
+  if (menu_) menu_->insertAction(about, action);
+}
+
 void HistoryMenu::SaveIn(HistorySaving saving) {
   saving_ = std::move(saving);
   const HistoryModel& model = history_->Model();

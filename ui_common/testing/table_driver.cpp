@@ -1,0 +1,82 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
+#include "ui_common/testing/table_driver.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QWidget>
+
+#include "ui_common/history.h"
+#include "ui_common/history/history_model.h"
+#include "ui_common/table.h"
+#include "ui_common/table/table_dialog.h"
+
+namespace vantor::testing {
+namespace {
+
+template <class Control>
+Control* InDialog(QWidget* main_window, const char* name) {
+  TableControl* table = TableOf(main_window);
+  if (table == nullptr || table->Dialog() == nullptr) return nullptr;
+  auto* control = table->Dialog()->findChild<Control*>(QLatin1String(name));
+  if (control == nullptr) ADD_FAILURE() << "the dialog has no " << name;
+  return control;
+}
+
+}  // namespace
+
+TableControl* TableOf(QWidget* main_window) {
+  auto* table = main_window->findChild<TableControl*>();
+  if (table == nullptr) ADD_FAILURE() << "the window has no table";
+  return table;
+}
+
+void JoinTable(QWidget* main_window, const TableSeatTyped& seat) {
+  TableControl* table = TableOf(main_window);
+  if (table == nullptr) return;
+  table->ShowDialog();
+  const auto type = [&](const char* name, const QString& text) {
+    if (auto* box = InDialog<QLineEdit>(main_window, name)) {
+      box->clear();
+      QTest::keyClicks(box, text);
+    }
+  };
+  type("txtTableBroker", seat.broker.toString() + u'/');
+  type("txtTableName", seat.table);
+  type("txtTablePlayer", seat.player);
+  type("txtTablePassword", seat.password);
+  type("txtTablePassphrase", seat.passphrase);
+  if (auto* join = InDialog<QPushButton>(main_window, "cmdTableJoin")) {
+    join->click();
+  }
+}
+
+QString TableStatus(QWidget* main_window) {
+  auto* status = InDialog<QLabel>(main_window, "lblTableStatus");
+  return status ? status->text() : QString();
+}
+
+void CloseTableDialog(QWidget* main_window) {
+  if (auto* close = InDialog<QPushButton>(main_window, "cmdTableClose")) {
+    close->click();
+  }
+}
+
+// Read from the history's rows, as its window shows them: with two main
+// windows taking turns at being active, Ctrl+H is no way to read them.
+bool HistoryHasRow(QWidget* main_window, const QString& first) {
+  auto* history = main_window->findChild<HistoryController*>();
+  if (history == nullptr) return false;
+  const HistoryModel& rows = history->Model();
+  for (int row = 0; row < rows.rowCount(); ++row) {
+    if (rows.Row(row).value(1) == first) return true;
+  }
+  return false;
+}
+
+}  // namespace vantor::testing

@@ -1,0 +1,42 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
+// A main window's table (ui_common/table.h) driven as a player drives it:
+// the "Table" dialog filled in and Join pressed, what it says read back,
+// and the history's rows searched, for the tests that put two windows at
+// one table.
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+#include "common/testing/test_only.h"
+
+class QWidget;
+
+namespace vantor {
+class TableControl;
+}
+
+namespace vantor::testing {
+
+struct TableSeatTyped {
+  QUrl broker;
+  QString table;
+  QString player;
+  QString password;
+  QString passphrase;
+};
+
+// The window's table control; a test failure when there is none.
+TableControl* TableOf(QWidget* main_window);
+// Opens the dialog, types everything and presses Join.
+void JoinTable(QWidget* main_window, const TableSeatTyped& seat);
+// What the dialog says below its fields.
+QString TableStatus(QWidget* main_window);
+// Presses Close, as a player does once the fingerprints were compared.
+void CloseTableDialog(QWidget* main_window);
+// A history row whose first program cell (after "Time") is `first`.
+bool HistoryHasRow(QWidget* main_window, const QString& first);
+
+}  // namespace vantor::testing
