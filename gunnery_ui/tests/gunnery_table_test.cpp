@@ -9,12 +9,14 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
@@ -25,6 +27,8 @@
 #include "table/testing/broker.h"
 #include "ui_common/controls.h"
 #include "ui_common/program.h"
+#include "ui_common/table.h"
+#include "ui_common/table/table_dialog.h"
 #include "ui_common/testing/message_recorder.h"
 #include "ui_common/testing/table_driver.h"
 #include "ui_common/testing/window_toolkit.h"
@@ -50,11 +54,6 @@ struct Player {
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
   }
 
-  void Join(const Broker& broker) {
-    JoinTable(window.get(), {broker.webSocketUrl(), "Friday", name,
-                             name + "-password", "Three ships at dawn"});
-  }
-
   template <class Control>
   Control* Find(const QString& name) const {
     return FindControl<Control>(*window, name);
@@ -77,7 +76,7 @@ struct Player {
   std::unique_ptr<GunneryWindow> window;
 };
 
-class GunneryAtATable : public ::testing::Test {
+class GunneryWindowAtATable : public ::testing::Test {
  protected:
   void SetUp() override {
     QSettings().clear();
@@ -87,34 +86,14 @@ class GunneryAtATable : public ::testing::Test {
   void TearDown() override { QSettings().clear(); }
 };
 
-TEST_F(GunneryAtATable, ADrawShowsCheckedAtTheOtherAndAGiveUpIsVoid) {
+TEST_F(GunneryWindowAtATable, ADrawShowsCheckedAtTheOtherAndAGiveUpIsVoid) {
   Broker broker({{{"Anna", "Anna-password"}, {"Bob", "Bob-password"}}});
   ASSERT_TRUE(broker.start()) << broker.error().toStdString();
   Player anna("Anna");
-  anna.Join(broker);
-  ASSERT_TRUE(QTest::qWaitFor(
-      [&] {
-        return TableStatus(anna.window.get()).contains("Its fingerprint is");
-      },
-      kWaitMs))
-      << TableStatus(anna.window.get()).toStdString();
-  EXPECT_TRUE(TableStatus(anna.window.get())
-                  .contains("compare it with every other player's"));
   auto bob = std::make_unique<Player>("Bob");
-  bob->Join(broker);
-  for (Player* player : {&anna, bob.get()}) {
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-          return TableStatus(player->window.get())
-              .contains("At the table: Anna, Bob.");
-        },
-        kWaitMs))
-        << player->name.toStdString() << ": "
-        << TableStatus(player->window.get()).toStdString();
-    CloseTableDialog(player->window.get());
-  }
-  // Each commits to the other's stream once the other's join is in.
-  QTest::qWait(500);
+  ASSERT_TRUE(SitAtOneTable(broker.webSocketUrl(),
+                            {{anna.window.get(), "Anna"},
+                             {bob->window.get(), "Bob"}}));
 
   anna.Draw();
   ASSERT_TRUE(QTest::qWaitFor(
@@ -153,6 +132,102 @@ TEST_F(GunneryAtATable, ADrawShowsCheckedAtTheOtherAndAGiveUpIsVoid) {
   EXPECT_TRUE(anna.Find<QPushButton>("cmdDrawCard")->isEnabled());
   EXPECT_EQ(anna.window->windowTitle(), "Vantor Gunnery Cards");
   EXPECT_TRUE(anna.messages.Messages().empty());
+}
+
+// What the dialog says to a name that cannot be a level of the table's
+// topics, before anything is sent.
+TEST_F(GunneryWindowAtATable, NamesWithTopicCharactersAreRefusedInWords) {
+  const struct {
+    const char* table;
+    const char* player;
+    const char* said;
+  } cases[] = {
+      {"Friday", "An+na", "A player's name may not contain +."},
+      {"Friday", "Anna#2", "A player's name may not contain #."},
+      {"Friday", "Anna/Bob", "A player's name may not contain /."},
+      {"Friday", "$Anna", "A player's name may not contain $."},
+      {"Friday", "An\tna", "A player's name may not contain control characters."},
+      {"Fri/day", "Anna", "A table's name may not contain /."},
+      {"Friday#", "Anna", "A table's name may not contain #."},
+  };
+  Player anna("Anna");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.player);
+    const QString player = QString::fromUtf8(c.player);
+    JoinTable(anna.window.get(), {QUrl("ws://localhost:1883"),
+                                  QString::fromUtf8(c.table), player, "", ""});
+    EXPECT_EQ(TableStatus(anna.window.get()), c.said);
+    EXPECT_FALSE(TableOf(anna.window.get())->AtTable());
+  }
+  JoinTable(anna.window.get(),
+            {QUrl("http://localhost:1883"), "Friday", "Anna", "", ""});
+  EXPECT_FALSE(TableOf(anna.window.get())->AtTable());
+  EXPECT_FALSE(TableStatus(anna.window.get()).isEmpty());
+}
+
+// The last table is remembered, its secrets only when asked; a device that
+// was at a table when it closed asks to join again, and does not by itself.
+TEST_F(GunneryWindowAtATable, TheLastTableIsRememberedAndRejoiningIsAsked) {
+  Broker broker(BrokerOptions{{{"Anna", "Anna-password"}}});
+  ASSERT_TRUE(broker.start()) << broker.error().toStdString();
+  for (const bool remember : {false, true}) {
+    SCOPED_TRACE(remember ? "remembered" : "not remembered");
+    QSettings().clear();
+    {
+      Player anna("Anna");
+      TableOf(anna.window.get())->ShowDialog();
+      auto* box = TableOf(anna.window.get())
+                      ->Dialog()
+                      ->findChild<QCheckBox*>("chkTableRemember");
+      box->setChecked(remember);
+      ASSERT_TRUE(SitAtOneTable(broker.webSocketUrl(),
+                                {{anna.window.get(), "Anna"}}));
+    }  // closed while at the table
+    Player again("Anna");
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+          auto* table = TableOf(again.window.get());
+          return table->Dialog() && table->Dialog()->isVisible();
+        },
+        kWaitMs));
+    EXPECT_EQ(TableStatus(again.window.get()),
+              "This device was at the table \"Friday\" when it last "
+              "closed. Press Join to sit there again.");
+    EXPECT_FALSE(TableOf(again.window.get())->AtTable());
+    const TableJoining typed = TableOf(again.window.get())->Dialog()->Joining();
+    EXPECT_EQ(typed.broker, broker.webSocketUrl().toString() + "/");
+    EXPECT_EQ(typed.table, "Friday");
+    EXPECT_EQ(typed.player, "Anna");
+    EXPECT_EQ(typed.password, remember ? "Anna-password" : "");
+    EXPECT_EQ(typed.passphrase, remember ? "Three ships at dawn" : "");
+    EXPECT_EQ(QSettings().allKeys().filter("pass").isEmpty(), !remember);
+  }
+}
+
+// A second device under a name already at the table is told to choose
+// another, and does not sit there.
+TEST_F(GunneryWindowAtATable, ASecondPlayerOfTheSameNameMustChooseAnother) {
+  Broker broker(BrokerOptions{{{"Anna", "Anna-password"}}});
+  ASSERT_TRUE(broker.start()) << broker.error().toStdString();
+  Player anna("Anna");
+  ASSERT_TRUE(
+      SitAtOneTable(broker.webSocketUrl(), {{anna.window.get(), "Anna"}}));
+  // Another machine: a home, and so a table folder, of its own.
+  Player other("Anna");
+  QTemporaryDir home;
+  const QByteArray own_home = qgetenv("HOME");
+  qputenv("HOME", home.path().toUtf8());
+  JoinTable(other.window.get(), {broker.webSocketUrl(), "Friday", "Anna",
+                                 "Anna-password", "Three ships at dawn"});
+  qputenv("HOME", own_home);
+  const QString told =
+      "Another device is at the table as Anna: choose another name.";
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return TableStatus(other.window.get()) == told; }, kWaitMs))
+      << TableStatus(other.window.get()).toStdString();
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return !TableOf(other.window.get())->AtTable(); }, kWaitMs));
+  EXPECT_TRUE(TableOf(anna.window.get())->AtTable());
 }
 
 }  // namespace

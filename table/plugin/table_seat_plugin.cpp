@@ -9,6 +9,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QMap>
+#include <QSet>
 #include <QUrl>
 #include <QUuid>
 
@@ -112,6 +113,7 @@ class HeadlessSeat final : public TableSeat {
     logPath_ = base + QStringLiteral(".jsonl");
     setup.device.place = {joining_.table, SittingOfLog(logPath_),
                           joining_.player, joining_.program};
+    freshLog_ = setup.device.place.sitting.isEmpty();
     setup.device.plays = joining_.plays;
     setup.device.dataDigests = DataFileDigests(
         joining_.dataFolder, TableDataFiles(joining_.program));
@@ -200,18 +202,19 @@ class HeadlessSeat final : public TableSeat {
     HeadlessTableDevice* device = device_.get();
     QObject::connect(device, &HeadlessTableDevice::ready, device,
                      [this](const QString& fingerprint) {
-                       TellChanges();
-                       events_.SeatJoined(fingerprint, Players());
-                     });
-    QObject::connect(device, &HeadlessTableDevice::refused, device,
-                     [this](const QString& reason) {
-                       if (SomeoneElseHasMyName(reason)) {
+                       if (SomeoneElseHasMyName()) {
+                         device_->stop();
                          events_.SeatFailed(
                              QStringLiteral("Another device is at the table "
                                             "as %1: choose another name.")
                                  .arg(joining_.player));
                          return;
                        }
+                       TellChanges();
+                       events_.SeatJoined(fingerprint, Players());
+                     });
+    QObject::connect(device, &HeadlessTableDevice::refused, device,
+                     [this](const QString& reason) {
                        events_.SeatProblem(reason);
                      });
     QObject::connect(device, &HeadlessTableDevice::dataFilesDiffer, device,
@@ -237,20 +240,25 @@ class HeadlessSeat final : public TableSeat {
                      [this](bool) { events_.SeatProblemOver(); });
     // After the device has taken the message in (connected before this).
     QObject::connect(&session, &MqttSession::messageReceived, device,
-                     [this](const QString&, const QByteArray&, bool, bool) {
+                     [this](const QString& topic, const QByteArray&, bool,
+                            bool) {
+                       if (!IsJoined()) heldBeforeJoining_.insert(topic);
                        TellChanges();
                      });
   }
 
-  // Two devices under one name send two different joins on one topic; the
-  // log keeps its own and refuses the other's.
-  bool SomeoneElseHasMyName(const QString& reason) const {
-    if (!device_ || joining_.player.isEmpty() || !joining_.plays) return false;
-    const MessagePlace& place = device_->device()
-                                    ? device_->device()->Place()
-                                    : MessagePlace{};
-    const QString join = TopicOf(place, MessageKind::kJoin, {});
-    return !place.sitting.isEmpty() && reason.contains(join);
+  // A device with no log of this table, whose name has joined the sitting
+  // already and not left it: another device plays under this name. (Both
+  // send the same join, so the log cannot tell them apart.)
+  bool SomeoneElseHasMyName() const {
+    if (!freshLog_ || !joining_.plays || joining_.player.isEmpty()) {
+      return false;
+    }
+    const MessagePlace& place = device_->device()->Place();
+    return heldBeforeJoining_.contains(
+               TopicOf(place, MessageKind::kJoin, {})) &&
+           !heldBeforeJoining_.contains(
+               TopicOf(place, MessageKind::kLeave, {}));
   }
 
   // Tells each result whose state changed since last told.
@@ -273,6 +281,9 @@ class HeadlessSeat final : public TableSeat {
   std::unique_ptr<TableRules> rules_;
   std::unique_ptr<HeadlessTableDevice> device_;
   QString logPath_;
+  bool freshLog_ = false;
+  // The topics the broker held when this device came to the table.
+  QSet<QString> heldBeforeJoining_;
   QMap<QPair<QString, qint64>, TableResult::State> told_;
 };
 

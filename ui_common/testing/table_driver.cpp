@@ -42,8 +42,9 @@ void JoinTable(QWidget* main_window, const TableSeatTyped& seat) {
   table->ShowDialog();
   const auto type = [&](const char* name, const QString& text) {
     if (auto* box = InDialog<QLineEdit>(main_window, name)) {
+      // As pasted: a control character cannot be typed.
       box->clear();
-      QTest::keyClicks(box, text);
+      box->insert(text);
     }
   };
   type("txtTableBroker", seat.broker.toString() + u'/');
@@ -65,6 +66,45 @@ void CloseTableDialog(QWidget* main_window) {
   if (auto* close = InDialog<QPushButton>(main_window, "cmdTableClose")) {
     close->click();
   }
+}
+
+bool SitAtOneTable(const QUrl& broker,
+                   std::initializer_list<TablePlayer> players) {
+  constexpr int kWaitMs = 20'000;
+  QStringList names;
+  for (const TablePlayer& player : players) names << player.name;
+  const QString all =
+      QStringLiteral("At the table: %1.").arg(names.join(QStringLiteral(", ")));
+  for (const TablePlayer& player : players) {
+    JoinTable(player.window, {broker, QStringLiteral("Friday"), player.name,
+                              player.name + QStringLiteral("-password"),
+                              QStringLiteral("Three ships at dawn")});
+    if (!QTest::qWaitFor(
+            [&] {
+              return TableStatus(player.window).contains("Its fingerprint is");
+            },
+            kWaitMs)) {
+      ADD_FAILURE() << player.name.toStdString() << " did not join: "
+                    << TableStatus(player.window).toStdString();
+      return false;
+    }
+    EXPECT_TRUE(TableStatus(player.window)
+                    .contains("read it aloud and compare it with every other "
+                              "player's"));
+  }
+  for (const TablePlayer& player : players) {
+    if (!QTest::qWaitFor(
+            [&] { return TableStatus(player.window).contains(all); },
+            kWaitMs)) {
+      ADD_FAILURE() << player.name.toStdString() << " sees "
+                    << TableStatus(player.window).toStdString();
+      return false;
+    }
+    CloseTableDialog(player.window);
+  }
+  // Each commits to the others' streams once their joins are in.
+  QTest::qWait(500);
+  return true;
 }
 
 // Read from the history's rows, as its window shows them: with two main

@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <QUrl>
+#include <initializer_list>
 
 #include "common/testing/test_only.h"
 
@@ -30,12 +31,23 @@ struct TableSeatTyped {
 
 // The window's table control; a test failure when there is none.
 TableControl* TableOf(QWidget* main_window);
-// Opens the dialog, types everything and presses Join.
+// Opens the dialog, pastes each text into its box and presses Join.
 void JoinTable(QWidget* main_window, const TableSeatTyped& seat);
 // What the dialog says below its fields.
 QString TableStatus(QWidget* main_window);
 // Presses Close, as a player does once the fingerprints were compared.
 void CloseTableDialog(QWidget* main_window);
+// Each window joins the table "Friday" in turn, as its player, with the
+// password "<player>-password" and one passphrase, and waits (bounded)
+// until every one sees all players there and its dialog says to compare
+// the fingerprint; then each closes its dialog, and the table has a
+// moment to exchange commitments. False, with a test failure, if not.
+struct TablePlayer {
+  QWidget* window;
+  QString name;
+};
+bool SitAtOneTable(const QUrl& broker, std::initializer_list<TablePlayer> players);
+
 // A history row whose first program cell (after "Time") is `first`.
 bool HistoryHasRow(QWidget* main_window, const QString& first);
 
