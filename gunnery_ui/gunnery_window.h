@@ -34,6 +34,7 @@
 #pragma once
 
 #include <QWidget>
+#include <array>
 #include <optional>
 
 #include "gunnery/card_table.h"
@@ -113,6 +114,8 @@ class GunneryWindow : public QWidget {
   bool AskTableShuffle();
   // The deck that waits for Shuffle: the table's, at a table.
   std::optional<ShipType> WaitingDeck() const;
+  // How far deck t has gone: the table's count, at a table.
+  DeckCount DeckCountNow(ShipType t) const;
   // This device's result waits at the table: DRAW and Shuffle stay off.
   bool TableWaits() const;
 
@@ -121,7 +124,8 @@ class GunneryWindow : public QWidget {
   GunneryTurn turn_;
   HistoryController* history_ = nullptr;
   TableControl* table_ = nullptr;
-  std::optional<ShipType> tableWaitingDeck_;
+  // The four decks' counts in this player's last record at the table.
+  std::optional<std::array<DeckCount, kShipTypes>> tableDecks_;
   PlacementKeeper placement_;
 
   QGroupBox* firingShipFrame_ = nullptr;

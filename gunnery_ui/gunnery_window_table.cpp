@@ -65,13 +65,23 @@ std::optional<DrawRecord> DrawOf(const QJsonObject& record) {
   return draw;
 }
 
-// The deck a record leaves waiting for Shuffle, if any.
-std::optional<ShipType> WaitingDeckOf(const QJsonObject& record) {
+// The four decks' counts a record leaves.
+std::array<DeckCount, kShipTypes> DecksOf(const QJsonObject& record) {
+  std::array<DeckCount, kShipTypes> counts{};
   const QJsonArray decks = record.value("decks").toArray();
   for (const ShipType t : kAllShipTypes) {
-    if (decks.at(qsizetype(Index(t))).toObject().value("waits").toBool()) {
-      return t;
-    }
+    const QJsonObject deck = decks.at(qsizetype(Index(t))).toObject();
+    counts[Index(t)].dealt = deck.value("dealt").toInt();
+    counts[Index(t)].waits_for_shuffle = deck.value("waits").toBool();
+  }
+  return counts;
+}
+
+// The deck that waits for Shuffle, if any.
+std::optional<ShipType> WaitingDeckOf(
+    const std::array<DeckCount, kShipTypes>& counts) {
+  for (const ShipType t : kAllShipTypes) {
+    if (counts[Index(t)].waits_for_shuffle) return t;
   }
   return std::nullopt;
 }
@@ -106,13 +116,14 @@ void GunneryWindow::CreateTable(const WindowContext& context) {
     return cells;
   };
   play.showOwn = [this](const TableResultRow& row) {
-    tableWaitingDeck_ = WaitingDeckOf(row.record);
+    tableDecks_ = DecksOf(row.record);
     if (const auto draw = DrawOf(row.record)) {
       ShowResultText(hullBoxesBox_, QString::number(draw->hull_boxes));
       ShowResultText(specialBox_, QString::fromStdString(draw->special_text));
       LogDraw(*draw);
     } else if (const auto t = ShipOf(row.record.value("shuffle"))) {
       LogShuffle(*t, ShuffleCause::kPressed);
+      ShowDeckLines();
     }
     ShowTurn();
   };
@@ -142,8 +153,17 @@ bool GunneryWindow::AskTableShuffle() {
 }
 
 std::optional<ShipType> GunneryWindow::WaitingDeck() const {
-  if (table_ && table_->AtTable()) return tableWaitingDeck_;
+  if (table_ && table_->AtTable()) {
+    return tableDecks_ ? WaitingDeckOf(*tableDecks_) : std::nullopt;
+  }
   return turn_.WaitingDeck();
+}
+
+DeckCount GunneryWindow::DeckCountNow(ShipType t) const {
+  if (table_ && table_->AtTable() && tableDecks_) {
+    return (*tableDecks_)[Index(t)];
+  }
+  return turn_.Count(t);
 }
 
 bool GunneryWindow::TableWaits() const {

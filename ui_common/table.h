@@ -85,6 +85,9 @@ class TableControl : public QObject, private TableSeatEvents {
   void ShowNews(const QString& news);
   void UpdateWaiting();
   QString PlayersText(const QStringList& players) const;
+  // The dialog's lines at the table: its fingerprint, to be compared
+  // aloud, and who is there.
+  void ShowSeatStatus(const QString& fingerprint, const QStringList& players);
 
   // TableSeatEvents.
   void SeatJoined(const QString& fingerprint,
@@ -109,6 +112,8 @@ class TableControl : public QObject, private TableSeatEvents {
   QAction* fingerprintAction_ = nullptr;
   QAction* giveUpAction_ = nullptr;
   bool waiting_ = false;
+  // SeatJoined came: the log's earlier results are in.
+  bool seated_ = false;
   // Rows already in the history, by player and k.
   QSet<QPair<QString, qint64>> shown_;
 };

@@ -95,10 +95,13 @@ TEST_F(GunneryWindowAtATable, ADrawShowsCheckedAtTheOtherAndAGiveUpIsVoid) {
                             {{anna.window.get(), "Anna"},
                              {bob->window.get(), "Bob"}}));
 
+  KeepPicture(ShownTableDialog(anna.window.get()), "table_dialog_joined");
+  CloseTableDialog(anna.window.get());
   anna.Draw();
   ASSERT_TRUE(QTest::qWaitFor(
       [&] { return HistoryHasRow(bob->window.get(), "Draw (Anna, checked)"); },
       kWaitMs));
+  KeepPicture(ShownHistory(bob->window.get()), "history_of_the_other");
   // The requester has the last answer a moment after the answerer.
   ASSERT_TRUE(QTest::qWaitFor(
       [&] { return !anna.Find<QLineEdit>("txtHullBoxes")->text().isEmpty(); },
@@ -119,6 +122,7 @@ TEST_F(GunneryWindowAtATable, ADrawShowsCheckedAtTheOtherAndAGiveUpIsVoid) {
       kWaitMs))
       << anna.window->windowTitle().toStdString();
   EXPECT_FALSE(anna.Find<QPushButton>("cmdDrawCard")->isEnabled());
+  KeepPicture(anna.window.get(), "window_waiting");
   auto* give_up = anna.window->findChild<QAction*>("mnuTableGiveUp");
   ASSERT_NE(give_up, nullptr);
   ASSERT_TRUE(give_up->isVisible());
@@ -131,6 +135,7 @@ TEST_F(GunneryWindowAtATable, ADrawShowsCheckedAtTheOtherAndAGiveUpIsVoid) {
       kWaitMs));
   EXPECT_TRUE(anna.Find<QPushButton>("cmdDrawCard")->isEnabled());
   EXPECT_EQ(anna.window->windowTitle(), "Vantor Gunnery Cards");
+  KeepPicture(ShownHistory(anna.window.get()), "history_with_a_void");
   EXPECT_TRUE(anna.messages.Messages().empty());
 }
 
@@ -163,6 +168,7 @@ TEST_F(GunneryWindowAtATable, NamesWithTopicCharactersAreRefusedInWords) {
             {QUrl("http://localhost:1883"), "Friday", "Anna", "", ""});
   EXPECT_FALSE(TableOf(anna.window.get())->AtTable());
   EXPECT_FALSE(TableStatus(anna.window.get()).isEmpty());
+  KeepPicture(ShownTableDialog(anna.window.get()), "table_dialog_refused");
 }
 
 // The last table is remembered, its secrets only when asked; a device that
@@ -194,6 +200,9 @@ TEST_F(GunneryWindowAtATable, TheLastTableIsRememberedAndRejoiningIsAsked) {
               "This device was at the table \"Friday\" when it last "
               "closed. Press Join to sit there again.");
     EXPECT_FALSE(TableOf(again.window.get())->AtTable());
+    KeepPicture(TableOf(again.window.get())->Dialog(),
+                remember ? "table_dialog_rejoin_remembered"
+                         : "table_dialog_rejoin");
     const TableJoining typed = TableOf(again.window.get())->Dialog()->Joining();
     EXPECT_EQ(typed.broker, broker.webSocketUrl().toString() + "/");
     EXPECT_EQ(typed.table, "Friday");
@@ -228,6 +237,39 @@ TEST_F(GunneryWindowAtATable, ASecondPlayerOfTheSameNameMustChooseAnother) {
   ASSERT_TRUE(QTest::qWaitFor(
       [&] { return !TableOf(other.window.get())->AtTable(); }, kWaitMs));
   EXPECT_TRUE(TableOf(anna.window.get())->AtTable());
+}
+
+// A refused password and a lost broker are told in words.
+TEST_F(GunneryWindowAtATable, FaultsAreToldInWords) {
+  Broker broker(BrokerOptions{{{"Anna", "Anna-password"}}});
+  ASSERT_TRUE(broker.start()) << broker.error().toStdString();
+  Player anna("Anna");
+  JoinTable(anna.window.get(), {broker.webSocketUrl(), "Friday", "Anna",
+                                "not-the-password", "Three ships at dawn"});
+  const QString refused = "The broker refused the user name or password.";
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return TableStatus(anna.window.get()) == refused; }, kWaitMs))
+      << TableStatus(anna.window.get()).toStdString();
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return !TableOf(anna.window.get())->AtTable(); }, kWaitMs));
+  ASSERT_FALSE(anna.messages.Messages().empty());
+  EXPECT_EQ(anna.messages.Messages().back().text, refused);
+
+  ASSERT_TRUE(
+      SitAtOneTable(broker.webSocketUrl(), {{anna.window.get(), "Anna"}}));
+  broker.stop();
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        return anna.window->windowTitle() ==
+               "Vantor Gunnery Cards — Lost the table's broker; trying again…";
+      },
+      kWaitMs))
+      << anna.window->windowTitle().toStdString();
+  ASSERT_TRUE(broker.start()) << broker.error().toStdString();
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return anna.window->windowTitle() == "Vantor Gunnery Cards"; },
+      kWaitMs))
+      << anna.window->windowTitle().toStdString();
 }
 
 }  // namespace

@@ -138,6 +138,7 @@ void TableControl::Join() {
 void TableControl::Leave() {
   if (seat_) seat_->Leave();
   seat_.reset();
+  seated_ = false;
   QSettings().setValue(QLatin1String(kSeatedKey), false);
   shown_.clear();
   waiting_ = false;
@@ -201,15 +202,20 @@ QString TableControl::PlayersText(const QStringList& players) const {
       .arg(players.join(QStringLiteral(", ")));
 }
 
+void TableControl::ShowSeatStatus(const QString& fingerprint,
+                                  const QStringList& players) {
+  if (!dialog_) return;
+  dialog_->ShowStatus(
+      QStringLiteral("At the table \"%1\". Its fingerprint is %2: read it "
+                     "aloud and compare it with every other player's.\n%3")
+          .arg(joining_.table, fingerprint, PlayersText(players)));
+}
+
 void TableControl::SeatJoined(const QString& fingerprint,
                               const QStringList& players) {
-  if (dialog_) {
-    dialog_->ShowSeated(true, false);
-    dialog_->ShowStatus(
-        QStringLiteral("At the table \"%1\". Its fingerprint is %2: read it "
-                       "aloud and compare it with every other player's.\n%3")
-            .arg(joining_.table, fingerprint, PlayersText(players)));
-  }
+  seated_ = true;
+  if (dialog_) dialog_->ShowSeated(true, false);
+  ShowSeatStatus(fingerprint, players);
   UpdateWaiting();
   emit seated(fingerprint);
 }
@@ -223,6 +229,9 @@ void TableControl::ResultChanged(const TableResultRow& row) {
   const auto key = qMakePair(row.player, row.k);
   if (shown_.contains(key)) return;
   shown_.insert(key);
+  // What the log held at joining was shown when it happened (and is in
+  // the day's file): only what happens from now on is new.
+  if (!seated_) return;
   if (own && row.check == TableResultRow::Check::kChecked) {
     if (play_.showOwn) play_.showOwn(row);
   } else if (play_.cells) {
@@ -237,11 +246,7 @@ void TableControl::ResultChanged(const TableResultRow& row) {
 }
 
 void TableControl::PlayersChanged(const QStringList& players) {
-  if (dialog_ && seat_ && seat_->IsJoined()) {
-    dialog_->ShowStatus(
-        QStringLiteral("At the table \"%1\". Its fingerprint is %2.\n%3")
-            .arg(joining_.table, seat_->Fingerprint(), PlayersText(players)));
-  }
+  if (seat_ && seat_->IsJoined()) ShowSeatStatus(seat_->Fingerprint(), players);
   UpdateWaiting();
 }
 
@@ -270,6 +275,8 @@ void TableControl::SeatFailed(const QString& reason) {
   // The seat is of no use any more; dropped once this call returns.
   QTimer::singleShot(0, this, [this] {
     seat_.reset();
+    seated_ = false;
+    shown_.clear();
     QSettings().setValue(QLatin1String(kSeatedKey), false);
     waiting_ = false;
     UpdateWaiting();

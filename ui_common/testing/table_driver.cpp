@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,6 +14,7 @@
 
 #include "ui_common/history.h"
 #include "ui_common/history/history_model.h"
+#include "ui_common/history/history_window.h"
 #include "ui_common/table.h"
 #include "ui_common/table/table_dialog.h"
 
@@ -105,6 +107,30 @@ bool SitAtOneTable(const QUrl& broker,
   // Each commits to the others' streams once their joins are in.
   QTest::qWait(500);
   return true;
+}
+
+void KeepPicture(QWidget* widget, const QString& name) {
+  const QString folder = qEnvironmentVariable("TABLE_UI_SCREENSHOTS");
+  if (folder.isEmpty() || widget == nullptr) return;
+  QDir().mkpath(folder);
+  widget->grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
+}
+
+QWidget* ShownTableDialog(QWidget* main_window) {
+  TableControl* table = TableOf(main_window);
+  if (table == nullptr) return nullptr;
+  table->ShowDialog();
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(table->Dialog()));
+  return table->Dialog();
+}
+
+QWidget* ShownHistory(QWidget* main_window) {
+  auto* history = main_window->findChild<HistoryController*>();
+  if (history == nullptr) return nullptr;
+  history->ShowWindow();
+  auto* window = main_window->findChild<HistoryWindow*>();
+  EXPECT_TRUE(window && QTest::qWaitForWindowExposed(window));
+  return window;
 }
 
 // Read from the history's rows, as its window shows them: with two main

@@ -48,6 +48,13 @@ struct TablePlayer {
 };
 bool SitAtOneTable(const QUrl& broker, std::initializer_list<TablePlayer> players);
 
+// With TABLE_UI_SCREENSHOTS naming a folder, keeps a picture of the
+// widget there as <name>.png, for a person to look at.
+void KeepPicture(QWidget* widget, const QString& name);
+// The table's dialog and the history window of main_window, shown.
+QWidget* ShownTableDialog(QWidget* main_window);
+QWidget* ShownHistory(QWidget* main_window);
+
 // A history row whose first program cell (after "Time") is `first`.
 bool HistoryHasRow(QWidget* main_window, const QString& first);
 
