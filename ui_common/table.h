@@ -25,6 +25,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 #include <functional>
 #include <memory>
 
@@ -112,10 +113,11 @@ class TableControl : public QObject, private TableSeatEvents {
   QAction* fingerprintAction_ = nullptr;
   QAction* giveUpAction_ = nullptr;
   bool waiting_ = false;
-  // SeatJoined came: the log's earlier results are in.
-  bool seated_ = false;
-  // Rows already in the history, by player and k.
-  QSet<QPair<QString, qint64>> shown_;
+  // The device was at a table when it last closed, and has not joined
+  // since.
+  bool rejoining_ = false;
+  // Player to the last k of theirs shown (kept in the settings).
+  QVariantMap shownUpTo_;
 };
 
 // Whose result it is and what became of it, for the history's first

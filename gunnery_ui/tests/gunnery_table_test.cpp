@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -41,14 +42,15 @@ constexpr int kWaitMs = 20'000;
 // One player's Broadside window, reading the shipped data files, whose
 // digests its join carries.
 struct Player {
-  explicit Player(const QString& name)
+  explicit Player(const QString& name,
+                  const QString& data_folder = VANTOR_DATA_DIR)
       : name(name), random(ScriptedDecks(std::vector<std::vector<int>>(4))) {
     window = std::make_unique<GunneryWindow>(
         TestCardTable(),
         WindowContext{.random = random,
                       .show_message = messages.Sink(),
                       .data_files = DataFilePaths(
-                          std::filesystem::path(VANTOR_DATA_DIR),
+                          std::filesystem::path(data_folder.toStdString()),
                           kCardFileNames)});
     window->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -237,6 +239,88 @@ TEST_F(GunneryWindowAtATable, ASecondPlayerOfTheSameNameMustChooseAnother) {
   ASSERT_TRUE(QTest::qWaitFor(
       [&] { return !TableOf(other.window.get())->AtTable(); }, kWaitMs));
   EXPECT_TRUE(TableOf(anna.window.get())->AtTable());
+}
+
+// Closing while a result waits loses nothing: once both devices are back
+// at the table, the result completes and shows, once, in both.
+TEST_F(GunneryWindowAtATable, AResultWaitingAtCloseCompletesOnTheNextStart) {
+  Broker broker({{{"Anna", "Anna-password"}, {"Bob", "Bob-password"}}});
+  ASSERT_TRUE(broker.start()) << broker.error().toStdString();
+  auto anna = std::make_unique<Player>("Anna");
+  auto bob = std::make_unique<Player>("Bob");
+  ASSERT_TRUE(SitAtOneTable(broker.webSocketUrl(),
+                            {{anna->window.get(), "Anna"},
+                             {bob->window.get(), "Bob"}}));
+  bob.reset();
+  anna->Draw();
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return anna->window->windowTitle().endsWith("Waiting for Bob…"); },
+      kWaitMs));
+  anna.reset();
+
+  // Each starts again, is asked whether to join, and does.
+  bob = std::make_unique<Player>("Bob");
+  anna = std::make_unique<Player>("Anna");
+  for (Player* player : {bob.get(), anna.get()}) {
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return TableOf(player->window.get())->Dialog() != nullptr; },
+        kWaitMs));
+  }
+  ASSERT_TRUE(SitAtOneTable(broker.webSocketUrl(),
+                            {{bob->window.get(), "Bob"},
+                             {anna->window.get(), "Anna"}}));
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        return !anna->Find<QLineEdit>("txtHullBoxes")->text().isEmpty() &&
+               HistoryHasRow(bob->window.get(), "Draw (Anna, checked)");
+      },
+      kWaitMs));
+  EXPECT_TRUE(HistoryHasRow(anna->window.get(), "Draw"));
+  EXPECT_TRUE(anna->Find<QPushButton>("cmdDrawCard")->isEnabled());
+}
+
+// A device whose data files differ from another player's is told which,
+// and the two never play together.
+TEST_F(GunneryWindowAtATable, DifferentDataFilesAreNamed) {
+  QTemporaryDir folder;
+  for (const char* name : kCardFileNames) {
+    ASSERT_TRUE(QFile::copy(QDir(VANTOR_DATA_DIR).filePath(name),
+                            QDir(folder.path()).filePath(name)));
+  }
+  QFile changed(QDir(folder.path()).filePath("CLData.txt"));
+  ASSERT_TRUE(changed.open(QIODevice::Append));
+  changed.write("\r\n");
+  changed.close();
+  Broker broker({{{"Anna", "Anna-password"}, {"Bob", "Bob-password"}}});
+  ASSERT_TRUE(broker.start()) << broker.error().toStdString();
+  Player anna("Anna");
+  Player bob("Bob", folder.path());
+  JoinTable(anna.window.get(), {broker.webSocketUrl(), "Friday", "Anna",
+                                "Anna-password", "Three ships at dawn"});
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return TableOf(anna.window.get())->Dialog() &&
+                   TableStatus(anna.window.get()).contains("fingerprint"); },
+      kWaitMs));
+  JoinTable(bob.window.get(), {broker.webSocketUrl(), "Friday", "Bob",
+                               "Bob-password", "Three ships at dawn"});
+  const QString told =
+      "This device's data files differ from Anna's: CLData.txt. The two "
+      "cannot play together; use the same files, or only watch.";
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        for (const Message& message : bob.messages.Messages()) {
+          if (message.text == told) return true;
+        }
+        return false;
+      },
+      kWaitMs))
+      << TableStatus(bob.window.get()).toStdString();
+  // Anna's draw does not wait for Bob: he does not play with her.
+  anna.Draw();
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return !anna.Find<QLineEdit>("txtHullBoxes")->text().isEmpty(); },
+      kWaitMs));
+  EXPECT_TRUE(HistoryHasRow(anna.window.get(), "Draw"));
 }
 
 // A refused password and a lost broker are told in words.

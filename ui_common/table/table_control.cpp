@@ -7,7 +7,9 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QUrl>
 #include <QWidget>
+#include <utility>
 
 #include "ui_common/table.h"
 #include "ui_common/table/table_dialog.h"
@@ -18,6 +20,13 @@ namespace {
 
 // Whether the device was at a table when the program last closed.
 constexpr char kSeatedKey[] = "table/seated";
+// Player to the last k of theirs this device has shown: a stream's results
+// end in the order of their k, so that tells what a restart shows anew.
+// One per player's name at the table, so that two names never share one.
+QString ShownKey(const TableJoining& joining) {
+  return QStringLiteral("table/shown/") +
+         QString::fromLatin1(QUrl::toPercentEncoding(joining.player));
+}
 
 QString TableFolder() {
   return QDir(QStandardPaths::writableLocation(
@@ -63,7 +72,8 @@ TableControl::TableControl(QWidget* main_window, HistoryController* history,
 
   // Asked, never joined silently: once the window shows, the dialog opens
   // filled in, saying where the device was.
-  if (QSettings().value(QLatin1String(kSeatedKey), false).toBool()) {
+  rejoining_ = QSettings().value(QLatin1String(kSeatedKey), false).toBool();
+  if (rejoining_) {
     QTimer::singleShot(0, this, [this] {
       ShowDialog();
       dialog_->ShowStatus(
@@ -127,7 +137,12 @@ void TableControl::Join() {
     return;
   }
   dialog_->Remember();
-  QSettings().setValue(QLatin1String(kSeatedKey), true);
+  QSettings settings;
+  settings.setValue(QLatin1String(kSeatedKey), true);
+  // Another table, or the same one again after leaving: nothing of it
+  // was shown yet.
+  if (!std::exchange(rejoining_, false)) settings.remove(ShownKey(joining_));
+  shownUpTo_ = settings.value(ShownKey(joining_)).toMap();
   seat_ = plugin->OpenSeat(joining_, *this);
   dialog_->ShowStatus(QStringLiteral("Joining the table \"%1\"…")
                           .arg(joining_.table));
@@ -138,9 +153,9 @@ void TableControl::Join() {
 void TableControl::Leave() {
   if (seat_) seat_->Leave();
   seat_.reset();
-  seated_ = false;
-  QSettings().setValue(QLatin1String(kSeatedKey), false);
-  shown_.clear();
+  QSettings settings;
+  settings.setValue(QLatin1String(kSeatedKey), false);
+  settings.remove(ShownKey(joining_));
   waiting_ = false;
   UpdateWaiting();
   ShowNews(QString());
@@ -213,7 +228,6 @@ void TableControl::ShowSeatStatus(const QString& fingerprint,
 
 void TableControl::SeatJoined(const QString& fingerprint,
                               const QStringList& players) {
-  seated_ = true;
   if (dialog_) dialog_->ShowSeated(true, false);
   ShowSeatStatus(fingerprint, players);
   UpdateWaiting();
@@ -226,12 +240,11 @@ void TableControl::ResultChanged(const TableResultRow& row) {
     UpdateWaiting();
     return;
   }
-  const auto key = qMakePair(row.player, row.k);
-  if (shown_.contains(key)) return;
-  shown_.insert(key);
-  // What the log held at joining was shown when it happened (and is in
-  // the day's file): only what happens from now on is new.
-  if (!seated_) return;
+  // What this device showed before it closed is in the day's file
+  // already; what ended while it was away is new.
+  if (row.k <= shownUpTo_.value(row.player).toLongLong()) return;
+  shownUpTo_.insert(row.player, row.k);
+  QSettings().setValue(ShownKey(joining_), shownUpTo_);
   if (own && row.check == TableResultRow::Check::kChecked) {
     if (play_.showOwn) play_.showOwn(row);
   } else if (play_.cells) {
@@ -275,9 +288,7 @@ void TableControl::SeatFailed(const QString& reason) {
   // The seat is of no use any more; dropped once this call returns.
   QTimer::singleShot(0, this, [this] {
     seat_.reset();
-    seated_ = false;
-    shown_.clear();
-    QSettings().setValue(QLatin1String(kSeatedKey), false);
+      QSettings().setValue(QLatin1String(kSeatedKey), false);
     waiting_ = false;
     UpdateWaiting();
     if (dialog_) dialog_->ShowSeated(false, false);

@@ -75,6 +75,8 @@ bool SitAtOneTable(const QUrl& broker,
   constexpr int kWaitMs = 20'000;
   QStringList names;
   for (const TablePlayer& player : players) names << player.name;
+  // The dialog names them in the log's order, by name.
+  names.sort();
   const QString all =
       QStringLiteral("At the table: %1.").arg(names.join(QStringLiteral(", ")));
   for (const TablePlayer& player : players) {
