@@ -16,7 +16,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -72,6 +71,23 @@ struct Player {
     Find<QPushButton>("cmdDrawCard")->click();
   }
 
+  // The table's randomness may deal a Reshuffle card: then Shuffle is
+  // what the player presses next. The history's event for it.
+  QString Play() {
+    if (Find<QPushButton>("cmdShuffle")->isEnabled()) {
+      Find<QPushButton>("cmdShuffle")->click();
+      return "Shuffle (pressed)";
+    }
+    Draw();
+    return "Draw";
+  }
+
+  // DRAW or Shuffle, whichever the table's last card asks for.
+  bool CanPlay() const {
+    return Find<QPushButton>("cmdDrawCard")->isEnabled() ||
+           Find<QPushButton>("cmdShuffle")->isEnabled();
+  }
+
   QString name;
   ScriptedRandomSource random;
   MessageRecorder messages;
@@ -80,12 +96,10 @@ struct Player {
 
 class GunneryWindowAtATable : public ::testing::Test {
  protected:
-  void SetUp() override {
-    QSettings().clear();
-    QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
-        .removeRecursively();
-  }
+  void SetUp() override { QSettings().clear(); }
   void TearDown() override { QSettings().clear(); }
+
+  PrivateHome home_;
 };
 
 TEST_F(GunneryWindowAtATable, ADrawShowsCheckedAtTheOtherAndAGiveUpIsVoid) {
@@ -116,14 +130,19 @@ TEST_F(GunneryWindowAtATable, ADrawShowsCheckedAtTheOtherAndAGiveUpIsVoid) {
 
   // Bob's device stops without leaving: Anna's next draw waits for it.
   bob.reset();
-  anna.Draw();
+  ASSERT_TRUE(anna.CanPlay());
+  const QString asked = anna.Play();
   ASSERT_TRUE(QTest::qWaitFor(
       [&] {
         return anna.window->windowTitle().endsWith("Waiting for Bob…");
       },
       kWaitMs))
-      << anna.window->windowTitle().toStdString();
-  EXPECT_FALSE(anna.Find<QPushButton>("cmdDrawCard")->isEnabled());
+      << anna.window->windowTitle().toStdString() << "; "
+      << (anna.messages.Messages().empty()
+              ? std::string("no message")
+              : anna.messages.Messages().back().text.toStdString())
+      << "; " << HistoryHasRow(anna.window.get(), "Draw (Anna, checked)");
+  EXPECT_FALSE(anna.CanPlay());
   KeepPicture(anna.window.get(), "window_waiting");
   auto* give_up = anna.window->findChild<QAction*>("mnuTableGiveUp");
   ASSERT_NE(give_up, nullptr);
@@ -132,10 +151,10 @@ TEST_F(GunneryWindowAtATable, ADrawShowsCheckedAtTheOtherAndAGiveUpIsVoid) {
   ASSERT_TRUE(QTest::qWaitFor(
       [&] {
         return HistoryHasRow(anna.window.get(),
-                             "Draw (Anna, void, withheld by Bob)");
+                             asked + " (Anna, void, withheld by Bob)");
       },
       kWaitMs));
-  EXPECT_TRUE(anna.Find<QPushButton>("cmdDrawCard")->isEnabled());
+  EXPECT_TRUE(anna.CanPlay());
   EXPECT_EQ(anna.window->windowTitle(), "Vantor Gunnery Cards");
   KeepPicture(ShownHistory(anna.window.get()), "history_with_a_void");
   EXPECT_TRUE(anna.messages.Messages().empty());
@@ -223,14 +242,10 @@ TEST_F(GunneryWindowAtATable, ASecondPlayerOfTheSameNameMustChooseAnother) {
   Player anna("Anna");
   ASSERT_TRUE(
       SitAtOneTable(broker.webSocketUrl(), {{anna.window.get(), "Anna"}}));
-  // Another machine: a home, and so a table folder, of its own.
   Player other("Anna");
-  QTemporaryDir home;
-  const QByteArray own_home = qgetenv("HOME");
-  qputenv("HOME", home.path().toUtf8());
+  const PrivateHome another_machine;
   JoinTable(other.window.get(), {broker.webSocketUrl(), "Friday", "Anna",
                                  "Anna-password", "Three ships at dawn"});
-  qputenv("HOME", own_home);
   const QString told =
       "Another device is at the table as Anna: choose another name.";
   ASSERT_TRUE(QTest::qWaitFor(
@@ -276,7 +291,7 @@ TEST_F(GunneryWindowAtATable, AResultWaitingAtCloseCompletesOnTheNextStart) {
       },
       kWaitMs));
   EXPECT_TRUE(HistoryHasRow(anna->window.get(), "Draw"));
-  EXPECT_TRUE(anna->Find<QPushButton>("cmdDrawCard")->isEnabled());
+  EXPECT_TRUE(anna->CanPlay());
 }
 
 // A device whose data files differ from another player's is told which,

@@ -12,7 +12,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QTest>
 #include <memory>
 
@@ -60,12 +59,10 @@ QString DieRoll(QWidget* window) {
 
 class MovementWindowAtATable : public ::testing::Test {
  protected:
-  void SetUp() override {
-    QSettings().clear();
-    QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
-        .removeRecursively();
-  }
+  void SetUp() override { QSettings().clear(); }
   void TearDown() override { QSettings().clear(); }
+
+  PrivateHome home_;
 
   ScriptedRandomSource random_{{}};
   MessageRecorder messages_;

@@ -76,7 +76,7 @@ class HeadlessSeat final : public TableSeat {
   ~HeadlessSeat() override {
     // Stopping is not leaving: what waits stays in the log for the next
     // start.
-    if (device_) device_->stop();
+    if (device_) Stop();
   }
 
   void Join() override {
@@ -151,7 +151,7 @@ class HeadlessSeat final : public TableSeat {
            device_->session().isConnected() && !deadline.hasExpired()) {
       QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     }
-    device_->stop();
+    Stop();
     device_.reset();
     if (!sitting.isEmpty() && QFile::exists(logPath_)) {
       QString kept = logPath_;
@@ -203,7 +203,7 @@ class HeadlessSeat final : public TableSeat {
     QObject::connect(device, &HeadlessTableDevice::ready, device,
                      [this](const QString& fingerprint) {
                        if (SomeoneElseHasMyName()) {
-                         device_->stop();
+                         Stop();
                          events_.SeatFailed(
                              QStringLiteral("Another device is at the table "
                                             "as %1: choose another name.")
@@ -233,6 +233,7 @@ class HeadlessSeat final : public TableSeat {
     MqttSession& session = device->session();
     QObject::connect(&session, &MqttSession::disconnected, device,
                      [this](const QString&) {
+                       if (stopped_) return;
                        events_.SeatProblem(QStringLiteral(
                            "Lost the table's broker; trying again…"));
                      });
@@ -245,6 +246,12 @@ class HeadlessSeat final : public TableSeat {
                        if (!IsJoined()) heldBeforeJoining_.insert(topic);
                        TellChanges();
                      });
+  }
+
+  // Closes the connection on purpose: nothing to tell the player of it.
+  void Stop() {
+    stopped_ = true;
+    device_->stop();
   }
 
   // A device with no log of this table, whose name has joined the sitting
@@ -282,6 +289,7 @@ class HeadlessSeat final : public TableSeat {
   std::unique_ptr<HeadlessTableDevice> device_;
   QString logPath_;
   bool freshLog_ = false;
+  bool stopped_ = false;
   // The topics the broker held when this device came to the table.
   QSet<QString> heldBeforeJoining_;
   QMap<QPair<QString, qint64>, TableResult::State> told_;

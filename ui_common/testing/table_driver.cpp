@@ -32,6 +32,13 @@ Control* InDialog(QWidget* main_window, const char* name) {
 
 }  // namespace
 
+PrivateHome::PrivateHome() : before_(qgetenv("HOME")) {
+  EXPECT_TRUE(folder_.isValid());
+  qputenv("HOME", folder_.path().toUtf8());
+}
+
+PrivateHome::~PrivateHome() { qputenv("HOME", before_); }
+
 TableControl* TableOf(QWidget* main_window) {
   auto* table = main_window->findChild<TableControl*>();
   if (table == nullptr) ADD_FAILURE() << "the window has no table";

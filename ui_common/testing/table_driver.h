@@ -7,7 +7,9 @@
 // one table.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+#include <QTemporaryDir>
 #include <QUrl>
 #include <initializer_list>
 
@@ -20,6 +22,21 @@ class TableControl;
 }
 
 namespace vantor::testing {
+
+// A home of the test's own while it lives: the table's folder (its logs
+// and chain seeds) is under it, never the user's, and two tests running
+// at once never share one. Another device is another PrivateHome.
+class PrivateHome {
+ public:
+  PrivateHome();
+  ~PrivateHome();
+  PrivateHome(const PrivateHome&) = delete;
+  PrivateHome& operator=(const PrivateHome&) = delete;
+
+ private:
+  QTemporaryDir folder_;
+  QByteArray before_;
+};
 
 struct TableSeatTyped {
   QUrl broker;
