@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
@@ -18,8 +19,10 @@
 namespace vantor {
 namespace {
 
-// Whether the device was at a table when the program last closed.
-constexpr char kSeatedKey[] = "table/seated";
+// A file in the table folder while the device sits at a table, so that
+// the next start knows to ask: one look at the disk, where the settings
+// store would cost a start that never joins a table its loading.
+constexpr char kSeatedMark[] = "seated";
 // Player to the last k of theirs this device has shown: a stream's results
 // end in the order of their k, so that tells what a restart shows anew.
 // One per player's name at the table, so that two names never share one.
@@ -32,6 +35,16 @@ QString TableFolder() {
   return QDir(QStandardPaths::writableLocation(
                   QStandardPaths::AppDataLocation))
       .filePath(QStringLiteral("tables"));
+}
+
+void MarkSeated(bool seated) {
+  const QDir folder(TableFolder());
+  QFile mark(folder.filePath(QLatin1String(kSeatedMark)));
+  if (!seated) {
+    mark.remove();
+  } else if (folder.mkpath(QStringLiteral("."))) {
+    mark.open(QIODevice::WriteOnly);
+  }
 }
 
 Message TableMessage(const QString& text) {
@@ -72,7 +85,8 @@ TableControl::TableControl(QWidget* main_window, HistoryController* history,
 
   // Asked, never joined silently: once the window shows, the dialog opens
   // filled in, saying where the device was.
-  rejoining_ = QSettings().value(QLatin1String(kSeatedKey), false).toBool();
+  rejoining_ = QFile::exists(
+      QDir(TableFolder()).filePath(QLatin1String(kSeatedMark)));
   if (rejoining_) {
     QTimer::singleShot(0, this, [this] {
       ShowDialog();
@@ -138,7 +152,7 @@ void TableControl::Join() {
   }
   dialog_->Remember();
   QSettings settings;
-  settings.setValue(QLatin1String(kSeatedKey), true);
+  MarkSeated(true);
   // Another table, or the same one again after leaving: nothing of it
   // was shown yet.
   if (!std::exchange(rejoining_, false)) settings.remove(ShownKey(joining_));
@@ -154,7 +168,7 @@ void TableControl::Leave() {
   if (seat_) seat_->Leave();
   seat_.reset();
   QSettings settings;
-  settings.setValue(QLatin1String(kSeatedKey), false);
+  MarkSeated(false);
   settings.remove(ShownKey(joining_));
   waiting_ = false;
   UpdateWaiting();
@@ -288,7 +302,7 @@ void TableControl::SeatFailed(const QString& reason) {
   // The seat is of no use any more; dropped once this call returns.
   QTimer::singleShot(0, this, [this] {
     seat_.reset();
-      QSettings().setValue(QLatin1String(kSeatedKey), false);
+      MarkSeated(false);
     waiting_ = false;
     UpdateWaiting();
     if (dialog_) dialog_->ShowSeated(false, false);
