@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <span>
 #include <vector>
 
@@ -44,10 +45,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   const std::span<const std::uint8_t> input(data, size);
   CheckDecoded(input);
 
-  // The stream in chunks of a size the first byte picks, under a small
-  // limit so the fuzzer reaches it.
+  // The stream in messages of a size the first byte picks, from a byte at
+  // a time to several packets at once, under a small limit so the fuzzer
+  // reaches it.
   if (size == 0) return 0;
-  const std::size_t chunk = 1 + data[0] % 16;
+  static constexpr std::size_t kChunks[] = {1, 2, 3, 7, 16, 61, 256, 4096};
+  const std::size_t chunk = kChunks[data[0] % std::size(kChunks)];
   mqtt::PacketSplitter splitter(4096);
   std::vector<std::uint8_t> joined;
   std::size_t appended = 0;

@@ -67,11 +67,11 @@ std::string CardFileReader::OnLine() const {
 // special text line is then read as the next card's first number. The fault
 // shows only there, so say where it most likely began.
 std::string CardFileReader::LikelyCause(int card_number) const {
-  if (blank_special_card_ == 0 || blank_special_card_ != card_number - 1) {
+  if (blankSpecialCard_ == 0 || blankSpecialCard_ != card_number - 1) {
     return "";
   }
-  const std::string card = std::to_string(blank_special_card_);
-  return " (line " + std::to_string(blank_special_line_) +
+  const std::string card = std::to_string(blankSpecialCard_);
+  return " (line " + std::to_string(blankSpecialLine_) +
          " ends with a comma after the last number of card " + card +
          ", so the special text of card " + card +
          " came out empty and the line after it was read as numbers)";
@@ -85,7 +85,7 @@ Result<std::int16_t> CardFileReader::ReadItem(int card_number, int row) {
     ++position_;
   }
   if (AtEnd()) {
-    if (in_card_) {
+    if (inCard_) {
       return ItemResult::Fail(path_ + " ends in card " +
                               std::to_string(card_number) + ", row " +
                               std::to_string(row) + kCardsNeeded);
@@ -96,7 +96,7 @@ Result<std::int16_t> CardFileReader::ReadItem(int card_number, int row) {
     return ItemResult::Fail(path_ + " ends after card " +
                             std::to_string(card_number - 1) + kCardsNeeded);
   }
-  in_card_ = true;
+  inCard_ = true;
   if (text_[position_] == ',') {
     return ItemResult::Fail(Where(card_number, row) +
                             "expected a whole number, found an empty item" +
@@ -125,7 +125,7 @@ Result<std::int16_t> CardFileReader::ReadItem(int card_number, int row) {
   // The comma or line break after a number goes with it; a blank that is
   // followed by another number on the same line separates on its own.
   SkipBlanks();
-  comma_after_last_number_ = !AtEnd() && text_[position_] == ',';
+  commaAfterLastNumber_ = !AtEnd() && text_[position_] == ',';
   if (!AtEnd() && (text_[position_] == ',' || text_[position_] == '\n')) {
     if (text_[position_] == '\n') ++line_;
     ++position_;
@@ -136,7 +136,7 @@ Result<std::int16_t> CardFileReader::ReadItem(int card_number, int row) {
 Result<std::vector<CardRow>> CardFileReader::ReadRows(int card_number) {
   using RowsResult = Result<std::vector<CardRow>>;
   std::vector<CardRow> rows(RowsFor(type_));
-  in_card_ = false;
+  inCard_ = false;
   for (int row = 1; row <= static_cast<int>(rows.size()); ++row) {
     CardRow& target = rows[row - 1];
     for (CardRow::Bands* bands :
@@ -148,7 +148,7 @@ Result<std::vector<CardRow>> CardFileReader::ReadRows(int card_number) {
       }
     }
   }
-  blank_special_card_ = 0;
+  blankSpecialCard_ = 0;
   return RowsResult::Ok(std::move(rows));
 }
 
@@ -160,10 +160,10 @@ Result<std::string> CardFileReader::ReadSpecialText(int card_number) {
   }
   const std::size_t end = text_.find('\n', position_);
   std::string line = text_.substr(position_, end - position_);
-  if (comma_after_last_number_ &&
+  if (commaAfterLastNumber_ &&
       line.find_first_not_of(" \t") == std::string::npos) {
-    blank_special_card_ = card_number;
-    blank_special_line_ = line_;
+    blankSpecialCard_ = card_number;
+    blankSpecialLine_ = line_;
   }
   position_ = end == std::string::npos ? text_.size() : end + 1;
   ++line_;

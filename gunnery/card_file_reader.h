@@ -47,15 +47,15 @@ class CardFileReader {
   std::size_t position_ = 0;
   int line_ = 1;
   // Whether any item of the card being read has been found yet.
-  bool in_card_ = false;
+  bool inCard_ = false;
   // Whether the last number read took a comma with it rather than a line
   // break, so the rest of its line is still unread.
-  bool comma_after_last_number_ = false;
+  bool commaAfterLastNumber_ = false;
   // A card whose special text was only the blank rest of the line holding
   // its last number (that line ended "...,4,"), and that line; 0 when the
   // card before the one being read had a special text line of its own.
-  int blank_special_card_ = 0;
-  int blank_special_line_ = 0;
+  int blankSpecialCard_ = 0;
+  int blankSpecialLine_ = 0;
 };
 
 }  // namespace vantor

@@ -15,7 +15,7 @@ CardRecord::CardRecord(ShipType type, std::vector<CardRow> rows,
                        std::string special_text)
     : type_(type),
       rows_(std::move(rows)),
-      special_text_(std::move(special_text)) {
+      specialText_(std::move(special_text)) {
   if (Rows() != RowsFor(type_)) {
     throw std::invalid_argument(std::string("a card of ship type ") +
                                 Abbreviation(type_) + " has " +

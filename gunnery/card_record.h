@@ -55,7 +55,7 @@ class CardRecord {
   std::int16_t HullBoxes(ShipType target, int row, RangeBand r) const;
 
   // The special damage text exactly as the card file holds it; may be empty.
-  const std::string& SpecialText() const { return special_text_; }
+  const std::string& SpecialText() const { return specialText_; }
 
   bool operator==(const CardRecord&) const = default;
 
@@ -66,7 +66,7 @@ class CardRecord {
 
   ShipType type_;
   std::vector<CardRow> rows_;
-  std::string special_text_;
+  std::string specialText_;
 };
 
 }  // namespace vantor

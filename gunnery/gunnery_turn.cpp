@@ -26,12 +26,12 @@ bool GunneryTurn::InputsComplete(const GunneryInputs& inputs) {
 }
 
 bool GunneryTurn::InputsChanged(const GunneryInputs& inputs) {
-  if (!waiting_deck_ && InputsComplete(inputs)) draw_ready_ = true;
+  if (!waitingDeck_ && InputsComplete(inputs)) drawReady_ = true;
   return CanDraw();
 }
 
 DeckCount GunneryTurn::Count(ShipType t) const {
-  return {.dealt = decks_.Dealt(t), .waits_for_shuffle = waiting_deck_ == t};
+  return {.dealt = decks_.Dealt(t), .waits_for_shuffle = waitingDeck_ == t};
 }
 
 std::variant<DrawRecord, DrawRefusal> GunneryTurn::Draw(
@@ -41,15 +41,15 @@ std::variant<DrawRecord, DrawRefusal> GunneryTurn::Draw(
   if (!CanDraw()) return DrawRefusal::kNotReady;
   std::optional<DrawRecord> record = decks_.DrawCard(cards_, request, random);
   if (!record) return DrawRefusal::kFactorNotANumber;
-  if (record->deck.waits_for_shuffle) waiting_deck_ = request.firing;
+  if (record->deck.waits_for_shuffle) waitingDeck_ = request.firing;
   return *std::move(record);
 }
 
 std::optional<ShipType> GunneryTurn::ShuffleWaitingDeck(RandomSource& random) {
-  const std::optional<ShipType> deck = waiting_deck_;
+  const std::optional<ShipType> deck = waitingDeck_;
   if (!deck) return std::nullopt;
   decks_.ShuffleDeck(*deck, random);
-  waiting_deck_.reset();
+  waitingDeck_.reset();
   return deck;
 }
 

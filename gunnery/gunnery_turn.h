@@ -61,10 +61,10 @@ class GunneryTurn {
   // CanDraw().
   bool InputsChanged(const GunneryInputs& inputs);
 
-  bool CanDraw() const { return draw_ready_ && !waiting_deck_; }
-  bool CanShuffle() const { return waiting_deck_.has_value(); }
+  bool CanDraw() const { return drawReady_ && !waitingDeck_; }
+  bool CanShuffle() const { return waitingDeck_.has_value(); }
   // The deck that dealt a reshuffle card and waits for Shuffle.
-  std::optional<ShipType> WaitingDeck() const { return waiting_deck_; }
+  std::optional<ShipType> WaitingDeck() const { return waitingDeck_; }
 
   // How far deck t has gone since its last shuffle, and whether it waits.
   DeckCount Count(ShipType t) const;
@@ -83,8 +83,8 @@ class GunneryTurn {
   CardTable cards_;
   Decks decks_;
   // The inputs were complete once while no deck waited.
-  bool draw_ready_ = false;
-  std::optional<ShipType> waiting_deck_;
+  bool drawReady_ = false;
+  std::optional<ShipType> waitingDeck_;
 };
 
 }  // namespace vantor

@@ -114,36 +114,36 @@ void PlacementKeeper::Restore(QWidget& window) {
   QSettings settings;
   opened_ = ReadPlacement(settings);
   const QRect stored = OuterRectOf(opened_);
-  opened_outer_ = OpeningRect(stored, designed_client_);
+  openedOuter_ = OpeningRect(stored, designedClient_);
   // A page is the whole screen: the window opens wholly on it.
   if (const QScreen* page = QGuiApplication::primaryScreen();
       page != nullptr && InBrowserPage()) {
-    opened_outer_ = WhollyInside(opened_outer_, page->availableGeometry());
+    openedOuter_ = WhollyInside(openedOuter_, page->availableGeometry());
   }
-  if (opened_outer_.topLeft() != stored.topLeft()) {
-    opened_.left = static_cast<float>(opened_outer_.x() * kTwipsPerPixel);
-    opened_.top = static_cast<float>(opened_outer_.y() * kTwipsPerPixel);
+  if (openedOuter_.topLeft() != stored.topLeft()) {
+    opened_.left = static_cast<float>(openedOuter_.x() * kTwipsPerPixel);
+    opened_.top = static_cast<float>(openedOuter_.y() * kTwipsPerPixel);
   }
-  window.move(opened_outer_.topLeft());
-  SetClientSize(window, opened_outer_.size(), stored.size());
+  window.move(openedOuter_.topLeft());
+  SetClientSize(window, openedOuter_.size(), stored.size());
 }
 
 void PlacementKeeper::SetClientSize(QWidget& window, const QSize& client,
                                     const QSize& stored_client) {
-  fixed_client_ = client.expandedTo(designed_client_);
-  size_as_stored_ = fixed_client_ == stored_client;
-  window.setFixedSize(fixed_client_);
+  fixedClient_ = client.expandedTo(designedClient_);
+  sizeAsStored_ = fixedClient_ == stored_client;
+  window.setFixedSize(fixedClient_);
 }
 
 void PlacementKeeper::FitOuterSize(QWidget& window) {
-  if (outer_size_fitted_ || !window.isVisible()) return;
+  if (outerSizeFitted_ || !window.isVisible()) return;
   const QSize frame = window.frameGeometry().size() - window.size();
   if (frame.isNull()) return;
-  outer_size_fitted_ = true;
-  const bool was_as_stored = size_as_stored_;
-  const QSize wanted = opened_outer_.size() - frame;
+  outerSizeFitted_ = true;
+  const bool was_as_stored = sizeAsStored_;
+  const QSize wanted = openedOuter_.size() - frame;
   SetClientSize(window, wanted, wanted);
-  size_as_stored_ = was_as_stored && size_as_stored_;
+  sizeAsStored_ = was_as_stored && sizeAsStored_;
 }
 
 void PlacementKeeper::Store(const QWidget& window) const {
@@ -151,13 +151,13 @@ void PlacementKeeper::Store(const QWidget& window) const {
   // The player cannot resize the window, so its stored size is kept unless
   // opening had to change it.
   Placement placement = opened_;
-  if (outer.x() != opened_outer_.x()) {
+  if (outer.x() != openedOuter_.x()) {
     placement.left = static_cast<float>(outer.x() * kTwipsPerPixel);
   }
-  if (outer.y() != opened_outer_.y()) {
+  if (outer.y() != openedOuter_.y()) {
     placement.top = static_cast<float>(outer.y() * kTwipsPerPixel);
   }
-  if (!size_as_stored_ || window.size() != fixed_client_) {
+  if (!sizeAsStored_ || window.size() != fixedClient_) {
     placement.width = static_cast<float>(outer.width() * kTwipsPerPixel);
     placement.height = static_cast<float>(outer.height() * kTwipsPerPixel);
   }

@@ -83,7 +83,7 @@ QRect WhollyInside(const QRect& opening, const QRect& available);
 class PlacementKeeper {
  public:
   explicit PlacementKeeper(QSize designed_client)
-      : designed_client_(designed_client) {}
+      : designedClient_(designed_client) {}
 
   // Reads the stored placement and moves and sizes window by it: left, top,
   // width, height, in that order. Until the window is shown its frame is
@@ -96,7 +96,7 @@ class PlacementKeeper {
   void Store(const QWidget& window) const;
   // Whether FitOuterSize has given the frame its size: from then on the
   // window stands where the player sees it.
-  bool OuterSizeFitted() const { return outer_size_fitted_; }
+  bool OuterSizeFitted() const { return outerSizeFitted_; }
 
  private:
   // Fixes the client size (never below the designed one); the stored size
@@ -104,14 +104,14 @@ class PlacementKeeper {
   void SetClientSize(QWidget& window, const QSize& client,
                      const QSize& stored_client);
 
-  QSize designed_client_;
+  QSize designedClient_;
   // The placement the window opened with, the outer frame it asked for, and
   // the client size it set.
   Placement opened_;
-  QRect opened_outer_;
-  QSize fixed_client_;
-  bool size_as_stored_ = true;
-  bool outer_size_fitted_ = false;
+  QRect openedOuter_;
+  QSize fixedClient_;
+  bool sizeAsStored_ = true;
+  bool outerSizeFitted_ = false;
 };
 
 

@@ -172,10 +172,10 @@ void MovementWindow::ShowResult(const MovementRecord& record) {
   // sees that option selected, and later requests use it.
   SelectOption(shipSizeGroup_, OptionIndex(kShipSizeOptions, record.ship_size));
   const MovementState& shown = record.shown;
-  dieRollBox_->setFont(die_roll_font_);
+  dieRollBox_->setFont(dieRollFont_);
   ShowResultText(dieRollBox_, QString::number(shown.die_roll));
   const QString orders = QString::fromStdString(shown.orders);
-  ordersBox_->setFont(FontToFit(orders_font_, orders, TextWidth(ordersBox_)));
+  ordersBox_->setFont(FontToFit(ordersFont_, orders, TextWidth(ordersBox_)));
   ShowResultText(ordersBox_, orders);
   HighlightHexSide(shown.facing_side);
 }

@@ -136,8 +136,8 @@ class MovementWindow : public QWidget {
   QPushButton* getResultButton_ = nullptr;
   // The result boxes' own fonts, set with the first result; orders too
   // long for theirs are shown smaller.
-  QFont die_roll_font_;
-  QFont orders_font_;
+  QFont dieRollFont_;
+  QFont ordersFont_;
 };
 
 }  // namespace vantor

@@ -145,8 +145,7 @@ void MovementWindow::CreateResultsFrame() {
   dieRollBox_ =
       ResultBox(resultsFrame_, "txtDieRoll", TwipsRect(180, 600, 1695, 1620),
                 QStringLiteral("Die Roll Result"));
-  die_roll_font_ =
-      NamedFont(QStringLiteral("Arial Narrow"), 72, {.bold = true});
+  dieRollFont_ = NamedFont(QStringLiteral("Arial Narrow"), 72, {.bold = true});
   Label(resultsFrame_, "Label1_3", QStringLiteral("Hex Side Facing Info:"),
         TwipsRect(1980, 360, 1575, 195), left);
   hexView_ = Placed(new HexView(resultsFrame_), "picHex",
@@ -157,7 +156,7 @@ void MovementWindow::CreateResultsFrame() {
   ordersBox_ =
       ResultBox(resultsFrame_, "txtOrders", TwipsRect(180, 2520, 3495, 855),
                 QStringLiteral("Movement Orders"));
-  orders_font_ = NamedFont(QStringLiteral("Arial"), 36, {.bold = true});
+  ordersFont_ = NamedFont(QStringLiteral("Arial"), 36, {.bold = true});
 }
 
 void MovementWindow::CreateButtons() {

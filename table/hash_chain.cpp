@@ -3,10 +3,9 @@
 
 #include "table/hash_chain.h"
 
-#include <stdexcept>
-
 #include <QCryptographicHash>
 #include <QRandomGenerator>
+#include <stdexcept>
 
 namespace vantor {
 
@@ -16,8 +15,8 @@ QByteArray Sha256(const QByteArray& bytes) {
 
 QByteArray HashChain::NewSeed() {
   QByteArray seed(kHashBytes, Qt::Uninitialized);
-  QRandomGenerator::system()->fillRange(
-      reinterpret_cast<quint32*>(seed.data()), kHashBytes / 4);
+  QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(seed.data()),
+                                        kHashBytes / 4);
   return seed;
 }
 

@@ -18,7 +18,8 @@ std::optional<MessagePlace> PlaceOfLog(const QList<LoggedMessage>& log) {
 
 LogCheck CheckTableLog(const QList<LoggedMessage>& log,
                        const MessagePlace& place, const QByteArray& key,
-                       const TableRules& rules) {
+                       const TableRules& rules,
+                       const QJsonObject& dataDigests) {
   LogCheck check;
   TableLedger ledger(place, key, rules);
   int line = 0;
@@ -27,7 +28,8 @@ LogCheck CheckTableLog(const QList<LoggedMessage>& log,
     ledger.Accept(message.topic, message.payload);
     for (const LedgerEvent& event : ledger.TakeEvents()) {
       if (event.kind == LedgerEvent::Kind::kRefused) {
-        check.lines << QStringLiteral("line %1: %2").arg(line).arg(event.reason);
+        check.lines
+            << QStringLiteral("line %1: %2").arg(line).arg(event.reason);
         ++check.failures;
       }
     }
@@ -37,6 +39,18 @@ LogCheck CheckTableLog(const QList<LoggedMessage>& log,
     // message that needs one that is missing.
     check.lines << QStringLiteral("never complete: %1").arg(waiting);
     ++check.failures;
+  }
+  if (!dataDigests.isEmpty()) {
+    for (auto it = ledger.Devices().cbegin(); it != ledger.Devices().cend();
+         ++it) {
+      const QStringList files = DifferentFiles(it->data, dataDigests);
+      if (it->plays && !files.isEmpty()) {
+        check.lines << QStringLiteral(
+                           "%1's data files differ from the ones "
+                           "checked with: %2")
+                           .arg(it.key(), files.join(QStringLiteral(", ")));
+      }
+    }
   }
   for (const QString& stream : ledger.Streams()) {
     for (const auto& [k, result] : *ledger.Stream(stream)) {
@@ -50,13 +64,15 @@ LogCheck CheckTableLog(const QList<LoggedMessage>& log,
               : QStringLiteral("unchecked: no other device played");
       switch (result.state) {
         case TableResult::State::kPublished:
-          check.lines << QStringLiteral("%1 holds (%2): %3")
-                             .arg(name, by, record);
+          check.lines
+              << QStringLiteral("%1 holds (%2): %3").arg(name, by, record);
           break;
         case TableResult::State::kComplete:
-          check.lines << QStringLiteral("%1 holds (%2), before its "
-                                        "requester's result reached this "
-                                        "log: %3").arg(name, by, record);
+          check.lines << QStringLiteral(
+                             "%1 holds (%2), before its "
+                             "requester's result reached this "
+                             "log: %3")
+                             .arg(name, by, record);
           break;
         case TableResult::State::kVoid:
           check.lines << QStringLiteral("%1 is void: %2 withheld")
@@ -67,12 +83,12 @@ LogCheck CheckTableLog(const QList<LoggedMessage>& log,
           break;
         case TableResult::State::kWaiting:
           check.lines << QStringLiteral("%1 waits for its elements from %2")
-                             .arg(name, result.Missing().join(
-                                            QStringLiteral(", ")));
+                             .arg(name,
+                                  result.Missing().join(QStringLiteral(", ")));
           break;
         case TableResult::State::kRefused:
-          check.lines << QStringLiteral("%1 fails: %2")
-                             .arg(name, result.refusal);
+          check.lines
+              << QStringLiteral("%1 fails: %2").arg(name, result.refusal);
           ++check.failures;
           break;
       }

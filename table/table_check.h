@@ -7,6 +7,7 @@
 // each message refused.
 #pragma once
 
+#include <QJsonObject>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -27,8 +28,12 @@ struct LogCheck {
 // is then checked against. Empty if the first line is no table topic.
 std::optional<MessagePlace> PlaceOfLog(const QList<LoggedMessage>& log);
 
+// dataDigests: the digests of the data files the rules were loaded from;
+// a device of the log whose files differ from them is named, since its
+// results cannot be expected to hold under these rules.
 LogCheck CheckTableLog(const QList<LoggedMessage>& log,
                        const MessagePlace& place, const QByteArray& key,
-                       const TableRules& rules);
+                       const TableRules& rules,
+                       const QJsonObject& dataDigests = {});
 
 }  // namespace vantor

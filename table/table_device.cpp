@@ -3,11 +3,10 @@
 
 #include "table/table_device.h"
 
-#include <algorithm>
-
 #include <QFile>
 #include <QJsonArray>
 #include <QRandomGenerator>
+#include <algorithm>
 
 #include "table/table_random_source.h"
 
@@ -65,9 +64,8 @@ std::optional<QString> TableDevice::Open() {
 
   // A watcher reads and sends nothing: an anonymous one could not.
   if (setup_.plays && !ledger_.Holds(OwnTopic(MessageKind::kJoin, {}))) {
-    Send(MessageKind::kJoin,
-         {{"role", setup_.plays ? "play" : "watch"},
-          {"data", setup_.dataDigests}});
+    Send(MessageKind::kJoin, {{"role", setup_.plays ? "play" : "watch"},
+                              {"data", setup_.dataDigests}});
   }
   // A chain saved but not yet announced when the device stopped.
   for (const Chain& chain : chains_) {
@@ -76,16 +74,22 @@ std::optional<QString> TableDevice::Open() {
                              {"serial", secret.serial},
                              {"first", secret.first},
                              {"length", secret.length},
-                             {"tip", ToHex(chain.chain.Tip())}};
+                             {"tip", ToHex(chain.chain.Tip())},
+                             {"data", DataDigest(setup_.dataDigests)}};
     if (!ledger_.Holds(OwnTopic(MessageKind::kCommit, fields))) {
       Send(MessageKind::kCommit, fields);
     }
   }
   if (setup_.plays && !ChainFor(me, ledger_.LastK(me) + 1)) {
-    CommitFor(me, std::max(ledger_.LastK(me) + 1,
-                           ledger_.CoveredUntil(me, me)));
+    CommitFor(me,
+              std::max(ledger_.LastK(me) + 1, ledger_.CoveredUntil(me, me)));
   }
-  // Whatever the log shows still to do: answers, a result, chains.
+  CatchUp();
+  return fileError_;
+}
+
+void TableDevice::CatchUp() {
+  // Whatever the log shows still to do: chains, answers, a result.
   for (const QString& player : ledger_.Devices().keys()) {
     LedgerEvent joined{LedgerEvent::Kind::kJoined};
     joined.player = player;
@@ -94,16 +98,31 @@ std::optional<QString> TableDevice::Open() {
   }
   for (const QString& stream : ledger_.Streams()) {
     for (const auto& [k, result] : *ledger_.Stream(stream)) {
+      if (result.state != TableResult::State::kWaiting &&
+          result.state != TableResult::State::kComplete) {
+        continue;
+      }
       LedgerEvent event{result.state == TableResult::State::kComplete
                             ? LedgerEvent::Kind::kComplete
                             : LedgerEvent::Kind::kRequested};
       event.stream = stream;
       event.k = k;
       event.names = result.answerers;
-      if (result.state != TableResult::State::kVoid) React(event);
+      React(event);
     }
   }
-  return fileError_;
+}
+
+void TableDevice::ReceiveAll(const std::vector<LoggedMessage>& messages) {
+  // Acting only once all are in: a device joining late commits to each
+  // stream from its real next request, not from where the first messages
+  // in happened to leave it.
+  catchingUp_ = true;
+  for (const LoggedMessage& message : messages) {
+    Receive(message.topic, message.payload);
+  }
+  catchingUp_ = false;
+  CatchUp();
 }
 
 QString TableDevice::OwnTopic(MessageKind kind,
@@ -148,14 +167,14 @@ void TableDevice::Take(std::vector<LedgerEvent> events) {
     DeviceEvent device;
     device.ledger = event;
     events_.push_back(std::move(device));
-    React(event);
+    if (!catchingUp_) React(event);
   }
 }
 
 bool TableDevice::PlaysWith(const QString& player) const {
   const auto device = ledger_.Devices().constFind(player);
-  return device != ledger_.Devices().cend() && device->plays &&
-         !device->left && !differing_.contains(player) &&
+  return device != ledger_.Devices().cend() && device->plays && !device->left &&
+         !differing_.contains(player) &&
          DifferentFiles(device->data, setup_.dataDigests).isEmpty();
 }
 
@@ -190,15 +209,21 @@ void TableDevice::React(const LedgerEvent& event) {
       return;
     }
     case LedgerEvent::Kind::kRequested: {
-      if (event.stream == me || !event.names.contains(me)) return;
+      if (event.stream == me) return;
+      // Named or not: a device left out for a while (away, or not yet
+      // seen) must not find its chain for this stream run out.
+      if (ledger_.CoveredUntil(me, event.stream) > 0) {
+        RenewIfNear(event.stream, event.k);
+      }
+      if (!event.names.contains(me)) return;
       const TableResult* result = ledger_.Find(event.stream, event.k);
       const Chain* chain = ChainFor(event.stream, event.k);
       if (!result || !chain) return;
       const QJsonObject fields{
           {"stream", event.stream},
           {"k", event.k},
-          {"element", ToHex(chain->chain.Element(
-                          int(event.k - chain->secret.first + 1)))},
+          {"element",
+           ToHex(chain->chain.Element(int(event.k - chain->secret.first + 1)))},
           {"request", ToHex(result->requestHash)}};
       if (!ledger_.Holds(OwnTopic(MessageKind::kAnswer, fields))) {
         Send(MessageKind::kAnswer, fields);
@@ -236,9 +261,9 @@ const TableDevice::Chain* TableDevice::ChainFor(const QString& stream,
 
 void TableDevice::CommitFor(const QString& stream, qint64 first) {
   if (fileError_) return;
-  const auto serial = std::count_if(
-      chains_.begin(), chains_.end(),
-      [&](const Chain& c) { return c.secret.stream == stream; });
+  const auto serial =
+      std::count_if(chains_.begin(), chains_.end(),
+                    [&](const Chain& c) { return c.secret.stream == stream; });
   ChainSecret secret{stream, serial, first, setup_.chainLength,
                      HashChain::NewSeed()};
   secrets_.chains.append(secret);
@@ -254,7 +279,8 @@ void TableDevice::CommitFor(const QString& stream, qint64 first) {
                               {"serial", secret.serial},
                               {"first", secret.first},
                               {"length", secret.length},
-                              {"tip", ToHex(chains_.back().chain.Tip())}});
+                              {"tip", ToHex(chains_.back().chain.Tip())},
+                              {"data", DataDigest(setup_.dataDigests)}});
 }
 
 void TableDevice::RenewIfNear(const QString& stream, qint64 k) {
@@ -264,14 +290,19 @@ void TableDevice::RenewIfNear(const QString& stream, qint64 k) {
       end = std::max(end, chain.secret.first + chain.secret.length);
     }
   }
-  if (end - 1 - k < RenewalMargin(setup_.chainLength)) CommitFor(stream, end);
+  // From the last chain's end, or, for a stream that went past it while
+  // this device was left out, from its next request.
+  if (end - 1 - k < RenewalMargin(setup_.chainLength)) {
+    CommitFor(stream, std::max(end, k + 1));
+  }
 }
 
 std::variant<qint64, QString> TableDevice::Ask(const QJsonObject& inputs) {
   const QString& me = setup_.place.player;
   if (!setup_.plays) {
-    return QStringLiteral("This device watches the table and asks for "
-                          "nothing.");
+    return QStringLiteral(
+        "This device watches the table and asks for "
+        "nothing.");
   }
   if (fileError_) return *fileError_;
   if (const std::optional<qint64> waiting = WaitingK()) {

@@ -24,14 +24,13 @@
 // Each message is written to the log before it is given out to publish.
 #pragma once
 
+#include <QJsonObject>
+#include <QMap>
+#include <QString>
 #include <memory>
 #include <optional>
 #include <variant>
 #include <vector>
-
-#include <QJsonObject>
-#include <QMap>
-#include <QString>
 
 #include "table/hash_chain.h"
 #include "table/table_files.h"
@@ -78,6 +77,9 @@ class TableDevice {
 
   // A message the broker delivered.
   void Receive(const QString& topic, const QByteArray& payload);
+  // What the broker held when this device subscribed, taken in whole before
+  // the device acts on any of it.
+  void ReceiveAll(const std::vector<LoggedMessage>& messages);
 
   // Asks for the next result of this device's stream, with the inputs as
   // the player typed them. The k of the request, or why not: the device
@@ -112,6 +114,7 @@ class TableDevice {
   void Send(MessageKind kind, QJsonObject fields);
   void Take(std::vector<LedgerEvent> events);
   void React(const LedgerEvent& event);
+  void CatchUp();
   void CommitFor(const QString& stream, qint64 first);
   void RenewIfNear(const QString& stream, qint64 k);
   const Chain* ChainFor(const QString& stream, qint64 k) const;
@@ -127,6 +130,7 @@ class TableDevice {
   QFile log_;
   std::optional<QString> fileError_;
   QStringList differing_;
+  bool catchingUp_ = false;
 };
 
 // The hex SHA-256 of each named file in folder ("" for one that cannot be

@@ -68,7 +68,8 @@ std::variant<QList<LoggedMessage>, QString> ReadTableLog(const QString& path) {
       // the last; anywhere else the file was damaged.
       if (file.atEnd()) break;
       return QStringLiteral("The table's log %1 is damaged at line %2")
-          .arg(path).arg(line);
+          .arg(path)
+          .arg(line);
     }
     messages.append({object.value("topic").toString(),
                      object.value("payload").toString().toUtf8()});
@@ -111,17 +112,15 @@ std::variant<DeviceSecrets, QString> ReadDeviceSecrets(const QString& path) {
   }
   const QJsonObject object = QJsonDocument::fromJson(file.readAll()).object();
   DeviceSecrets secrets;
-  secrets.place = {object.value("table").toString(),
-                   object.value("sitting").toString(),
-                   object.value("player").toString(),
-                   object.value("program").toString()};
+  secrets.place = {
+      object.value("table").toString(), object.value("sitting").toString(),
+      object.value("player").toString(), object.value("program").toString()};
   for (const QJsonValue& value : object.value("chains").toArray()) {
     const QJsonObject chain = value.toObject();
-    ChainSecret secret{chain.value("stream").toString(),
-                       chain.value("serial").toInteger(),
-                       chain.value("first").toInteger(),
-                       chain.value("length").toInt(),
-                       FromHex(chain.value("seed").toString(), kHashBytes)};
+    ChainSecret secret{
+        chain.value("stream").toString(), chain.value("serial").toInteger(),
+        chain.value("first").toInteger(), chain.value("length").toInt(),
+        FromHex(chain.value("seed").toString(), kHashBytes)};
     if (secret.seed.isEmpty() || secret.length < 1 || secret.first < 1) {
       return QStringLiteral("The table's secrets %1 are damaged").arg(path);
     }

@@ -16,13 +16,12 @@
 // same chains.
 #pragma once
 
-#include <optional>
-#include <variant>
-
 #include <QByteArray>
 #include <QFile>
 #include <QList>
 #include <QString>
+#include <optional>
+#include <variant>
 
 #include "table/table_message.h"
 

@@ -5,6 +5,7 @@
 
 #include <QCryptographicHash>
 #include <QJsonArray>
+#include <QJsonDocument>
 
 #include "table/hash_chain.h"
 #include "table/table_random_source.h"
@@ -67,6 +68,11 @@ QStringList TableResult::Missing() const {
   return missing;
 }
 
+QString DataDigest(const QJsonObject& dataDigests) {
+  return ToHex(
+      Sha256(QJsonDocument(dataDigests).toJson(QJsonDocument::Compact)));
+}
+
 TableLedger::TableLedger(MessagePlace place, QByteArray key,
                          const TableRules& rules)
     : place_(std::move(place)), key_(std::move(key)), rules_(rules) {}
@@ -92,7 +98,10 @@ TableLedger::Verdict TableLedger::Accept(const QString& topic,
   const bool ours = levels.size() >= 6 && levels[3] == place_.sitting;
   if (ours && levels[4] != place_.program) return Verdict::kIgnored;
   if (!ours) {
-    const bool announcement = levels.size() == 4 && levels[3] == u"sitting";
+    // A player's sitting announcement, and the probe a device sends itself
+    // to know when the broker's retained messages are all in.
+    const bool announcement = levels.size() == 4 && (levels[3] == u"sitting" ||
+                                                     levels[3] == u"probe");
     const bool otherSitting =
         levels.size() >= 6 && !FromHex(levels[3], 16).isEmpty();
     if (announcement || otherSitting) return Verdict::kIgnored;
@@ -100,8 +109,7 @@ TableLedger::Verdict TableLedger::Accept(const QString& topic,
         levels[1] != place_.table) {
       return Verdict::kIgnored;
     }
-    Refuse(topic, PlayerOfTopic(topic),
-           QStringLiteral("not a table message"));
+    Refuse(topic, PlayerOfTopic(topic), QStringLiteral("not a table message"));
     return Verdict::kRefused;
   }
   auto decoded = DecodeMessage(topic, payload, key_);
@@ -111,9 +119,9 @@ TableLedger::Verdict TableLedger::Accept(const QString& topic,
   }
   TableMessage& message = std::get<TableMessage>(decoded);
   if (message.place.table != place_.table) {
-    Refuse(topic, message.place.player,
-           QStringLiteral("it belongs to the table %1")
-               .arg(message.place.table));
+    Refuse(
+        topic, message.place.player,
+        QStringLiteral("it belongs to the table %1").arg(message.place.table));
     return Verdict::kRefused;
   }
   const QByteArray hash = message.Hash();
@@ -125,8 +133,10 @@ TableLedger::Verdict TableLedger::Accept(const QString& topic,
     QString reason;
     switch (message.kind) {
       case MessageKind::kCommit:
-        reason = QStringLiteral("a second commitment for %1's stream, which "
-                                "has one from %2").arg(stream, player);
+        reason = QStringLiteral(
+                     "a second commitment for %1's stream, which "
+                     "has one from %2")
+                     .arg(stream, player);
         break;
       case MessageKind::kRequest:
         reason = QStringLiteral("two different requests for %1's request %2")
@@ -224,12 +234,13 @@ TableLedger::ElementCheck TableLedger::CheckElement(
                                              "to its commitment")};
   }
   --known;
-  const bool holds = HashesBackTo(element, static_cast<int>(index - known->first),
-                                  known->second);
+  const bool holds = HashesBackTo(
+      element, static_cast<int>(index - known->first), known->second);
   if (!holds) {
     return {ElementCheck::kRefused,
             QStringLiteral("an element that does not hash to %1's commitment "
-                           "for %2's stream").arg(player, stream)};
+                           "for %2's stream")
+                .arg(player, stream)};
   }
   // A later element already known must hash back to this one.
   if (++known != chain->known.end() &&
@@ -282,8 +293,9 @@ TableLedger::Evaluation TableLedger::Evaluate(
 
     case MessageKind::kCommit: {
       if (!device->plays) {
-        return refuse(QStringLiteral("a commitment from a watcher, who "
-                                     "commits to nothing"));
+        return refuse(
+            QStringLiteral("a commitment from a watcher, who "
+                           "commits to nothing"));
       }
       const QString stream = fields.value("stream").toString();
       const auto serial = Count(fields, "serial", 0);
@@ -291,15 +303,21 @@ TableLedger::Evaluation TableLedger::Evaluate(
       const auto length = Count(fields, "length", 1);
       if (!serial || !first || !length ||
           FromHex(fields.value("tip").toString(), kHashBytes).isEmpty()) {
-        return refuse(QStringLiteral("a commitment without its serial, its "
-                                     "first k, its length or its tip"));
+        return refuse(
+            QStringLiteral("a commitment without its serial, its "
+                           "first k, its length or its tip"));
+      }
+      if (fields.value("data").toString() != DataDigest(device->data)) {
+        return refuse(QStringLiteral("a commitment for other data files "
+                                     "than %1 joined with")
+                          .arg(player));
       }
       if (stream != player) {
         const auto owner = devices_.constFind(stream);
         if (owner == devices_.cend()) return wait(Key("join", stream));
         if (!owner->plays) {
-          return refuse(QStringLiteral("a commitment for %1, who watches")
-                            .arg(stream));
+          return refuse(
+              QStringLiteral("a commitment for %1, who watches").arg(stream));
         }
       }
       const auto chains = commitments_.find({player, stream});
@@ -316,10 +334,11 @@ TableLedger::Evaluation TableLedger::Evaluate(
       }
       if (held > 0) {
         const Commitment& last = chains->second.back();
-        if (*first != last.first + last.length) {
+        if (*first < last.first + last.length) {
           return refuse(QStringLiteral("a second commitment for %1's stream, "
                                        "which has one from %2 for those "
-                                       "requests").arg(stream, player));
+                                       "requests")
+                            .arg(stream, player));
         }
       }
       return accept;
@@ -335,10 +354,16 @@ TableLedger::Evaluation TableLedger::Evaluate(
           FromHex(fields.value("element").toString(), kHashBytes);
       if (!k || !answerers || element.isEmpty() ||
           !fields.value("inputs").isObject() || !fields.contains("before")) {
-        return refuse(QStringLiteral("a request without its k, its element, "
-                                     "its inputs, its state before or whom "
-                                     "it asks"));
+        return refuse(
+            QStringLiteral("a request without its k, its element, "
+                           "its inputs, its state before or whom "
+                           "it asks"));
       }
+      // The element first: a request made up far ahead of the stream is
+      // refused at once, not held until its predecessors come.
+      const ElementCheck own = CheckElement(player, player, *k, element);
+      if (own.outcome == ElementCheck::kWaits) return wait(own.text);
+      if (own.outcome == ElementCheck::kRefused) return refuse(own.text);
       if (*k > 1) {
         const TableResult* previous = Find(player, *k - 1);
         if (!previous) return wait(KeyOf("request", player, *k - 1));
@@ -347,11 +372,9 @@ TableLedger::Evaluation TableLedger::Evaluate(
       if (fields.value("before") != LastRecord(player)) {
         return refuse(QStringLiteral("request %1 does not follow the "
                                      "stream's previous record (a request "
-                                     "out of order)").arg(*k));
+                                     "out of order)")
+                          .arg(*k));
       }
-      const ElementCheck own = CheckElement(player, player, *k, element);
-      if (own.outcome == ElementCheck::kWaits) return wait(own.text);
-      if (own.outcome == ElementCheck::kRefused) return refuse(own.text);
       for (const QString& answerer : *answerers) {
         const auto other = devices_.constFind(answerer);
         if (answerer == player) {
@@ -364,7 +387,8 @@ TableLedger::Evaluation TableLedger::Evaluate(
         }
         if (!DifferentFiles(other->data, device->data).isEmpty()) {
           return refuse(QStringLiteral("a request that asks %1, whose data "
-                                       "files differ").arg(answerer));
+                                       "files differ")
+                            .arg(answerer));
         }
         if (!Covers(answerer, player, *k)) {
           return wait(Key("cover", answerer, player));
@@ -386,12 +410,16 @@ TableLedger::Evaluation TableLedger::Evaluate(
       if (!result->answerers.contains(player)) {
         return refuse(QStringLiteral("an answer to %1's request %2, which "
                                      "does not ask %3")
-                          .arg(stream).arg(*k).arg(player));
+                          .arg(stream)
+                          .arg(*k)
+                          .arg(player));
       }
       if (FromHex(fields.value("request").toString(), kHashBytes) !=
           result->requestHash) {
         return refuse(QStringLiteral("an answer to another request than "
-                                     "%1's request %2").arg(stream).arg(*k));
+                                     "%1's request %2")
+                          .arg(stream)
+                          .arg(*k));
       }
       const ElementCheck check = CheckElement(player, stream, *k, element);
       if (check.outcome == ElementCheck::kWaits) return wait(check.text);
@@ -408,7 +436,8 @@ TableLedger::Evaluation TableLedger::Evaluate(
       if (message.kind == MessageKind::kGiveUp) {
         if (result->state == TableResult::State::kPublished) {
           return refuse(QStringLiteral("a give-up of request %1 after its "
-                                       "result").arg(*k));
+                                       "result")
+                            .arg(*k));
         }
         if (!Names(fields.value("withheld"))) {
           return refuse(QStringLiteral("a give-up that names nobody"));
@@ -417,12 +446,14 @@ TableLedger::Evaluation TableLedger::Evaluate(
       }
       if (result->state == TableResult::State::kVoid) {
         return refuse(QStringLiteral("a result of request %1 after its "
-                                     "give-up").arg(*k));
+                                     "give-up")
+                          .arg(*k));
       }
       if (FromHex(fields.value("request").toString(), kHashBytes) !=
           result->requestHash) {
         return refuse(QStringLiteral("a result of another request than "
-                                     "request %1").arg(*k));
+                                     "request %1")
+                          .arg(*k));
       }
       if (result->state == TableResult::State::kWaiting) {
         return wait(KeyOf("complete", player, *k));
@@ -430,7 +461,8 @@ TableLedger::Evaluation TableLedger::Evaluate(
       if (result->state == TableResult::State::kRefused ||
           fields.value("record") != result->record) {
         return refuse(QStringLiteral("the result of request %1 differs from "
-                                     "what the rules give").arg(*k));
+                                     "what the rules give")
+                          .arg(*k));
       }
       return accept;
     }
@@ -451,10 +483,10 @@ void TableLedger::Complete(TableResult& result) {
   if (const QString* refusal = std::get_if<QString>(&played)) {
     result.state = TableResult::State::kRefused;
     result.refusal = QStringLiteral("the rules refuse request %1: %2")
-                         .arg(result.k).arg(*refusal);
+                         .arg(result.k)
+                         .arg(*refusal);
     Refuse(QStringLiteral("vantor/%1/%2/%3/%4/request/%5")
-               .arg(place_.table, result.stream, place_.sitting,
-                    place_.program)
+               .arg(place_.table, result.stream, place_.sitting, place_.program)
                .arg(result.k),
            result.stream, result.refusal);
   } else {

@@ -27,17 +27,16 @@
 // waits is named by Waiting(). Nothing here reads a clock or a socket.
 #pragma once
 
-#include <map>
-#include <optional>
-#include <set>
-#include <vector>
-
 #include <QHash>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <map>
+#include <optional>
+#include <set>
+#include <vector>
 
 #include "table/table_message.h"
 #include "table/table_rules.h"
@@ -106,6 +105,10 @@ struct LedgerEvent {
 // The files whose digests differ between two devices' joins, or that only
 // one has: two devices play together only if there are none.
 QStringList DifferentFiles(const QJsonObject& a, const QJsonObject& b);
+
+// One digest of a join's data-file digests, which each of the device's
+// commitments carries: a chain is committed to for those files only.
+QString DataDigest(const QJsonObject& dataDigests);
 
 class TableLedger {
  public:

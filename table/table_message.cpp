@@ -3,10 +3,9 @@
 
 #include "table/table_message.h"
 
-#include <array>
-
 #include <QJsonDocument>
 #include <QMessageAuthenticationCode>
+#include <array>
 
 #include "table/hash_chain.h"
 
@@ -104,8 +103,8 @@ QByteArray EncodeMessage(const MessagePlace& place, MessageKind kind,
 
 QString Refusal::Text() const {
   return QStringLiteral("Refused a message on %1 claiming to come from %2: %3")
-      .arg(topic, claimedPlayer.isEmpty() ? QStringLiteral("nobody")
-                                          : claimedPlayer,
+      .arg(topic,
+           claimedPlayer.isEmpty() ? QStringLiteral("nobody") : claimedPlayer,
            reason);
 }
 
@@ -140,8 +139,8 @@ std::variant<TableMessage, Refusal> DecodeMessage(const QString& topic,
                                : QStringLiteral("unknown"))
                       .arg(kProtocolVersion));
   }
-  const QByteArray mac = FromHex(envelope.object().value("mac").toString(),
-                                 kHashBytes);
+  const QByteArray mac =
+      FromHex(envelope.object().value("mac").toString(), kHashBytes);
   if (!SameBytes(mac, Mac(message.text, key))) {
     return refuse(QStringLiteral(
         "its authentication fails (changed on the way, or another "
@@ -164,6 +163,10 @@ std::variant<TableMessage, Refusal> DecodeMessage(const QString& topic,
     return refuse(QStringLiteral("it does not belong on this topic"));
   }
   return message;
+}
+
+QByteArray SittingKey(const QByteArray& tableKey, const QString& sitting) {
+  return Mac(QByteArrayLiteral("vantor sitting ") + sitting.toUtf8(), tableKey);
 }
 
 QString ToHex(const QByteArray& bytes) {

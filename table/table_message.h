@@ -28,19 +28,25 @@
 // requester's login; k counts its requests from 1.
 #pragma once
 
-#include <optional>
-#include <variant>
-
 #include <QByteArray>
 #include <QJsonObject>
 #include <QString>
+#include <optional>
+#include <variant>
 
 namespace vantor {
 
 inline constexpr int kProtocolVersion = 1;
 
-enum class MessageKind { kJoin, kLeave, kCommit, kRequest, kAnswer, kResult,
-                         kGiveUp };
+enum class MessageKind {
+  kJoin,
+  kLeave,
+  kCommit,
+  kRequest,
+  kAnswer,
+  kResult,
+  kGiveUp
+};
 
 QString KindName(MessageKind kind);
 
@@ -96,6 +102,11 @@ std::variant<TableMessage, Refusal> DecodeMessage(const QString& topic,
 
 // The player a topic under vantor/<table>/ names, or "" if none.
 QString PlayerOfTopic(const QString& topic);
+
+// The key of one sitting, from the table's key (derived once from the
+// passphrase and the table's name): HMAC-SHA256 of the sitting's id, so a
+// device that learns the sitting only from the broker has its key at once.
+QByteArray SittingKey(const QByteArray& tableKey, const QString& sitting);
 
 QString ToHex(const QByteArray& bytes);
 // Empty unless text is exactly 2 * size hexadecimal digits.

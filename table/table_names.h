@@ -8,9 +8,8 @@
 // starts with $ belongs to the broker) nor control characters.
 #pragma once
 
-#include <optional>
-
 #include <QString>
+#include <optional>
 
 namespace vantor {
 

@@ -22,7 +22,8 @@ float TableRandomSource::NextUniform() {
                                                 QCryptographicHash::Sha256);
     used_ = 0;
   }
-  const quint32 word = qFromBigEndian<quint32>(current_.constData() + 4 * used_);
+  const quint32 word =
+      qFromBigEndian<quint32>(current_.constData() + 4 * used_);
   ++used_;
   return static_cast<float>(word >> 8) / 16777216.0f;
 }

@@ -25,8 +25,7 @@ namespace vantor {
 
 class TableRandomSource final : public RandomSource {
  public:
-  TableRandomSource(const QList<QByteArray>& elements,
-                    QByteArray requestHash);
+  TableRandomSource(const QList<QByteArray>& elements, QByteArray requestHash);
 
   void Reseed() override {}
   float NextUniform() override;

@@ -9,11 +9,10 @@
 // same record from the log.
 #pragma once
 
-#include <variant>
-
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
+#include <variant>
 
 #include "common/random_source.h"
 

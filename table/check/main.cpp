@@ -12,16 +12,16 @@
 // each result (it holds, it is void and who withheld, or why it fails) and
 // for each message refused, and exits 1 if anything fails, 2 if the log
 // cannot be read.
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFile>
 #include <cstdio>
 #include <iostream>
 #include <string>
 
-#include <QCommandLineParser>
-#include <QCoreApplication>
-#include <QFile>
-
 #include "table/rules/program_rules.h"
 #include "table/table_check.h"
+#include "table/table_device.h"
 #include "table/transport/table_key.h"
 
 namespace {
@@ -82,13 +82,17 @@ int main(int argc, char** argv) {
 
   const vantor::LogCheck check = vantor::CheckTableLog(
       log, *place,
-      vantor::DeriveTableKey(passphrase, place->table, place->sitting),
-      *rules.value());
+      vantor::SittingKey(vantor::DeriveTableKey(passphrase, place->table, {}),
+                         place->sitting),
+      *rules.value(),
+      vantor::DataFileDigests(parser.value(data),
+                              vantor::TableDataFiles(place->program)));
   std::cout << QStringLiteral("Table %1, sitting %2, %3: %4 messages")
                    .arg(place->table, place->sitting, place->program)
                    .arg(log.size())
                    .toStdString()
             << '\n';
-  for (const QString& line : check.lines) std::cout << line.toStdString() << '\n';
+  for (const QString& line : check.lines)
+    std::cout << line.toStdString() << '\n';
   return check.Holds() ? 0 : 1;
 }

@@ -3,10 +3,10 @@
 
 #include "table/headless/headless_table_device.h"
 
-#include <map>
-
 #include <QJsonDocument>
 #include <QMessageAuthenticationCode>
+#include <QSet>
+#include <map>
 
 #include "table/table_names.h"
 #include "table/transport/table_key.h"
@@ -27,6 +27,11 @@ QString SittingTopic(const MessagePlace& place) {
 bool IsSittingTopic(const QString& topic) {
   const QStringList levels = topic.split(u'/');
   return levels.size() == 4 && levels[3] == u"sitting";
+}
+
+bool IsProbeTopic(const QString& topic) {
+  const QStringList levels = topic.split(u'/');
+  return levels.size() == 4 && levels[3] == u"probe";
 }
 
 }  // namespace
@@ -63,7 +68,15 @@ void HeadlessTableDevice::start() {
       return;
     }
   }
+  if (setup_.tableKey.isEmpty()) {
+    setup_.tableKey = DeriveTableKey(setup_.passphrase, place.table, {});
+  }
   session_.open(setup_.broker, setup_.login);
+}
+
+QString HeadlessTableDevice::ProbeTopic() const {
+  return QStringLiteral("vantor/%1/%2/probe")
+      .arg(setup_.device.place.table, setup_.device.place.player);
 }
 
 void HeadlessTableDevice::stop() { session_.close(); }
@@ -80,19 +93,33 @@ void HeadlessTableDevice::onSubscribed(const QString&, bool granted) {
   if (subscribed_) return;  // again after a reconnect
   subscribed_ = true;
   settling_.start();
-  settleTimer_.start(setup_.settle);
+  if (!setup_.login.username.isEmpty()) {
+    probe_ = NewSittingId().toLatin1();
+    session_.publish(ProbeTopic(), probe_, false);
+    settleTimer_.start(setup_.settleLimit);
+  } else {
+    settleTimer_.start(setup_.settle);
+  }
 }
 
 void HeadlessTableDevice::onMessage(const QString& topic,
                                     const QByteArray& payload) {
   if (!device_) {
+    if (IsProbeTopic(topic)) {
+      if (!probe_.isEmpty() && topic == ProbeTopic() && payload == probe_) {
+        settleTimer_.stop();
+        onSettled();
+      }
+      return;
+    }
     early_.push_back({topic, payload});
-    if (subscribed_ && settling_.elapsed() < setup_.settleLimit.count()) {
+    if (subscribed_ && probe_.isEmpty() &&
+        settling_.elapsed() < setup_.settleLimit.count()) {
       settleTimer_.start(setup_.settle);
     }
     return;
   }
-  if (IsSittingTopic(topic)) return;
+  if (IsSittingTopic(topic) || IsProbeTopic(topic)) return;
   device_->Receive(topic, payload);
   Flush();
 }
@@ -109,19 +136,20 @@ std::optional<QString> HeadlessTableDevice::ChooseSitting() {
             QJsonDocument::fromJson(message.payload).object();
       }
     }
+    // Another version's sitting is refused only if it is the only one.
+    std::optional<QString> versionRefusal;
     for (const auto& [player, announcement] : announced) {
       const QString sitting = announcement.value("sitting").toString();
       if (announcement.value("v").toInt() != kProtocolVersion) {
-        return QStringLiteral("The table was made by protocol version %1; "
-                              "this device speaks version %2.")
-            .arg(announcement.value("v").toInt())
-            .arg(kProtocolVersion);
+        versionRefusal = QStringLiteral(
+                             "The table was made by protocol version %1; "
+                             "this device speaks version %2.")
+                             .arg(announcement.value("v").toInt())
+                             .arg(kProtocolVersion);
+        continue;
       }
       if (FromHex(sitting, 16).isEmpty()) continue;
-      const QByteArray key =
-          setup_.device.key.isEmpty()
-              ? DeriveTableKey(setup_.passphrase, device.place.table, sitting)
-              : setup_.device.key;
+      const QByteArray key = SittingKey(setup_.tableKey, sitting);
       if (FromHex(announcement.value("mac").toString(), kHashBytes) ==
           SittingTag(sitting, key)) {
         device.place.sitting = sitting;
@@ -129,6 +157,7 @@ std::optional<QString> HeadlessTableDevice::ChooseSitting() {
         return std::nullopt;
       }
     }
+    if (versionRefusal) return versionRefusal;
   }
   device.place.sitting = NewSittingId();
   return std::nullopt;
@@ -141,10 +170,7 @@ void HeadlessTableDevice::onSettled() {
     return;
   }
   TableDeviceSetup& setup = setup_.device;
-  if (setup.key.isEmpty()) {
-    setup.key = DeriveTableKey(setup_.passphrase, setup.place.table,
-                               setup.place.sitting);
-  }
+  setup.key = SittingKey(setup_.tableKey, setup.place.sitting);
   device_ = std::make_unique<TableDevice>(setup);
   if (auto error = device_->Open()) {
     device_.reset();
@@ -160,16 +186,30 @@ void HeadlessTableDevice::onSettled() {
                      QJsonDocument(announcement).toJson(QJsonDocument::Compact),
                      true);
   }
-  for (const LoggedMessage& message : std::exchange(early_, {})) {
-    if (!IsSittingTopic(message.topic)) {
-      device_->Receive(message.topic, message.payload);
-    }
+  std::vector<LoggedMessage> held = std::exchange(early_, {});
+  std::erase_if(held, [](const LoggedMessage& message) {
+    return IsSittingTopic(message.topic);
+  });
+  device_->ReceiveAll(held);
+  // A device started again sends what its log holds of its own; what the
+  // broker already keeps, byte for byte, need not go again.
+  QSet<QByteArray> kept;
+  for (const LoggedMessage& message : held) {
+    kept.insert(Sha256(message.topic.toUtf8() + '\0' + message.payload));
   }
+  unsent_ = device_->TakeOutgoing();
+  std::erase_if(unsent_, [&](const LoggedMessage& message) {
+    return kept.contains(
+        Sha256(message.topic.toUtf8() + '\0' + message.payload));
+  });
   Flush();
   emit ready(device_->Fingerprint());
 }
 
 void HeadlessTableDevice::Flush() {
+  for (const LoggedMessage& message : std::exchange(unsent_, {})) {
+    session_.publish(message.topic, message.payload, true);
+  }
   for (const LoggedMessage& message : device_->TakeOutgoing()) {
     session_.publish(message.topic, message.payload, true);
   }

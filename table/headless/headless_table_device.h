@@ -12,24 +12,32 @@
 // then on every message goes through the device, and what it sends is
 // published retained at QoS 1, after it is saved in the log.
 //
+// The retained messages are known to be all in when a probe the device
+// publishes to itself (vantor/<table>/<player>/probe, not retained) comes
+// back, since the broker sends a subscription's retained messages first; a
+// watcher, who may not publish, waits for a quiet moment instead.
+//
 // The sitting: the one the setup names (a restart, or a test); else, when
 // joining, the one the table's players announce under
 // vantor/<table>/<player>/sitting (authenticated with that sitting's key;
 // of several, the one the first player in name order announces); else a
 // new one. The device announces the sitting it plays at.
+//
+// The key: the table's key is derived from the passphrase and the table's
+// name (DeriveTableKey, slow on purpose) in start(), before connecting;
+// each sitting's key is SittingKey() of it, so joining costs no derivation.
 #pragma once
-
-#include <chrono>
-#include <memory>
-#include <optional>
-#include <variant>
-#include <vector>
 
 #include <QElapsedTimer>
 #include <QJsonObject>
 #include <QObject>
 #include <QTimer>
 #include <QUrl>
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <variant>
+#include <vector>
 
 #include "table/table_device.h"
 #include "table/transport/mqtt_session.h"
@@ -43,11 +51,13 @@ struct HeadlessSetup {
   SessionLogin login;
   SessionTiming timing;
   // The device as TableDevice takes it. place.sitting empty: join the
-  // announced sitting (joinAnnounced) or open a new one. key empty: derived
-  // from the passphrase once the sitting is known.
+  // announced sitting (joinAnnounced) or open a new one. Its key is made
+  // from the table's key once the sitting is known.
   TableDeviceSetup device;
   bool joinAnnounced = true;
   QString passphrase;
+  // Empty: DeriveTableKey(passphrase, table, "") in start().
+  QByteArray tableKey;
   std::chrono::milliseconds settle{150};
   std::chrono::milliseconds settleLimit{3000};
 };
@@ -70,6 +80,15 @@ class HeadlessTableDevice : public QObject {
   TableDevice* device() const { return device_.get(); }
   MqttSession& session() { return session_; }
 
+  // The running fingerprint of the log, and whom this device's waiting
+  // request waits for; empty before ready().
+  QString fingerprint() const {
+    return device_ ? device_->Fingerprint() : QString();
+  }
+  QStringList waitingFor() const {
+    return device_ ? device_->WaitingFor() : QStringList();
+  }
+
   // TableDevice's, published at once.
   std::variant<qint64, QString> ask(const QJsonObject& inputs);
   std::optional<qint64> giveUp();
@@ -78,7 +97,9 @@ class HeadlessTableDevice : public QObject {
  signals:
   void ready(const QString& fingerprint);
   // Every element of the result is in and it holds: the record all devices
-  // compute. checked is false when no other device played.
+  // compute. checked is false when no other device played. The requester's
+  // give-up, if it crossed the last answer on the way, still makes the
+  // result void: resultVoid follows for the same k then.
   void resultAccepted(const QString& stream, qint64 k,
                       const QJsonObject& record, bool checked);
   void resultVoid(const QString& stream, qint64 k, const QStringList& withheld);
@@ -94,6 +115,7 @@ class HeadlessTableDevice : public QObject {
   void onSubscribed(const QString& filter, bool granted);
   void onMessage(const QString& topic, const QByteArray& payload);
   void onSettled();
+  QString ProbeTopic() const;
   std::optional<QString> ChooseSitting();
   void Flush();
 
@@ -101,9 +123,11 @@ class HeadlessTableDevice : public QObject {
   MqttSession session_;
   std::unique_ptr<TableDevice> device_;
   std::vector<LoggedMessage> early_;
+  std::vector<LoggedMessage> unsent_;
   QTimer settleTimer_;
   QElapsedTimer settling_;
   bool subscribed_ = false;
+  QByteArray probe_;
 };
 
 }  // namespace vantor

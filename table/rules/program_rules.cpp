@@ -3,16 +3,15 @@
 
 #include "table/rules/program_rules.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <array>
 #include <optional>
 
-#include <QJsonArray>
-#include <QJsonObject>
-
-#include "common/number_text.h"
 #include "gunnery/card_table.h"
 #include "gunnery/draw_record.h"
 #include "gunnery/load_card_data.h"
+#include "gunnery/table_deal.h"
 #include "movement/movement_tables.h"
 #include "movement/movement_turn.h"
 
@@ -21,8 +20,8 @@ namespace {
 
 // ---- Broadside
 
-constexpr std::array<const char*, kRangeBands> kRangeNames = {
-    "short", "medium", "long"};
+constexpr std::array<const char*, kRangeBands> kRangeNames = {"short", "medium",
+                                                              "long"};
 
 std::optional<ShipType> ShipTypeOf(const QJsonValue& value) {
   for (const ShipType t : kAllShipTypes) {
@@ -40,7 +39,10 @@ std::optional<RangeBand> RangeBandOf(const QJsonValue& value) {
 
 using DeckCounts = std::array<DeckCount, kShipTypes>;
 
-DeckCounts CountsOf(const QJsonValue& before) {
+// The four decks' counts in the state before; fresh decks before the first
+// draw. Only a record this table made is ever a state before, but a count
+// no deal gives is refused rather than trusted.
+std::optional<DeckCounts> CountsOf(const QJsonValue& before) {
   DeckCounts counts{};
   const QJsonArray decks = before.toObject().value("decks").toArray();
   for (std::size_t i = 0; i < counts.size() && i < std::size_t(decks.size());
@@ -48,6 +50,9 @@ DeckCounts CountsOf(const QJsonValue& before) {
     const QJsonObject deck = decks[qsizetype(i)].toObject();
     counts[i].dealt = deck.value("dealt").toInt();
     counts[i].waits_for_shuffle = deck.value("waits").toBool();
+    if (counts[i].dealt < 0 || counts[i].dealt > kCardsPerDeck - 2) {
+      return std::nullopt;
+    }
   }
   return counts;
 }
@@ -69,7 +74,9 @@ class BroadsideRules final : public TableRules {
   std::variant<QJsonObject, QString> Play(const QJsonValue& before,
                                           const QJsonObject& request,
                                           RandomSource& random) const override {
-    DeckCounts counts = CountsOf(before);
+    const std::optional<DeckCounts> read = CountsOf(before);
+    if (!read) return QStringLiteral("The state before holds no deck's count.");
+    DeckCounts counts = *read;
     std::optional<ShipType> waiting;
     for (const ShipType t : kAllShipTypes) {
       if (counts[Index(t)].waits_for_shuffle) waiting = t;
@@ -86,8 +93,9 @@ class BroadsideRules final : public TableRules {
     const auto target = ShipTypeOf(request.value("target"));
     const auto range = RangeBandOf(request.value("range"));
     if (!firing || !target || !range || !request.value("factor").isString()) {
-      return QStringLiteral("A draw names the firing and target ship types, "
-                            "the range band and the gunnery factor.");
+      return QStringLiteral(
+          "A draw names the firing and target ship types, "
+          "the range band and the gunnery factor.");
     }
     if (waiting) {
       return QStringLiteral("The %1 deck waits for Shuffle.")
@@ -95,21 +103,20 @@ class BroadsideRules final : public TableRules {
     }
     const GunneryRequest draw{*firing, *target, *range,
                               request.value("factor").toString().toStdString()};
-    const std::optional<double> factor = ToNumber(draw.factor);
-    if (!factor) return QStringLiteral("The gunnery factor is not a number.");
-    const std::int16_t card = DieFromUniform(random.NextUniform(),
-                                             kCardsPerDeck);
-    const DrawRecord record =
-        RecordOfCard(cards_, draw, *factor, card, counts[Index(*firing)]);
+    const auto dealt =
+        DealAtTable(counts[Index(*firing)], draw, cards_, random);
+    if (std::holds_alternative<DrawRefusal>(dealt)) {
+      return QStringLiteral("The gunnery factor is not a number.");
+    }
+    const DrawRecord& record = std::get<DrawRecord>(dealt);
     counts[Index(*firing)] = record.deck;
-    return QJsonObject{
-        {"request", request},
-        {"card", record.card_number},
-        {"row", record.row},
-        {"hull_boxes", record.hull_boxes},
-        {"special", QString::fromStdString(record.special_text)},
-        {"deck", CountJson(record.deck)},
-        {"decks", CountsJson(counts)}};
+    return QJsonObject{{"request", request},
+                       {"card", record.card_number},
+                       {"row", record.row},
+                       {"hull_boxes", record.hull_boxes},
+                       {"special", QString::fromStdString(record.special_text)},
+                       {"deck", CountJson(record.deck)},
+                       {"decks", CountsJson(counts)}};
   }
 
  private:
@@ -119,9 +126,9 @@ class BroadsideRules final : public TableRules {
 // ---- Helmplot
 
 template <typename Choice, std::size_t N>
-std::optional<Choice> ChoiceOf(const QJsonValue& value,
-                               const std::array<std::pair<Choice, const char*>,
-                                                N>& names) {
+std::optional<Choice> ChoiceOf(
+    const QJsonValue& value,
+    const std::array<std::pair<Choice, const char*>, N>& names) {
   for (const auto& [choice, name] : names) {
     if (value.toString() == QLatin1String(name)) return choice;
   }
@@ -137,13 +144,13 @@ QString NameOf(Choice choice,
   return {};
 }
 
-constexpr std::array<std::pair<RulesSet, const char*>, 2> kRulesNames = {{
-    {RulesSet::kBasic, "basic"}, {RulesSet::kStandard, "standard"}}};
-constexpr std::array<std::pair<ShipSize, const char*>, 2> kSizeNames = {{
-    {ShipSize::kLight, "light"}, {ShipSize::kHeavy, "heavy"}}};
-constexpr std::array<std::pair<Mission, const char*>, 2> kMissionNames = {{
-    {Mission::kBombardment, "bombardment"},
-    {Mission::kAttackTransports, "attack transports"}}};
+constexpr std::array<std::pair<RulesSet, const char*>, 2> kRulesNames = {
+    {{RulesSet::kBasic, "basic"}, {RulesSet::kStandard, "standard"}}};
+constexpr std::array<std::pair<ShipSize, const char*>, 2> kSizeNames = {
+    {{ShipSize::kLight, "light"}, {ShipSize::kHeavy, "heavy"}}};
+constexpr std::array<std::pair<Mission, const char*>, 2> kMissionNames = {
+    {{Mission::kBombardment, "bombardment"},
+     {Mission::kAttackTransports, "attack transports"}}};
 
 // The six texts, by their names in a request and a record.
 constexpr std::array<std::pair<const char*, std::string MovementTexts::*>, 6>
@@ -166,8 +173,9 @@ class HelmplotRules final : public TableRules {
     const auto size = ChoiceOf(request.value("ship_size"), kSizeNames);
     const auto mission = ChoiceOf(request.value("mission"), kMissionNames);
     if (!rules || !size || !mission) {
-      return QStringLiteral("A request names the rules set, the ship size "
-                            "and the mission.");
+      return QStringLiteral(
+          "A request names the rules set, the ship size "
+          "and the mission.");
     }
     turn.rules = *rules;
     turn.ship_size = *size;
@@ -193,15 +201,14 @@ class HelmplotRules final : public TableRules {
     }
     QJsonArray rolls;
     for (const int roll : record.rolls) rolls.append(roll);
-    return QJsonObject{
-        {"rules", NameOf(record.rules, kRulesNames)},
-        {"texts", texts},
-        {"ship_size", NameOf(record.ship_size, kSizeNames)},
-        {"mission", NameOf(record.mission, kMissionNames)},
-        {"rolls", rolls},
-        {"die_roll", record.shown.die_roll},
-        {"orders", QString::fromStdString(record.shown.orders)},
-        {"facing_side", record.shown.facing_side}};
+    return QJsonObject{{"rules", NameOf(record.rules, kRulesNames)},
+                       {"texts", texts},
+                       {"ship_size", NameOf(record.ship_size, kSizeNames)},
+                       {"mission", NameOf(record.mission, kMissionNames)},
+                       {"rolls", rolls},
+                       {"die_roll", record.shown.die_roll},
+                       {"orders", QString::fromStdString(record.shown.orders)},
+                       {"facing_side", record.shown.facing_side}};
   }
 
  private:

@@ -28,10 +28,9 @@
 // from. Every die roll of one Get Result comes from its randomness.
 #pragma once
 
-#include <memory>
-
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 #include "common/result.h"
 #include "table/table_rules.h"

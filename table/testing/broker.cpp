@@ -107,8 +107,8 @@ bool Broker::writeConfiguration() {
   QStringList out{
       QStringLiteral("persistence_location %1/").arg(folder()),
       QStringLiteral("log_dest file %1/mosquitto.log").arg(folder()),
-      QStringLiteral("log_type all"),
   };
+  if (options_.packetLog) out << QStringLiteral("log_type all");
   // Run as root, mosquitto would become the user mosquitto, who cannot
   // write this folder.
   if (::geteuid() == 0) out << QStringLiteral("user root");
@@ -172,22 +172,23 @@ bool Broker::writeConfiguration() {
     error_ = QStringLiteral("cannot copy ") + kShippedAcl;
     return false;
   }
-  // An empty password file lets no login in; mosquitto_passwd makes it.
-  QFile empty(passwords);
-  if (!empty.open(QIODevice::WriteOnly)) {
+  // The logins in plain text, which mosquitto_passwd -U hashes in place:
+  // one run for any number of them. (An empty file lets no login in.)
+  QFile file(passwords);
+  if (!file.open(QIODevice::WriteOnly)) {
     error_ = QStringLiteral("cannot write ") + passwords;
     return false;
   }
-  empty.close();
   for (const BrokerLogin& login : options_.logins) {
-    QString output;
-    if (!RunBounded(QStringLiteral("mosquitto_passwd"),
-                    {QStringLiteral("-b"), passwords, login.username,
-                     login.password},
-                    &output)) {
-      error_ = QStringLiteral("mosquitto_passwd failed: ") + output;
-      return false;
-    }
+    file.write((login.username + ':' + login.password + '\n').toUtf8());
+  }
+  file.close();
+  QString output;
+  if (!options_.logins.isEmpty() &&
+      !RunBounded(QStringLiteral("mosquitto_passwd"),
+                  {QStringLiteral("-U"), passwords}, &output)) {
+    error_ = QStringLiteral("mosquitto_passwd failed: ") + output;
+    return false;
   }
   configured_ = true;
   return true;

@@ -6,8 +6,9 @@
 // The configuration is made from packaging/mosquitto/ in a temporary folder:
 // the same listeners (plain MQTT and WebSockets) on free loopback ports, the
 // same persistence, a password file made by mosquitto_passwd for the logins
-// given, and the shipped ACL, or none. The broker's own log (every packet)
-// is kept there, for a test to read what went over the wire.
+// given, and the shipped ACL, or none. The broker's own log (every packet,
+// unless told otherwise) is kept there, for a test to read what went over
+// the wire.
 //
 // Run a test that uses it in a network namespace of its own with only
 // loopback (vantor_gtest(... PRIVATE_NETWORK)): Debian 12's mosquitto binds
@@ -40,6 +41,9 @@ struct BrokerOptions {
   QList<BrokerLogin> logins;
   // The shipped ACL; without it any login may write anywhere.
   bool acl = true;
+  // Every packet in the log (log()); off, the log has what Debian's
+  // broker logs by default, as a benchmark needs.
+  bool packetLog = true;
 };
 
 class Broker {

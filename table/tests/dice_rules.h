@@ -18,9 +18,8 @@ class DiceRules final : public TableRules {
                                           RandomSource& random) const override {
     const int sides = request.value("sides").toInt();
     if (sides < 2) return QStringLiteral("A die has at least two sides.");
-    return QJsonObject{
-        {"roll", DieFromUniform(random.NextUniform(), sides)},
-        {"rolls", before.toObject().value("rolls").toInt() + 1}};
+    return QJsonObject{{"roll", DieFromUniform(random.NextUniform(), sides)},
+                       {"rolls", before.toObject().value("rolls").toInt() + 1}};
   }
 };
 

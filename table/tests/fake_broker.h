@@ -41,8 +41,7 @@ class FakeBroker {
   }
   void Disconnect(TableDevice& device) {
     std::erase(connected_, &device);
-    std::erase_if(flight_,
-                  [&](const Delivery& d) { return d.to == &device; });
+    std::erase_if(flight_, [&](const Delivery& d) { return d.to == &device; });
   }
   // A publish a test makes itself, as mosquitto_pub would.
   void Inject(const QString& topic, const QByteArray& payload,
@@ -79,9 +78,9 @@ class FakeBroker {
   // Hands the device the first message in flight to it, and nothing else.
   bool DeliverNextTo(TableDevice& device) {
     for (TableDevice* each : connected_) Collect(*each);
-    const auto next = std::find_if(
-        flight_.begin(), flight_.end(),
-        [&](const Delivery& d) { return d.to == &device; });
+    const auto next =
+        std::find_if(flight_.begin(), flight_.end(),
+                     [&](const Delivery& d) { return d.to == &device; });
     if (next == flight_.end()) return false;
     const Delivery delivery = *next;
     flight_.erase(next);

@@ -42,10 +42,11 @@ TEST(BroadsideAtATable, EachDealTakesItsCardFromItsOwnNumber) {
   for (const int card : {1, 17, 30}) {
     SCOPED_TRACE(card);
     const QJsonObject record = Deal(*rules, QJsonValue::Null, card).toObject();
-    const DrawRecord expected = RecordOfCard(
-        cards, {ShipType::kBattleship, ShipType::kHeavyCruiser,
-                RangeBand::kShort, "12"},
-        12, static_cast<std::int16_t>(card), DeckCount{});
+    const DrawRecord expected =
+        RecordOfCard(cards,
+                     {ShipType::kBattleship, ShipType::kHeavyCruiser,
+                      RangeBand::kShort, "12"},
+                     12, static_cast<std::int16_t>(card), DeckCount{});
     EXPECT_EQ(record.value("card").toInt(), card);
     EXPECT_EQ(record.value("row").toInt(), expected.row);
     EXPECT_EQ(record.value("hull_boxes").toInt(), expected.hull_boxes);
@@ -61,9 +62,10 @@ TEST(BroadsideAtATable, DecksCountReshuffleAndWaitForShuffleAsAlone) {
   // A card that is not a reshuffle, and one that is.
   int plain = 0, reshuffle = 0;
   for (int card = 1; card <= 30; ++card) {
-    const QString special =
-        Deal(*rules, QJsonValue::Null, card).toObject().value("special")
-            .toString();
+    const QString special = Deal(*rules, QJsonValue::Null, card)
+                                .toObject()
+                                .value("special")
+                                .toString();
     (special == "Reshuffle" ? reshuffle : plain) = card;
   }
   ASSERT_NE(plain, 0);
@@ -77,8 +79,8 @@ TEST(BroadsideAtATable, DecksCountReshuffleAndWaitForShuffleAsAlone) {
     EXPECT_EQ(deck.value("dealt").toInt(), draw % 29) << draw;
   }
   // Other decks keep their own count.
-  const QJsonObject other{{"firing", "DD"}, {"target", "CA"},
-                          {"range", "long"}, {"factor", "3"}};
+  const QJsonObject other{
+      {"firing", "DD"}, {"target", "CA"}, {"range", "long"}, {"factor", "3"}};
   state = Deal(*rules, state, plain, other);
   state = Deal(*rules, state, plain);
   const QJsonArray decks = state.toObject().value("decks").toArray();
@@ -86,8 +88,8 @@ TEST(BroadsideAtATable, DecksCountReshuffleAndWaitForShuffleAsAlone) {
   EXPECT_EQ(decks[3].toObject().value("dealt").toInt(), 1);
 
   state = Deal(*rules, state, reshuffle);
-  EXPECT_TRUE(state.toObject().value("deck").toObject().value("waits")
-                  .toBool());
+  EXPECT_TRUE(
+      state.toObject().value("deck").toObject().value("waits").toBool());
   EXPECT_EQ(Deal(*rules, state, plain, other).toString(),
             "The BB deck waits for Shuffle.");
   ScriptedRandomSource none({});
@@ -112,7 +114,8 @@ TEST(BroadsideAtATable, RefusesWhatCannotBeDrawn) {
   noTarget.remove("target");
   EXPECT_EQ(Deal(*rules, QJsonValue::Null, 1, notANumber).toString(),
             "The gunnery factor is not a number.");
-  EXPECT_TRUE(Deal(*rules, QJsonValue::Null, 1, noTarget).toString()
+  EXPECT_TRUE(Deal(*rules, QJsonValue::Null, 1, noTarget)
+                  .toString()
                   .startsWith("A draw names"));
 }
 
@@ -120,16 +123,19 @@ TEST(HelmplotAtATable, AGetResultIsTheTurnOfTheRules) {
   const auto rules = Rules(kHelmplotProgram);
   ASSERT_TRUE(rules);
   const MovementTables tables = LoadMovementTables(VANTOR_DATA_DIR).value();
-  const QJsonObject request{{"rules", "basic"},   {"ship_size", "heavy"},
-                            {"mission", "bombardment"}, {"sector", "7"},
-                            {"zone", ""},          {"japanese_ships", ""},
-                            {"reference_distance", ""}, {"edge_distance", ""},
+  const QJsonObject request{{"rules", "basic"},
+                            {"ship_size", "heavy"},
+                            {"mission", "bombardment"},
+                            {"sector", "7"},
+                            {"zone", ""},
+                            {"japanese_ships", ""},
+                            {"reference_distance", ""},
+                            {"edge_distance", ""},
                             {"us_ships", ""}};
   for (const int face : {1, 4, 10}) {
     SCOPED_TRACE(face);
     // A 1 is rolled again under the Basic rules.
-    ScriptedRandomSource random =
-        ScriptedRandomSource::ForDice({face, 5}, 10);
+    ScriptedRandomSource random = ScriptedRandomSource::ForDice({face, 5}, 10);
     ScriptedRandomSource same = ScriptedRandomSource::ForDice({face, 5}, 10);
     auto played = rules->Play(QJsonValue::Null, request, random);
     ASSERT_TRUE(std::holds_alternative<QJsonObject>(played))

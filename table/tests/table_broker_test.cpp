@@ -3,16 +3,14 @@
 
 // Two headless devices at one table on a real mosquitto configured as
 // shipped, in a network namespace of this test's own.
-#include "table/headless/headless_table_device.h"
-
 #include <gtest/gtest.h>
-
-#include <map>
 
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <map>
 
+#include "table/headless/headless_table_device.h"
 #include "table/rules/program_rules.h"
 #include "table/testing/broker.h"
 
@@ -48,16 +46,16 @@ int CheckCommand(const QString& log, QString* output) {
 // A headless device with what it signalled, written down.
 struct Player {
   Player(const QString& name, const Broker& broker, const QString& folder,
-         const TableRules& rules, bool opens) {
+         const TableRules& rules, bool opens, const QString& sitting = {}) {
     HeadlessSetup setup;
     setup.broker = broker.webSocketUrl();
     setup.login = {name + "-broadside", name, name + "-password"};
     setup.timing.keep_alive = 2s;
     setup.timing.reconnect_delay = 100ms;
     setup.timing.reconnect_delay_max = 400ms;
-    setup.device.place = {"Friday", QString(), name, "broadside"};
-    setup.device.dataDigests = DataFileDigests(
-        VANTOR_DATA_DIR, TableDataFiles(kBroadsideProgram));
+    setup.device.place = {"Friday", sitting, name, "broadside"};
+    setup.device.dataDigests =
+        DataFileDigests(VANTOR_DATA_DIR, TableDataFiles(kBroadsideProgram));
     setup.device.logPath = folder + "/" + name + ".jsonl";
     setup.device.secretsPath = folder + "/" + name + ".secrets.json";
     setup.device.rules = &rules;
@@ -91,6 +89,30 @@ struct Player {
   QString logPath;
 };
 
+// The player asks for a draw (or Shuffle, when a deck waits for it), and
+// it is accepted by every one of players and published.
+void PlayOne(Player& player, const std::vector<Player*>& players) {
+  auto asked = player.device->ask(kDraw);
+  if (std::holds_alternative<QString>(asked) &&
+      std::get<QString>(asked).endsWith("waits for Shuffle.")) {
+    asked = player.device->ask({{"shuffle", true}});
+  }
+  ASSERT_TRUE(std::holds_alternative<qint64>(asked))
+      << std::get<QString>(asked).toStdString();
+  const QString stream = player.device->device()->Place().player;
+  const qint64 k = std::get<qint64>(asked);
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        const TableResult* mine = player.Ledger().Find(stream, k);
+        for (const Player* each : players) {
+          if (!each->accepted.count({stream, k})) return false;
+        }
+        return mine && mine->state == TableResult::State::kPublished;
+      },
+      kWaitMs))
+      << stream.toStdString() << " " << k;
+}
+
 BrokerOptions Players() {
   return {{{"Anna", "Anna-password"}, {"Bob", "Bob-password"}}};
 }
@@ -117,31 +139,14 @@ TEST(TableOnABroker, TwoDevicesAcceptTheSameRecordsAndTheirLogsCheck) {
 
   constexpr int kResults = 10;
   for (int i = 0; i < kResults; ++i) {
-    for (Player* player : {&anna, &bob}) {
-      auto asked = player->device->ask(kDraw);
-      if (std::holds_alternative<QString>(asked) &&
-          std::get<QString>(asked).endsWith("waits for Shuffle.")) {
-        asked = player->device->ask({{"shuffle", true}});
-      }
-      ASSERT_TRUE(std::holds_alternative<qint64>(asked))
-          << std::get<QString>(asked).toStdString();
-      const QString stream = player->device->device()->Place().player;
-      const qint64 k = std::get<qint64>(asked);
-      ASSERT_TRUE(QTest::qWaitFor(
-          [&] {
-            const TableResult* mine = player->Ledger().Find(stream, k);
-            return anna.accepted.count({stream, k}) &&
-                   bob.accepted.count({stream, k}) && mine &&
-                   mine->state == TableResult::State::kPublished;
-          },
-          kWaitMs))
-          << stream.toStdString() << " " << k;
-    }
+    PlayOne(anna, {&anna, &bob});
+    PlayOne(bob, {&anna, &bob});
   }
   EXPECT_EQ(anna.accepted.size(), 2u * kResults);
   EXPECT_EQ(anna.accepted, bob.accepted);
   EXPECT_EQ(anna.unchecked + bob.unchecked, 0);
-  EXPECT_TRUE(anna.refusals.isEmpty()) << anna.refusals.join('\n').toStdString();
+  EXPECT_TRUE(anna.refusals.isEmpty())
+      << anna.refusals.join('\n').toStdString();
   EXPECT_TRUE(bob.refusals.isEmpty()) << bob.refusals.join('\n').toStdString();
   // Once the last result has reached both, they hold the same log.
   EXPECT_TRUE(QTest::qWaitFor(
@@ -191,6 +196,79 @@ TEST(TableOnABroker, TwoDevicesAcceptTheSameRecordsAndTheirLogsCheck) {
           << output.toStdString();
     }
   }
+}
+
+TEST(TableOnABroker, ADeviceStartedAgainPlaysOnWithItsChains) {
+  Broker broker(Players());
+  ASSERT_TRUE(broker.start()) << broker.error().toStdString();
+  QTemporaryDir folder;
+  auto loaded = LoadTableRules(kBroadsideProgram, VANTOR_DATA_DIR);
+  ASSERT_TRUE(loaded) << loaded.error();
+  const TableRules& rules = *loaded.value();
+  Player anna("Anna", broker, folder.path(), rules, true);
+  auto bob =
+      std::make_unique<Player>("Bob", broker, folder.path(), rules, false);
+  ASSERT_TRUE(anna.Start()) << anna.failure.toStdString();
+  ASSERT_TRUE(bob->Start()) << bob->failure.toStdString();
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return anna.Ledger().Covers("Bob", "Anna", 1); }, kWaitMs));
+  PlayOne(anna, {&anna, bob.get()});
+  PlayOne(*bob, {&anna, bob.get()});
+  const QString sitting = anna.device->sitting();
+  const QString fingerprint = bob->device->device()->Fingerprint();
+
+  // Bob's device is gone without a word, and started again at the sitting.
+  bob.reset();
+  bob = std::make_unique<Player>("Bob", broker, folder.path(), rules, false,
+                                 sitting);
+  ASSERT_TRUE(bob->Start()) << bob->failure.toStdString();
+  // Nothing new: the same log, the same chains, no second commitment.
+  EXPECT_EQ(bob->device->device()->Fingerprint(), fingerprint);
+  EXPECT_EQ(bob->Ledger().CommitmentCount("Bob", "Anna"), 1);
+  EXPECT_EQ(bob->Ledger().CommitmentCount("Bob", "Bob"), 1);
+  for (int i = 0; i < 3; ++i) {
+    PlayOne(anna, {&anna, bob.get()});
+    PlayOne(*bob, {&anna, bob.get()});
+  }
+  for (const QString stream : {"Anna", "Bob"}) {
+    EXPECT_EQ(bob->Ledger().LastK(stream), 4);
+    for (qint64 k = 1; k <= 4; ++k) {
+      EXPECT_TRUE(bob->Ledger().Find(stream, k)->Checked());
+      EXPECT_EQ(bob->Ledger().Find(stream, k)->record,
+                anna.Ledger().Find(stream, k)->record);
+    }
+  }
+  EXPECT_TRUE(anna.refusals.isEmpty())
+      << anna.refusals.join('\n').toStdString();
+  EXPECT_TRUE(bob->refusals.isEmpty())
+      << bob->refusals.join('\n').toStdString();
+  QString output;
+  EXPECT_EQ(CheckCommand(bob->logPath, &output), 0) << output.toStdString();
+}
+
+TEST(TableOnABroker, BadInputIsRefusedWithAPlainMessage) {
+  Broker broker(Players());
+  ASSERT_TRUE(broker.start()) << broker.error().toStdString();
+  QTemporaryDir folder;
+  auto loaded = LoadTableRules(kBroadsideProgram, VANTOR_DATA_DIR);
+  ASSERT_TRUE(loaded) << loaded.error();
+  // Anna's sitting announced by a device of another protocol version.
+  ASSERT_EQ(broker.mosquittoPub(
+                {"-u", "Anna", "-P", "Anna-password", "-r", "-q", "1", "-t",
+                 "vantor/Friday/Anna/sitting", "-m",
+                 R"({"v":2,"sitting":"0123456789abcdef0123456789abcdef"})"}),
+            0);
+  Player bob("Bob", broker, folder.path(), *loaded.value(), false);
+  bob.device->start();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !bob.failure.isEmpty(); }, kWaitMs));
+  EXPECT_EQ(bob.failure,
+            "The table was made by protocol version 2; this "
+            "device speaks version 1.");
+  EXPECT_FALSE(bob.device->isReady());
+
+  Player slash("Bo/b", broker, folder.path(), *loaded.value(), true);
+  slash.device->start();
+  EXPECT_EQ(slash.failure, "A player's name may not contain /.");
 }
 
 }  // namespace

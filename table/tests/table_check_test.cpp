@@ -56,7 +56,8 @@ class TableCheckTest : public testing::TableTest {
 TEST_F(TableCheckTest, EachDevicesLogHoldsAndSaysWhatBecameOfEachResult) {
   for (const QString player : {"Anna", "Bob"}) {
     SCOPED_TRACE(player.toStdString());
-    const auto log = std::get<QList<LoggedMessage>>(ReadTableLog(LogOf(player)));
+    const auto log =
+        std::get<QList<LoggedMessage>>(ReadTableLog(LogOf(player)));
     const LogCheck check = Check(log);
     EXPECT_TRUE(check.Holds()) << check.lines.join('\n').toStdString();
     const QString text = check.lines.join('\n');
@@ -70,9 +71,7 @@ TEST_F(TableCheckTest, EachDevicesLogHoldsAndSaysWhatBecameOfEachResult) {
 
 TEST_F(TableCheckTest, FailsOnAnElementAnInputOrAResultChanged) {
   const auto flip = [](const char* from, const char* to) {
-    return [=](LoggedMessage& message) {
-      message.payload.replace(from, to);
-    };
+    return [=](LoggedMessage& message) { message.payload.replace(from, to); };
   };
   const auto elementChanged = [](LoggedMessage& message) {
     const qsizetype at = message.payload.indexOf("element") + 12;
@@ -83,10 +82,9 @@ TEST_F(TableCheckTest, FailsOnAnElementAnInputOrAResultChanged) {
     QList<LoggedMessage> log;
   } cases[] = {
       {"an element", Changed("answer", elementChanged)},
-      {"an input", Changed("request", flip(R"(\"sides\":6)",
-                                           R"(\"sides\":7)"))},
-      {"a result", Changed("result", flip(R"(\"roll\":)",
-                                          R"(\"roll\":1)"))},
+      {"an input",
+       Changed("request", flip(R"(\"sides\":6)", R"(\"sides\":7)"))},
+      {"a result", Changed("result", flip(R"(\"roll\":)", R"(\"roll\":1)"))},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -109,17 +107,27 @@ TEST_F(TableCheckTest, FailsOnAResultAPlayerWithTheKeyMadeUp) {
     QJsonObject record = fields.value("record").toObject();
     record["roll"] = record.value("roll").toInt() % 6 + 1;
     fields["record"] = record;
-    const MessagePlace place{fields.value("table").toString(),
-                             fields.value("sitting").toString(),
-                             fields.value("player").toString(),
-                             fields.value("program").toString()};
+    const MessagePlace place{
+        fields.value("table").toString(), fields.value("sitting").toString(),
+        fields.value("player").toString(), fields.value("program").toString()};
     message.payload = EncodeMessage(place, MessageKind::kResult, fields, kKey);
   });
   const LogCheck check = Check(log);
   EXPECT_FALSE(check.Holds());
-  EXPECT_TRUE(check.lines.join('\n').contains("differs from what the rules "
-                                              "give"))
+  EXPECT_TRUE(
+      check.lines.join('\n').contains("differs from what the rules "
+                                      "give"))
       << check.lines.join('\n').toStdString();
+}
+
+TEST_F(TableCheckTest, NamesTheDevicesWhoseDataFilesDifferFromTheChecks) {
+  const LogCheck check = CheckTableLog(log_, *PlaceOfLog(log_), kKey, rules_,
+                                       {{"GUNCARDS.TXT", QString(64, u'c')}});
+  EXPECT_EQ(check.lines.filter("data files differ").size(), 2)
+      << check.lines.join('\n').toStdString();
+  EXPECT_TRUE(check.lines.contains(
+      "Anna's data files differ from the ones checked with: GUNCARDS.TXT"));
+  EXPECT_TRUE(Check(log_).lines.filter("data files differ").isEmpty());
 }
 
 TEST_F(TableCheckTest, FailsOnAGap) {

@@ -56,8 +56,7 @@ TEST_F(TableTest, ARequestRevealsNothingBeforeItsAnswers) {
   ASSERT_TRUE(std::holds_alternative<QString>(again));
   EXPECT_EQ(std::get<QString>(again), "Request 1 still waits for Bob.");
   ASSERT_TRUE(broker_.Run());
-  EXPECT_EQ(Device("Anna").Ledger().Find("Anna", 1)->state,
-            State::kPublished);
+  EXPECT_EQ(Device("Anna").Ledger().Find("Anna", 1)->state, State::kPublished);
 }
 
 TEST_F(TableTest, OneDeviceAloneSharesUncheckedResults) {
@@ -115,6 +114,23 @@ TEST_F(TableTest, ALateJoinerPlaysFromTheNextRequestAndReadsThePast) {
   EXPECT_EQ(Device("Anna").Fingerprint(), Device("Bob").Fingerprint());
 }
 
+TEST_F(TableTest, ALateJoinerTakesTheBrokersLogInWholeBeforeCommitting) {
+  Add("Anna");
+  for (int i = 0; i < 3; ++i) AskAndSettle("Anna");
+  TableDevice bob(SetupOf("Bob", testing::Options{}));
+  ASSERT_FALSE(bob.Open());
+  // In topic order Anna's join comes before her requests.
+  std::vector<LoggedMessage> held;
+  for (const auto& [topic, payload] : broker_.Retained()) {
+    held.push_back({topic, payload});
+  }
+  bob.ReceiveAll(held);
+  EXPECT_FALSE(bob.Ledger().Covers("Bob", "Anna", 3));
+  EXPECT_TRUE(bob.Ledger().Covers("Bob", "Anna", 4));
+  EXPECT_EQ(Results("Anna", "Anna").size(), 3u);
+  EXPECT_EQ(bob.Ledger().LastK("Anna"), 3);
+}
+
 TEST_F(TableTest, AGiveUpIsAVoidNamingWhoWithheldAndLateElementsMakeNothing) {
   Add("Anna");
   Add("Bob");
@@ -152,8 +168,8 @@ TEST_F(TableTest, AKilledDeviceResumesWithTheSameChains) {
   AskAndSettle("Anna");
   // Anna's request 2 is saved, then she is killed before it goes out.
   ASSERT_TRUE(std::holds_alternative<qint64>(Device("Anna").Ask(kD6)));
-  const QString element = Device("Anna").Ledger().Find("Anna", 2)->elements
-                              .value("Anna").toHex();
+  const QString element =
+      Device("Anna").Ledger().Find("Anna", 2)->elements.value("Anna").toHex();
   Device("Anna").TakeOutgoing();
   Restart("Anna");
   ASSERT_TRUE(broker_.Run());
@@ -171,9 +187,9 @@ TEST_F(TableTest, AKilledDeviceResumesWithTheSameChains) {
     for (const auto& [k, result] : results) {
       EXPECT_EQ(result.first, State::kPublished);
     }
-    EXPECT_EQ(Device(player).Ledger().Find("Anna", 2)->elements.value("Anna")
-                  .toHex(),
-              element);
+    EXPECT_EQ(
+        Device(player).Ledger().Find("Anna", 2)->elements.value("Anna").toHex(),
+        element);
     EXPECT_TRUE(Refusals(Device(player)).empty());
   }
   EXPECT_EQ(Results("Anna", "Anna"), Results("Bob", "Anna"));
@@ -194,6 +210,28 @@ TEST_F(TableTest, ChainsNearTheirEndAreFollowedByNewCommitments) {
   }
   EXPECT_GE(Device("Bob").Ledger().CommitmentCount("Bob", "Anna"), 2);
   EXPECT_GE(Device("Bob").Ledger().CommitmentCount("Anna", "Anna"), 2);
+}
+
+TEST_F(TableTest, ADeviceAwayPastItsChainCommitsAgainWhenBack) {
+  Add("Anna", {.chainLength = 4});
+  Add("Bob", {.chainLength = 4});
+  ASSERT_TRUE(broker_.Run());
+  broker_.Disconnect(Device("Bob"));
+  for (int i = 0; i < 8; ++i) {
+    AskAndSettle("Anna");
+    // While Bob's chain covers the request it waits for him.
+    if (Device("Anna").WaitingK()) Device("Anna").GiveUp();
+    ASSERT_TRUE(broker_.Run());
+  }
+  // Past his chain Anna plays alone.
+  EXPECT_FALSE(Device("Anna").Ledger().Find("Anna", 8)->Checked());
+  broker_.Connect(Device("Bob"));
+  ASSERT_TRUE(broker_.Run());
+  const qint64 k = AskAndSettle("Anna");
+  const TableResult* back = Device("Anna").Ledger().Find("Anna", k);
+  EXPECT_EQ(back->answerers, QStringList{"Bob"});
+  EXPECT_EQ(back->state, State::kPublished);
+  EXPECT_EQ(Results("Bob", "Anna"), Results("Anna", "Anna"));
 }
 
 TEST_F(TableTest, DevicesWhoseDataFilesDifferDoNotPlayTogether) {
@@ -272,16 +310,28 @@ class ForgeryTest : public TableTest {
 
 TEST_F(ForgeryTest, IsRefusedShownAndNeverApplied) {
   const QString requests = "vantor/Friday/Anna/s1/broadside/request/";
-  const QByteArray sentFirst =
-      broker_.Retained().at(requests + "1");
+  const QByteArray sentFirst = broker_.Retained().at(requests + "1");
+  // Anna's real element for request 3, from a request of hers that never
+  // went out: only a state before out of step is wrong with it.
+  ASSERT_TRUE(std::holds_alternative<qint64>(Device("Anna").Ask(kD6)));
+  const QByteArray third =
+      Device("Anna").Ledger().Find("Anna", 3)->elements.value("Anna");
+  Device("Anna").TakeOutgoing();
   const QJsonObject staleRequest = [&] {
-    QJsonObject fields = Request(3, QByteArray(32, 'z'));
+    QJsonObject fields = Request(3, third);
     fields["before"] = QJsonValue(QJsonValue::Null);
     return fields;
   }();
-  const QJsonObject otherTip{{"stream", "Anna"}, {"serial", 0},
-                             {"first", 1}, {"length", 16},
-                             {"tip", QString(64, u'e')}};
+  const QJsonObject otherTip{{"stream", "Anna"},
+                             {"serial", 0},
+                             {"first", 1},
+                             {"length", 16},
+                             {"tip", QString(64, u'e')},
+                             {"data", DataDigest(testing::kData)}};
+  QJsonObject otherFiles = otherTip;
+  otherFiles["serial"] = 1;
+  otherFiles["first"] = 17;
+  otherFiles["data"] = DataDigest({{"GUNCARDS.TXT", QString(64, u'f')}});
   const struct {
     const char* name;
     QString topic;
@@ -304,12 +354,19 @@ TEST_F(ForgeryTest, IsRefusedShownAndNeverApplied) {
       {"two requests for one k", requests + "2",
        Forge("Anna", MessageKind::kRequest, Request(2, AnnasElement(2))),
        "two different requests for Anna's request 2"},
+      {"request far ahead of the stream", requests + "9",
+       Forge("Anna", MessageKind::kRequest, Request(9, QByteArray(32, 'z'))),
+       "an element that does not hash to Anna's commitment"},
       {"request out of order", requests + "3",
        Forge("Anna", MessageKind::kRequest, staleRequest),
        "a request out of order"},
       {"second commitment", "vantor/Friday/Bob/s1/broadside/commit/Anna/0",
        Forge("Bob", MessageKind::kCommit, otherTip),
        "a second commitment for Anna's stream"},
+      {"commitment for other data files",
+       "vantor/Friday/Bob/s1/broadside/commit/Anna/1",
+       Forge("Bob", MessageKind::kCommit, otherFiles),
+       "a commitment for other data files than Bob joined with"},
       {"garbage bytes", requests + "3", QByteArray("\x00\x01garbage", 9),
        "not a table message"},
       {"garbage beside the sitting", "vantor/Friday/Anna/junk",
@@ -319,12 +376,13 @@ TEST_F(ForgeryTest, IsRefusedShownAndNeverApplied) {
        "it is on Anna's topic but says it comes from Bob"},
       {"a result the rules do not give",
        "vantor/Friday/Anna/s1/broadside/result/2",
-       Forge("Anna", MessageKind::kResult,
-             {{"k", 2},
-              {"request", QString::fromLatin1(Device("Bob").Ledger()
-                                                  .Find("Anna", 2)
-                                                  ->requestHash.toHex())},
-              {"record", QJsonObject{{"roll", 7}, {"rolls", 2}}}}),
+       Forge(
+           "Anna", MessageKind::kResult,
+           {{"k", 2},
+            {"request",
+             QString::fromLatin1(
+                 Device("Bob").Ledger().Find("Anna", 2)->requestHash.toHex())},
+            {"record", QJsonObject{{"roll", 7}, {"rolls", 2}}}}),
        "a second, different result message"},
   };
   const auto before = Results("Bob", "Anna");

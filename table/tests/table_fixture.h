@@ -7,11 +7,10 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
-#include <memory>
-
 #include <QJsonArray>
 #include <QTemporaryDir>
+#include <map>
+#include <memory>
 
 #include "table/table_device.h"
 #include "table/tests/dice_rules.h"

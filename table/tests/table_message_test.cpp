@@ -42,13 +42,13 @@ QByteArray Changed(QByteArray payload, const QByteArray& from,
 }
 
 QByteArray WithVersion(int version) {
-  QJsonObject fields{{"v", version}, {"table", "Friday"}, {"sitting", "s1"},
-                     {"player", "Anna"}, {"program", "broadside"},
-                     {"kind", "leave"}};
-  return QJsonDocument(QJsonObject{
-                           {"mac", QString(64, u'0')},
-                           {"msg", QString::fromUtf8(QJsonDocument(fields)
-                                       .toJson(QJsonDocument::Compact))}})
+  QJsonObject fields{{"v", version},           {"table", "Friday"},
+                     {"sitting", "s1"},        {"player", "Anna"},
+                     {"program", "broadside"}, {"kind", "leave"}};
+  return QJsonDocument(
+             QJsonObject{{"mac", QString(64, u'0')},
+                         {"msg", QString::fromUtf8(QJsonDocument(fields).toJson(
+                                     QJsonDocument::Compact))}})
       .toJson(QJsonDocument::Compact);
 }
 
@@ -72,10 +72,8 @@ TEST(TableMessage, RefusalsSayWhyAndNameTheTopicAndItsPlayer) {
        "its authentication fails"},
       {"garbage", topic, QByteArray("\x01\xff garbage", 10), kKey,
        "not a table message"},
-      {"JSON but no message", topic, R"({"a":1})", kKey,
-       "not a table message"},
-      {"on another player's topic",
-       "vantor/Friday/Anna/s1/broadside/request/3",
+      {"JSON but no message", topic, R"({"a":1})", kKey, "not a table message"},
+      {"on another player's topic", "vantor/Friday/Anna/s1/broadside/request/3",
        EncodeMessage(bob, MessageKind::kRequest, fields, kKey), kKey,
        "it is on Anna's topic but says it comes from Bob"},
       {"on another k's topic", "vantor/Friday/Anna/s1/broadside/request/4",
@@ -87,13 +85,20 @@ TEST(TableMessage, RefusalsSayWhyAndNameTheTopicAndItsPlayer) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const QString reason =
-        ReasonOf(DecodeMessage(c.topic, c.payload, c.key));
+    const QString reason = ReasonOf(DecodeMessage(c.topic, c.payload, c.key));
     EXPECT_TRUE(reason.startsWith("Refused a message on " + c.topic +
                                   " claiming to come from Anna: "))
         << reason.toStdString();
     EXPECT_TRUE(reason.contains(c.reason)) << reason.toStdString();
   }
+}
+
+TEST(SittingKey, EachSittingOfATableHasItsOwn) {
+  const QByteArray table(32, 't');
+  EXPECT_EQ(SittingKey(table, "a1").size(), 32);
+  EXPECT_EQ(SittingKey(table, "a1"), SittingKey(table, "a1"));
+  EXPECT_NE(SittingKey(table, "a1"), SittingKey(table, "a2"));
+  EXPECT_NE(SittingKey(table, "a1"), SittingKey(QByteArray(32, 'u'), "a1"));
 }
 
 TEST(TableNames, RefusesWhatATopicLevelCannotHold) {
@@ -108,8 +113,9 @@ TEST(TableNames, RefusesWhatATopicLevelCannotHold) {
       {"a/b", "A player's name may not contain /."},
       {"$SYS", "A player's name may not contain $."},
       {"tab\there", "A player's name may not contain control characters."},
-      {QString("nul") + QChar(0), "A player's name may not contain control "
-                                  "characters."},
+      {QString("nul") + QChar(0),
+       "A player's name may not contain control "
+       "characters."},
       {"  ", "A player's name is empty."},
   };
   for (const auto& c : cases) {

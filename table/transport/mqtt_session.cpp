@@ -3,6 +3,7 @@
 
 #include "table/transport/mqtt_session.h"
 
+#include <QAbstractSocket>
 #include <QNetworkRequest>
 #include <QWebSocketHandshakeOptions>
 #include <algorithm>
@@ -154,6 +155,14 @@ void MqttSession::onSocketConnected() {
     lose(tr("The server at %1 does not speak MQTT over WebSockets.")
              .arg(url_.host()));
     return;
+  }
+  // Each PUBACK is a small segment the broker answers with no data, so its
+  // TCP acknowledgement comes late (delayed ACK), and Nagle's algorithm
+  // would hold the next publish until it came: 40 to 200 ms at a time.
+  // QWebSocket keeps its TCP socket as a child and offers no option for it;
+  // a browser's WebSocket has none to find.
+  if (auto* tcp = socket_->findChild<QAbstractSocket*>()) {
+    tcp->setSocketOption(QAbstractSocket::LowDelayOption, 1);
   }
   mqtt::Connect connect{.client_id = login_.client_id.toStdString(),
                         .clean_session = false,

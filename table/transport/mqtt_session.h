@@ -72,7 +72,7 @@ class MqttSession : public QObject {
     kBadUrl,           // not a ws:// or wss:// URL with a host
     kUnreachable,      // attempts ran out without a CONNACK
     kRefusedLogin,     // the broker refused the user name or password
-    kNotAuthorized,    // the broker refused this client
+    kNotAuthorized,    // the broker lets no watcher in without a login
     kRefusedClientId,  // the broker refused the client id
     kRefusedProtocol,  // the broker does not speak MQTT 3.1.1
   };
