@@ -92,18 +92,17 @@ void GunneryWindow::CreateTable(const WindowContext& context) {
   TablePlay play;
   play.program = QStringLiteral("broadside");
   play.cells = [](const TableResultRow& row) {
-    const QString by = TableResultNote(row);
     const QJsonObject& record = row.record;
     if (record.contains("shuffle") || row.inputs.value("shuffle").toBool()) {
       const auto t = ShipOf(record.value("shuffle"));
-      return QStringList{QStringLiteral("Shuffle (pressed)") + by,
+      return QStringList{QStringLiteral("Shuffle (pressed)"),
                          t ? CaptionOf(kShipOptions, *t) : QString()};
     }
     const auto draw = DrawOf(record.isEmpty()
                                  ? QJsonObject{{"request", row.inputs}}
                                  : record);
-    if (!draw) return QStringList{QStringLiteral("Draw") + by};
-    QStringList cells{QStringLiteral("Draw") + by,
+    if (!draw) return QStringList{QStringLiteral("Draw")};
+    QStringList cells{QStringLiteral("Draw"),
                       CaptionOf(kShipOptions, draw->request.firing),
                       CaptionOf(kShipOptions, draw->request.target),
                       CaptionOf(kRangeOptions, draw->request.range),

@@ -94,7 +94,6 @@ void MovementWindow::CreateTable(const WindowContext& context) {
   play.cells = [this](const TableResultRow& row) {
     QStringList cells = ResultCells(RecordOf(row.record, row.inputs));
     if (row.record.isEmpty()) cells = cells.mid(0, 9);
-    cells[0] += TableResultNote(row);
     return cells;
   };
   play.showOwn = [this](const TableResultRow& row) {

@@ -75,6 +75,19 @@ class HistoryController : public QObject {
   // Adds a row saved earlier and read back, with its own time.
   void AppendSaved(const QStringList& row);
 
+  // At a shared table (ui_common/table.h): adds, once, "Player" and
+  // "Check" after the program's columns, shown and copied but never in a
+  // day file.
+  void ShowTableColumns();
+  // A result of the table, `cells` in the program's columns; one that
+  // `waits` for its elements is saved only once Settle gives its cells.
+  // Returns its row.
+  int AppendAtTable(const QStringList& cells, bool waits);
+  void Settle(int row, const QStringList& cells);
+  // The row's player and check; `why` is the check's tooltip.
+  void SetTableCells(int row, const QString& player, const QString& check,
+                     const QString& why = QString());
+
   // The lines above the table, replaced as a whole; none hides the area.
   void SetStatusLines(const QStringList& lines);
   // Adds a note below the status lines, for good (a problem with saving

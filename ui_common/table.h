@@ -21,6 +21,7 @@
 // never joins by itself.
 #pragma once
 
+#include <QHash>
 #include <QJsonObject>
 #include <QObject>
 #include <QString>
@@ -85,6 +86,11 @@ class TableControl : public QObject, private TableSeatEvents {
   void Leave();
   void ShowNews(const QString& news);
   void UpdateWaiting();
+  // The history's rows of a result: added, completed, or given back
+  // their player and check after a restart.
+  void AddRows(const TableResultRow& row, const QString& key);
+  void PlaceAgain(const TableResultRow& row, const QString& key);
+  void SetCells(int history_row, const TableResultRow& row);
   QString PlayersText(const QStringList& players) const;
   // The dialog's lines at the table: its fingerprint, to be compared
   // aloud, and who is there.
@@ -118,11 +124,19 @@ class TableControl : public QObject, private TableSeatEvents {
   bool rejoining_ = false;
   // Player to the last k of theirs shown (kept in the settings).
   QVariantMap shownUpTo_;
+  // "<player>/<k>" to where its rows stand in today's file (kept in the
+  // settings), so that a restart gives them back their player and check.
+  QVariantMap placed_;
+  // The rows today's file gave back at this start, and its day.
+  int savedRows_ = 0;
+  DayClock today_;
+  // Another player's result that waits: its history row.
+  QHash<QString, int> waitingRows_;
 };
 
-// Whose result it is and what became of it, for the history's first
-// cell: " (Bob, checked)", " (Anna, void, withheld by Bob)".
-QString TableResultNote(const TableResultRow& row);
+// What became of a result, for the history's "Check" column: "Checked",
+// "Void, withheld by Bob"...
+QString TableCheckText(const TableResultRow& row);
 
 // Makes the table control of main_window (which owns it), with its menu
 // entries beside the history's.

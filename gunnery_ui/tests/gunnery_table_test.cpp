@@ -115,17 +115,17 @@ TEST_F(GunneryWindowAtATable, ADrawShowsCheckedAtTheOtherAndAGiveUpIsVoid) {
   CloseTableDialog(anna.window.get());
   anna.Draw();
   ASSERT_TRUE(QTest::qWaitFor(
-      [&] { return HistoryHasRow(bob->window.get(), "Draw (Anna, checked)"); },
+      [&] { return HistoryHasTableRow(bob->window.get(), "Draw", "Anna", "Checked"); },
       kWaitMs));
   KeepPicture(ShownHistory(bob->window.get()), "history_of_the_other");
   // The requester has the last answer a moment after the answerer.
   ASSERT_TRUE(QTest::qWaitFor(
       [&] { return !anna.Find<QLineEdit>("txtHullBoxes")->text().isEmpty(); },
       kWaitMs));
-  EXPECT_TRUE(HistoryHasRow(anna.window.get(), "Draw"));
+  EXPECT_TRUE(HistoryHasTableRow(anna.window.get(), "Draw", "Anna", "Checked"));
   EXPECT_EQ(anna.window->windowTitle(), "Vantor Gunnery Cards");
   EXPECT_EQ(bob->window->windowTitle(),
-            "Vantor Gunnery Cards — Anna: Draw (Anna, checked)");
+            "Vantor Gunnery Cards — Anna: Draw (checked)");
   EXPECT_TRUE(bob->Find<QLineEdit>("txtHullBoxes")->text().isEmpty());
 
   // Bob's device stops without leaving: Anna's next draw waits for it.
@@ -141,7 +141,7 @@ TEST_F(GunneryWindowAtATable, ADrawShowsCheckedAtTheOtherAndAGiveUpIsVoid) {
       << (anna.messages.Messages().empty()
               ? std::string("no message")
               : anna.messages.Messages().back().text.toStdString())
-      << "; " << HistoryHasRow(anna.window.get(), "Draw (Anna, checked)");
+      << "; " << HistoryHasTableRow(anna.window.get(), "Draw", "Anna", "Checked");
   EXPECT_FALSE(anna.CanPlay());
   KeepPicture(anna.window.get(), "window_waiting");
   auto* give_up = anna.window->findChild<QAction*>("mnuTableGiveUp");
@@ -150,8 +150,8 @@ TEST_F(GunneryWindowAtATable, ADrawShowsCheckedAtTheOtherAndAGiveUpIsVoid) {
   give_up->trigger();
   ASSERT_TRUE(QTest::qWaitFor(
       [&] {
-        return HistoryHasRow(anna.window.get(),
-                             asked + " (Anna, void, withheld by Bob)");
+        return HistoryHasTableRow(anna.window.get(), asked, "Anna",
+                                  "Void, withheld by Bob");
       },
       kWaitMs));
   EXPECT_TRUE(anna.CanPlay());
@@ -287,7 +287,7 @@ TEST_F(GunneryWindowAtATable, AResultWaitingAtCloseCompletesOnTheNextStart) {
   ASSERT_TRUE(QTest::qWaitFor(
       [&] {
         return !anna->Find<QLineEdit>("txtHullBoxes")->text().isEmpty() &&
-               HistoryHasRow(bob->window.get(), "Draw (Anna, checked)");
+               HistoryHasTableRow(bob->window.get(), "Draw", "Anna", "Checked");
       },
       kWaitMs));
   EXPECT_TRUE(HistoryHasRow(anna->window.get(), "Draw"));

@@ -78,7 +78,7 @@ TEST_F(MovementWindowAtATable, AResultShowsCheckedAtTheOtherAndAGiveUpIsVoid) {
 
   GetResult(anna.get());
   ASSERT_TRUE(QTest::qWaitFor(
-      [&] { return HistoryHasRow(bob.get(), "Basic (Anna, checked)"); },
+      [&] { return HistoryHasTableRow(bob.get(), "Basic", "Anna", "Checked"); },
       kWaitMs));
   ASSERT_TRUE(
       QTest::qWaitFor([&] { return !DieRoll(anna.get()).isEmpty(); }, kWaitMs));
@@ -95,8 +95,8 @@ TEST_F(MovementWindowAtATable, AResultShowsCheckedAtTheOtherAndAGiveUpIsVoid) {
   anna->findChild<QAction*>("mnuTableGiveUp")->trigger();
   ASSERT_TRUE(QTest::qWaitFor(
       [&] {
-        return HistoryHasRow(anna.get(),
-                             "Basic (Anna, void, withheld by Bob)");
+        return HistoryHasTableRow(anna.get(), "Basic", "Anna",
+                                  "Void, withheld by Bob");
       },
       kWaitMs));
   EXPECT_TRUE(FindControl<QPushButton>(*anna, "cmdGet")->isEnabled());

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include <QAction>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,6 +13,7 @@
 #include <QWidget>
 #include <utility>
 
+#include "ui_common/history/history_model.h"
 #include "ui_common/table.h"
 #include "ui_common/table/table_dialog.h"
 #include "ui_common/table/table_plugin_loader.h"
@@ -29,6 +31,15 @@ constexpr char kSeatedMark[] = "seated";
 QString ShownKey(const TableJoining& joining) {
   return QStringLiteral("table/shown/") +
          QString::fromLatin1(QUrl::toPercentEncoding(joining.player));
+}
+
+QString PlacedKey(const TableJoining& joining) {
+  return QStringLiteral("table/placed/") +
+         QString::fromLatin1(QUrl::toPercentEncoding(joining.player));
+}
+
+QString RowKey(const TableResultRow& row) {
+  return row.player + u'/' + QString::number(row.k);
 }
 
 QString TableFolder() {
@@ -60,7 +71,9 @@ TableControl::TableControl(QWidget* main_window, HistoryController* history,
       history_(history),
       play_(std::move(play)),
       showMessage_(context.show_message),
-      baseTitle_(main_window->windowTitle()) {
+      baseTitle_(main_window->windowTitle()),
+      savedRows_(history->Model().rowCount()),
+      today_(context.saving.today) {
   if (!context.data_files.isEmpty()) {
     dataFolder_ = QFileInfo(context.data_files.first()).absolutePath();
   }
@@ -155,8 +168,17 @@ void TableControl::Join() {
   MarkSeated(true);
   // Another table, or the same one again after leaving: nothing of it
   // was shown yet.
-  if (!std::exchange(rejoining_, false)) settings.remove(ShownKey(joining_));
+  if (!std::exchange(rejoining_, false)) {
+    settings.remove(ShownKey(joining_));
+    settings.remove(PlacedKey(joining_));
+  }
   shownUpTo_ = settings.value(ShownKey(joining_)).toMap();
+  placed_ = settings.value(PlacedKey(joining_)).toMap();
+  // Rows placed in another day's file are not in today's.
+  if (placed_.value(QStringLiteral("day")).toDate() != today_()) {
+    placed_.clear();
+  }
+  placed_.insert(QStringLiteral("day"), today_());
   seat_ = plugin->OpenSeat(joining_, *this);
   dialog_->ShowStatus(QStringLiteral("Joining the table \"%1\"…")
                           .arg(joining_.table));
@@ -170,6 +192,7 @@ void TableControl::Leave() {
   QSettings settings;
   MarkSeated(false);
   settings.remove(ShownKey(joining_));
+  settings.remove(PlacedKey(joining_));
   waiting_ = false;
   UpdateWaiting();
   ShowNews(QString());
@@ -243,6 +266,7 @@ void TableControl::ShowSeatStatus(const QString& fingerprint,
 void TableControl::SeatJoined(const QString& fingerprint,
                               const QStringList& players) {
   if (dialog_) dialog_->ShowSeated(true, false);
+  history_->ShowTableColumns();
   ShowSeatStatus(fingerprint, players);
   UpdateWaiting();
   emit seated(fingerprint);
@@ -250,26 +274,90 @@ void TableControl::SeatJoined(const QString& fingerprint,
 
 void TableControl::ResultChanged(const TableResultRow& row) {
   const bool own = row.player == joining_.player && joining_.plays;
+  const QString key = RowKey(row);
+  // What this device showed before it closed is in the day's file
+  // already; what ended while it was away is new.
+  if (row.k <= shownUpTo_.value(row.player).toLongLong()) {
+    PlaceAgain(row, key);
+    return;
+  }
   if (row.check == TableResultRow::Check::kWaiting) {
+    // Another player's result shows while it waits; this player's own
+    // waits in the title, and shows in the window once it ends.
+    if (!own && !waitingRows_.contains(key) && play_.cells) {
+      const int at = history_->AppendAtTable(play_.cells(row), true);
+      waitingRows_.insert(key, at);
+      SetCells(at, row);
+    }
     UpdateWaiting();
     return;
   }
-  // What this device showed before it closed is in the day's file
-  // already; what ended while it was away is new.
-  if (row.k <= shownUpTo_.value(row.player).toLongLong()) return;
   shownUpTo_.insert(row.player, row.k);
-  QSettings().setValue(ShownKey(joining_), shownUpTo_);
-  if (own && row.check == TableResultRow::Check::kChecked) {
-    if (play_.showOwn) play_.showOwn(row);
-  } else if (play_.cells) {
-    history_->Append(play_.cells(row));
-  }
+  AddRows(row, key);
+  QSettings settings;
+  settings.setValue(ShownKey(joining_), shownUpTo_);
+  settings.setValue(PlacedKey(joining_), placed_);
   UpdateWaiting();
   if (!own) {
-    ShowNews(QStringLiteral("%1: %2").arg(
-        row.player, play_.cells ? play_.cells(row).value(0) : QString()));
+    QString check = TableCheckText(row);
+    check[0] = check[0].toLower();
+    ShowNews(QStringLiteral("%1: %2 (%3)")
+                 .arg(row.player,
+                      play_.cells ? play_.cells(row).value(0) : QString(),
+                      check));
   }
   emit resultShown(row);
+}
+
+void TableControl::AddRows(const TableResultRow& row, const QString& key) {
+  const bool own = row.player == joining_.player && joining_.plays;
+  const HistoryModel& model = history_->Model();
+  const int first = model.rowCount();
+  if (own && row.check == TableResultRow::Check::kChecked) {
+    // Shown and logged as a result alone is, in as many rows.
+    if (play_.showOwn) play_.showOwn(row);
+  } else if (const auto waited = waitingRows_.constFind(key);
+             waited != waitingRows_.constEnd()) {
+    const int at = *waited;
+    waitingRows_.erase(waited);
+    if (play_.cells) history_->Settle(at, play_.cells(row));
+    SetCells(at, row);
+    placed_.insert(key, QVariantList{model.ReadyIndex(at)});
+    return;
+  } else if (play_.cells) {
+    history_->AppendAtTable(play_.cells(row), false);
+  }
+  QVariantList placed;
+  for (int at = first; at < model.rowCount(); ++at) {
+    SetCells(at, row);
+    placed.append(model.ReadyIndex(at));
+  }
+  placed_.insert(key, placed);
+}
+
+void TableControl::PlaceAgain(const TableResultRow& row, const QString& key) {
+  // Today's file gave the rows back in the order they were saved; a row
+  // is only trusted to be this result's if its first cell says so.
+  const HistoryModel& model = history_->Model();
+  const QString first = play_.cells ? play_.cells(row).value(0) : QString();
+  const QVariantList placed = placed_.value(key).toList();
+  for (const QVariant& at : placed) {
+    const int index = at.toInt();
+    if (index < 0 || index >= savedRows_) continue;
+    const QString shown = model.Row(index).value(1);
+    if (first.isEmpty() || shown.isEmpty() ||
+        !(shown.startsWith(first) || first.startsWith(shown))) {
+      continue;
+    }
+    SetCells(index, row);
+  }
+}
+
+void TableControl::SetCells(int history_row, const TableResultRow& row) {
+  const QString check = TableCheckText(row);
+  history_->SetTableCells(
+      history_row, row.player, check,
+      row.check == TableResultRow::Check::kRefused ? row.reason : check);
 }
 
 void TableControl::PlayersChanged(const QStringList& players) {
@@ -312,23 +400,19 @@ void TableControl::SeatFailed(const QString& reason) {
   showMessage_(mainWindow_, TableMessage(reason));
 }
 
-QString TableResultNote(const TableResultRow& row) {
-  QString check;
+QString TableCheckText(const TableResultRow& row) {
   switch (row.check) {
     case TableResultRow::Check::kChecked:
-      check = row.alone ? QStringLiteral("alone") : QStringLiteral("checked");
-      break;
+      return row.alone ? QStringLiteral("Unchecked, played alone")
+                       : QStringLiteral("Checked");
     case TableResultRow::Check::kWaiting:
-      check = QStringLiteral("waiting");
-      break;
+      return QStringLiteral("Waiting for its elements");
     case TableResultRow::Check::kRefused:
-      check = QStringLiteral("refused: ") + row.reason;
-      break;
+      return QStringLiteral("Refused");
     case TableResultRow::Check::kVoid:
-      check = QStringLiteral("void, withheld by ") + row.reason;
-      break;
+      return QStringLiteral("Void, withheld by ") + row.reason;
   }
-  return QStringLiteral(" (%1, %2)").arg(row.player, check);
+  return QString();
 }
 
 TableControl* AddTable(QWidget* main_window, HistoryController* history,

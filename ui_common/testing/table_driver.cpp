@@ -154,4 +154,22 @@ bool HistoryHasRow(QWidget* main_window, const QString& first) {
   return false;
 }
 
+bool HistoryHasTableRow(QWidget* main_window, const QString& first,
+                        const QString& player, const QString& check) {
+  auto* history = main_window->findChild<HistoryController*>();
+  if (history == nullptr) return false;
+  const HistoryModel& rows = history->Model();
+  const auto player_at = rows.Columns().indexOf("Player");
+  const auto check_at = rows.Columns().indexOf("Check");
+  if (player_at < rows.SavedColumnCount() || check_at < 0) return false;
+  for (int row = 0; row < rows.rowCount(); ++row) {
+    const QStringList& cells = rows.Row(row);
+    if (cells.value(1) == first && cells.value(player_at) == player &&
+        cells.value(check_at) == check) {
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace vantor::testing

@@ -74,5 +74,9 @@ QWidget* ShownHistory(QWidget* main_window);
 
 // A history row whose first program cell (after "Time") is `first`.
 bool HistoryHasRow(QWidget* main_window, const QString& first);
+// A history row of the table's: its first program cell, then its
+// "Player" and "Check" cells.
+bool HistoryHasTableRow(QWidget* main_window, const QString& first,
+                        const QString& player, const QString& check);
 
 }  // namespace vantor::testing
