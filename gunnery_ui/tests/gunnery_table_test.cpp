@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -26,6 +27,8 @@
 #include "gunnery_ui/tests/test_cards.h"
 #include "table/testing/broker.h"
 #include "ui_common/controls.h"
+#include "ui_common/history.h"
+#include "ui_common/history/history_model.h"
 #include "ui_common/program.h"
 #include "ui_common/table.h"
 #include "ui_common/table/table_dialog.h"
@@ -41,16 +44,23 @@ constexpr int kWaitMs = 20'000;
 // One player's Broadside window, reading the shipped data files, whose
 // digests its join carries.
 struct Player {
+  // With `history_folder`, the history is saved there, in the file of
+  // one fixed day.
   explicit Player(const QString& name,
-                  const QString& data_folder = VANTOR_DATA_DIR)
+                  const QString& data_folder = VANTOR_DATA_DIR,
+                  const QString& history_folder = QString())
       : name(name), random(ScriptedDecks(std::vector<std::vector<int>>(4))) {
+    HistorySaving saving;
+    saving.folder = history_folder;
+    saving.today = [] { return QDate(2027, 1, 4); };
     window = std::make_unique<GunneryWindow>(
         TestCardTable(),
         WindowContext{.random = random,
                       .show_message = messages.Sink(),
                       .data_files = DataFilePaths(
                           std::filesystem::path(data_folder.toStdString()),
-                          kCardFileNames)});
+                          kCardFileNames),
+                      .saving = saving});
     window->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
   }
@@ -292,6 +302,58 @@ TEST_F(GunneryWindowAtATable, AResultWaitingAtCloseCompletesOnTheNextStart) {
       kWaitMs));
   EXPECT_TRUE(HistoryHasRow(anna->window.get(), "Draw"));
   EXPECT_TRUE(anna->CanPlay());
+}
+
+// The table's rows that a device showed before it closed come back from
+// today's file on the next start, given their player and check again by
+// the table's log, and are not shown twice.
+TEST_F(GunneryWindowAtATable, TheTablesRowsComeBackOnRestartWithTheirCheck) {
+  Broker broker({{{"Anna", "Anna-password"}, {"Bob", "Bob-password"}}});
+  ASSERT_TRUE(broker.start()) << broker.error().toStdString();
+  const QTemporaryDir anna_days;
+  const QTemporaryDir bob_days;
+  const auto start = [&](std::unique_ptr<Player>& anna,
+                         std::unique_ptr<Player>& bob) {
+    anna = std::make_unique<Player>("Anna", VANTOR_DATA_DIR, anna_days.path());
+    bob = std::make_unique<Player>("Bob", VANTOR_DATA_DIR, bob_days.path());
+    return SitAtOneTable(broker.webSocketUrl(), {{anna->window.get(), "Anna"},
+                                                 {bob->window.get(), "Bob"}});
+  };
+  const auto draws_at = [](QWidget* window) {
+    int draws = 0;
+    const HistoryModel& rows =
+        window->findChild<HistoryController*>()->Model();
+    for (int row = 0; row < rows.rowCount(); ++row) {
+      draws += rows.Row(row).value(1) == "Draw";
+    }
+    return draws;
+  };
+  std::unique_ptr<Player> anna;
+  std::unique_ptr<Player> bob;
+  ASSERT_TRUE(start(anna, bob));
+  anna->Draw();
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        return HistoryHasTableRow(bob->window.get(), "Draw", "Anna",
+                                  "Checked") &&
+               HistoryHasTableRow(anna->window.get(), "Draw", "Anna",
+                                  "Checked");
+      },
+      kWaitMs));
+  anna.reset();
+  bob.reset();
+
+  ASSERT_TRUE(start(anna, bob));
+  for (Player* player : {anna.get(), bob.get()}) {
+    SCOPED_TRACE(player->name.toStdString());
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+          return HistoryHasTableRow(player->window.get(), "Draw", "Anna",
+                                    "Checked");
+        },
+        kWaitMs));
+    EXPECT_EQ(draws_at(player->window.get()), 1);
+  }
 }
 
 // A device whose data files differ from another player's is told which,
