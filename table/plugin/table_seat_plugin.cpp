@@ -9,7 +9,6 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QMap>
-#include <QSet>
 #include <QUrl>
 #include <QUuid>
 
@@ -113,7 +112,6 @@ class HeadlessSeat final : public TableSeat {
     logPath_ = base + QStringLiteral(".jsonl");
     setup.device.place = {joining_.table, SittingOfLog(logPath_),
                           joining_.player, joining_.program};
-    freshLog_ = setup.device.place.sitting.isEmpty();
     setup.device.plays = joining_.plays;
     setup.device.dataDigests = DataFileDigests(
         joining_.dataFolder, TableDataFiles(joining_.program));
@@ -202,14 +200,6 @@ class HeadlessSeat final : public TableSeat {
     HeadlessTableDevice* device = device_.get();
     QObject::connect(device, &HeadlessTableDevice::ready, device,
                      [this](const QString& fingerprint) {
-                       if (SomeoneElseHasMyName()) {
-                         Stop();
-                         events_.SeatFailed(
-                             QStringLiteral("Another device is at the table "
-                                            "as %1: choose another name.")
-                                 .arg(joining_.player));
-                         return;
-                       }
                        TellChanges();
                        events_.SeatJoined(fingerprint, Players());
                      });
@@ -228,6 +218,9 @@ class HeadlessSeat final : public TableSeat {
                      players);
     QObject::connect(device, &HeadlessTableDevice::failed, device,
                      [this](const QString& reason) {
+                       // The seat ends here: its session's closing is no
+                       // lost broker.
+                       stopped_ = true;
                        events_.SeatFailed(reason);
                      });
     MqttSession& session = device->session();
@@ -241,9 +234,8 @@ class HeadlessSeat final : public TableSeat {
                      [this](bool) { events_.SeatProblemOver(); });
     // After the device has taken the message in (connected before this).
     QObject::connect(&session, &MqttSession::messageReceived, device,
-                     [this](const QString& topic, const QByteArray&, bool,
+                     [this](const QString&, const QByteArray&, bool,
                             bool) {
-                       if (!IsJoined()) heldBeforeJoining_.insert(topic);
                        TellChanges();
                      });
   }
@@ -252,20 +244,6 @@ class HeadlessSeat final : public TableSeat {
   void Stop() {
     stopped_ = true;
     device_->stop();
-  }
-
-  // A device with no log of this table, whose name has joined the sitting
-  // already and not left it: another device plays under this name. (Both
-  // send the same join, so the log cannot tell them apart.)
-  bool SomeoneElseHasMyName() const {
-    if (!freshLog_ || !joining_.plays || joining_.player.isEmpty()) {
-      return false;
-    }
-    const MessagePlace& place = device_->device()->Place();
-    return heldBeforeJoining_.contains(
-               TopicOf(place, MessageKind::kJoin, {})) &&
-           !heldBeforeJoining_.contains(
-               TopicOf(place, MessageKind::kLeave, {}));
   }
 
   // Tells each result whose state changed since last told.
@@ -288,10 +266,7 @@ class HeadlessSeat final : public TableSeat {
   std::unique_ptr<TableRules> rules_;
   std::unique_ptr<HeadlessTableDevice> device_;
   QString logPath_;
-  bool freshLog_ = false;
   bool stopped_ = false;
-  // The topics the broker held when this device came to the table.
-  QSet<QString> heldBeforeJoining_;
   QMap<QPair<QString, qint64>, TableResult::State> told_;
 };
 
