@@ -42,6 +42,7 @@ GunneryWindow::GunneryWindow(CardTable cards, WindowContext context,
   CreateControls();
   ConnectHandlers();
   CreateHistory(context_);
+  CreateTable(context_);
   OpenWindow();
 }
 
@@ -83,14 +84,17 @@ GunneryInputs GunneryWindow::ReadInputs() const {
 // complete, and not ready while a deck waits for its shuffle, which DRAW
 // already shows.
 void GunneryWindow::OnInputChanged() {
-  if (turn_.InputsChanged(ReadInputs())) drawButton_->setEnabled(true);
+  if (turn_.InputsChanged(ReadInputs()) && !WaitingDeck() &&
+      !TableWaits()) {
+    drawButton_->setEnabled(true);
+  }
 }
 
 void GunneryWindow::OnDrawCard() {
   // DRAW is enabled only once every group has an option selected, and no
   // option can be unselected again.
   const std::optional<GunneryRequest> request = ReadInputs().Request();
-  if (!request) return;
+  if (!request || AskTable(*request)) return;
   const std::variant<DrawRecord, DrawRefusal> dealt =
       turn_.Draw(*request, context_.random);
   if (const auto* refusal = std::get_if<DrawRefusal>(&dealt)) {
@@ -109,6 +113,7 @@ void GunneryWindow::OnDrawCard() {
 }
 
 void GunneryWindow::OnShuffle() {
+  if (AskTableShuffle()) return;
   const std::optional<ShipType> shuffled =
       turn_.ShuffleWaitingDeck(context_.random);
   if (!shuffled) return;
@@ -118,7 +123,7 @@ void GunneryWindow::OnShuffle() {
 }
 
 void GunneryWindow::ShowTurn() {
-  const bool banner = turn_.WaitingDeck().has_value();
+  const bool banner = WaitingDeck().has_value();
   const bool banner_changes = banner == reshuffleBanner_->isHidden();
   // The button the player needs next takes the focus, before the other is
   // disabled under it: Enter on DRAW, then Enter on Shuffle, then Enter

@@ -34,6 +34,8 @@
 #pragma once
 
 #include <QWidget>
+#include <array>
+#include <optional>
 
 #include "gunnery/card_table.h"
 #include "gunnery/decks.h"
@@ -53,6 +55,7 @@ class QPushButton;
 
 namespace vantor {
 
+class TableControl;
 class UpDown;
 
 class GunneryWindow : public QWidget {
@@ -104,10 +107,25 @@ class GunneryWindow : public QWidget {
   // One line per deck: how far it has gone since its last shuffle.
   void ShowDeckLines();
 
+  // gunnery_window_table.cpp: the window at a shared table. Ask* send the
+  // request there and return true when the window is at a table.
+  void CreateTable(const WindowContext& context);
+  bool AskTable(const GunneryRequest& request);
+  bool AskTableShuffle();
+  // The deck that waits for Shuffle: the table's, at a table.
+  std::optional<ShipType> WaitingDeck() const;
+  // How far deck t has gone: the table's count, at a table.
+  DeckCount DeckCountNow(ShipType t) const;
+  // This device's result waits at the table: DRAW and Shuffle stay off.
+  bool TableWaits() const;
+
   WindowContext context_;
   // Takes its chance from context_, so comes after it.
   GunneryTurn turn_;
   HistoryController* history_ = nullptr;
+  TableControl* table_ = nullptr;
+  // The four decks' counts in this player's last record at the table.
+  std::optional<std::array<DeckCount, kShipTypes>> tableDecks_;
   PlacementKeeper placement_;
 
   QGroupBox* firingShipFrame_ = nullptr;

@@ -87,7 +87,7 @@ void GunneryWindow::LogDraw(const DrawRecord& record) {
 void GunneryWindow::ShowDeckLines() {
   QStringList lines;
   for (ShipType t : kAllShipTypes) {
-    const DeckCount count = turn_.Count(t);
+    const DeckCount count = DeckCountNow(t);
     lines.append(CaptionOf(kShipOptions, t) + QStringLiteral(": ") +
                  DeckProgress(count.dealt, count.DrawsBeforeReshuffle()));
   }

@@ -54,6 +54,7 @@ MovementWindow::MovementWindow(MovementTables tables, WindowContext context,
   CreateControls();
   ConnectHandlers();
   CreateHistory(context_);
+  CreateTable(context_);
   OpenWindow();
 }
 
@@ -158,6 +159,7 @@ void MovementWindow::OnGetResult() {
                 .edge_distance = Text(edgeDistanceBox_),
                 .us_ships = Text(usShipsBox_)},
   };
+  if (AskTable(request)) return;
   const MovementOutcome outcome = turn_.Run(request, context_.random);
   if (const auto* message = std::get_if<InputMessage>(&outcome)) {
     ShowInputMessage(*message);

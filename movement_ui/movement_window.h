@@ -27,6 +27,7 @@
 #pragma once
 
 #include <QFont>
+#include <QStringList>
 #include <QWidget>
 
 #include "common/random_source.h"
@@ -47,6 +48,7 @@ class QPushButton;
 namespace vantor {
 
 class HexView;
+class TableControl;
 
 class MovementWindow : public QWidget {
   Q_OBJECT
@@ -95,6 +97,13 @@ class MovementWindow : public QWidget {
   void CreateHistory(const WindowContext& context);
   // Logs a result shown, with the choices and texts it came from.
   void LogResult(const MovementRecord& record);
+  // A result's cells in the history's columns.
+  QStringList ResultCells(const MovementRecord& record) const;
+
+  // movement_window_table.cpp: the window at a shared table. AskTable
+  // sends the request there and returns true when the window is at one.
+  void CreateTable(const WindowContext& context);
+  bool AskTable(const MovementRequest& request);
 
   MovementTurn turn_;
   // The player's choices, as the option buttons show them.
@@ -104,6 +113,7 @@ class MovementWindow : public QWidget {
   WindowContext context_;
   bool centred_ = false;
   HistoryController* history_ = nullptr;
+  TableControl* table_ = nullptr;
 
   QGroupBox* rulesFrame_ = nullptr;
   QGroupBox* resultsFrame_ = nullptr;

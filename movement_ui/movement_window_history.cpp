@@ -67,6 +67,10 @@ void MovementWindow::CreateHistory(const WindowContext& context) {
 }
 
 void MovementWindow::LogResult(const MovementRecord& record) {
+  history_->Append(ResultCells(record));
+}
+
+QStringList MovementWindow::ResultCells(const MovementRecord& record) const {
   // Under the Basic rules the record holds the sector alone: the other
   // boxes may still hold text from Standard requests, which this result did
   // not use.
@@ -74,14 +78,13 @@ void MovementWindow::LogResult(const MovementRecord& record) {
   const auto text = [](const std::string& typed) {
     return QString::fromStdString(typed);
   };
-  history_->Append(
-      {OptionCaption(kRulesOptions, record.rules), text(texts.sector),
-       text(texts.zone), text(texts.japanese_ships),
-       text(texts.reference_distance), text(texts.edge_distance),
-       text(texts.us_ships), OptionCaption(kMissionOptions, record.mission),
-       OptionCaption(kShipSizeOptions, record.ship_size),
-       QString::number(record.shown.die_roll), text(record.shown.orders),
-       LitSideText(record.shown.facing_side)});
+  return {OptionCaption(kRulesOptions, record.rules), text(texts.sector),
+          text(texts.zone), text(texts.japanese_ships),
+          text(texts.reference_distance), text(texts.edge_distance),
+          text(texts.us_ships), OptionCaption(kMissionOptions, record.mission),
+          OptionCaption(kShipSizeOptions, record.ship_size),
+          QString::number(record.shown.die_roll), text(record.shown.orders),
+          LitSideText(record.shown.facing_side)};
 }
 
 }  // namespace vantor

@@ -38,10 +38,12 @@
 #include "ui_common/program_record.h"
 #include "ui_common/window_context.h"
 
+class QAction;
 class QWidget;
 
 namespace vantor {
 
+class HistoryMenu;
 class HistoryModel;
 class HistoryWindow;
 
@@ -73,6 +75,19 @@ class HistoryController : public QObject {
   // Adds a row saved earlier and read back, with its own time.
   void AppendSaved(const QStringList& row);
 
+  // At a shared table (ui_common/table.h): adds, once, "Player" and
+  // "Check" after the program's columns, shown and copied but never in a
+  // day file.
+  void ShowTableColumns();
+  // A result of the table, `cells` in the program's columns; one that
+  // `waits` for its elements is saved only once Settle gives its cells.
+  // Returns its row.
+  int AppendAtTable(const QStringList& cells, bool waits);
+  void Settle(int row, const QStringList& cells);
+  // The row's player and check; `why` is the check's tooltip.
+  void SetTableCells(int row, const QString& player, const QString& check,
+                     const QString& why = QString());
+
   // The lines above the table, replaced as a whole; none hides the area.
   void SetStatusLines(const QStringList& lines);
   // Adds a note below the status lines, for good (a problem with saving
@@ -88,6 +103,10 @@ class HistoryController : public QObject {
   // Closes the window if it was ever built.
   void CloseWindow();
 
+  // Puts an entry of the program's in the main window's right-click menu,
+  // before "About…".
+  void AddMenuEntry(QAction* action);
+
  private:
   void ShowStatus();
 
@@ -101,6 +120,12 @@ class HistoryController : public QObject {
   // Null until first opened. A child of the main window, but deleted by
   // this controller, before the model it shows.
   QPointer<HistoryWindow> window_;
+  // Set by AddHistory; belongs to the main window.
+  HistoryMenu* menu_ = nullptr;
+
+  friend HistoryController* AddHistory(QWidget*, const ProgramRecord&,
+                                       std::span<const HistoryColumn>,
+                                       const WindowContext&);
 };
 
 // Makes the history "<program> History" of `main_window` (the record's

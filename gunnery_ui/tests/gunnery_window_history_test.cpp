@@ -217,7 +217,7 @@ TEST_F(GunneryWindowHistoryTest,
 TEST_F(GunneryWindowHistoryTest, TheRightClickMenuOffersHistoryAndAbout) {
   Open();
   EXPECT_EQ(RightClickMenuEntries(&Window()),
-            QStringList({"History…", "About…"}));
+            QStringList({"History…", "Table…", "About…"}));
   const QStringList about = AboutBoxText(&Window()).split(u'\n');
   EXPECT_EQ(about.value(0), "Broadside");
   EXPECT_TRUE(about.contains("Licence: MIT"));

@@ -98,7 +98,7 @@ TEST_F(SavedHistoryTest, ALaterStartShowsTheDaysEarlierRowsThenAMarker) {
 TEST_F(SavedHistoryTest, TheMenuOpensTheHistoryFolderAndAboutNamesTheFile) {
   Open();
   EXPECT_EQ(RightClickMenuEntries(&Window()),
-            (QStringList{"History…", "History folder…", "About…"}));
+            (QStringList{"History…", "History folder…", "Table…", "About…"}));
   ASSERT_TRUE(ChooseFromMenu(&Window(), "History folder…"));
   EXPECT_EQ(opened_, QList<QUrl>{QUrl::fromLocalFile(saving_.folder)});
   EXPECT_TRUE(AboutBoxText(&Window()).endsWith(

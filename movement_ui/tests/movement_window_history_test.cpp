@@ -157,7 +157,7 @@ TEST_F(MovementWindowHistoryTest,
   EXPECT_EQ(history->windowTitle(), "Helmplot History");
   EXPECT_EQ(HistoryHeader(window_.get()), kHeader);
   EXPECT_EQ(RightClickMenuEntries(window_.get()),
-            QStringList({"History…", "About…"}));
+            QStringList({"History…", "Table…", "About…"}));
   EXPECT_TRUE(AboutBoxText(window_.get()).startsWith("Helmplot\n"));
   window_->close();
   EXPECT_FALSE(history->isVisible());

@@ -186,11 +186,20 @@ std::optional<QString> HeadlessTableDevice::ChooseSitting() {
 
 void HeadlessTableDevice::onSettled() {
   if (device_) return;
+  // A device whose own log named no sitting has never sent a join there.
+  const bool fresh = setup_.device.place.sitting.isEmpty();
   if (auto refusal = ChooseSitting()) {
     emit failed(*refusal);
     return;
   }
   TableDeviceSetup& setup = setup_.device;
+  if (fresh && setup.plays && HeldFromAnother(setup.place)) {
+    session_.close();
+    emit failed(QStringLiteral("Another device is at the table as %1: "
+                               "choose another name.")
+                    .arg(setup.place.player));
+    return;
+  }
   setup.key = SittingKey(setup_.tableKey, setup.place.sitting);
   device_ = std::make_unique<TableDevice>(setup);
   if (auto error = device_->Open()) {
@@ -225,6 +234,20 @@ void HeadlessTableDevice::onSettled() {
   });
   Flush();
   emit ready(device_->Fingerprint());
+}
+
+bool HeadlessTableDevice::HeldFromAnother(const MessagePlace& place) const {
+  // Both would send the same join, and the second's commitments would be
+  // refused as a second set for streams that have one: the name is taken
+  // until its device says goodbye.
+  const QString join = TopicOf(place, MessageKind::kJoin, {});
+  const QString leave = TopicOf(place, MessageKind::kLeave, {});
+  bool joined = false;
+  for (const LoggedMessage& message : early_) {
+    if (message.topic == leave) return false;
+    joined = joined || message.topic == join;
+  }
+  return joined;
 }
 
 void HeadlessTableDevice::Flush() {

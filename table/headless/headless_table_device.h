@@ -21,7 +21,9 @@
 // joining, the one the table's players announce under
 // vantor/<table>/<player>/sitting (authenticated with that sitting's key;
 // of several, the one the first player in name order announces); else a
-// new one. The device announces the sitting it plays at.
+// new one. The device announces the sitting it plays at. A device new to
+// the sitting that finds its player's name there already stops before it
+// sends anything: the name is another device's.
 //
 // The key: the table's key is derived from the passphrase and the table's
 // name (DeriveTableKey, slow on purpose) in start(), before connecting;
@@ -117,6 +119,9 @@ class HeadlessTableDevice : public QObject {
   void onSettled();
   QString ProbeTopic() const;
   std::optional<QString> ChooseSitting();
+  // The broker holds a join under this device's name and sitting that
+  // this device never sent, and no goodbye after it.
+  bool HeldFromAnother(const MessagePlace& place) const;
   void Flush();
 
   HeadlessSetup setup_;

@@ -5,6 +5,7 @@
 // shipped, in a network namespace of this test's own.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -46,10 +47,11 @@ int CheckCommand(const QString& log, QString* output) {
 // A headless device with what it signalled, written down.
 struct Player {
   Player(const QString& name, const Broker& broker, const QString& folder,
-         const TableRules& rules, bool opens, const QString& sitting = {}) {
+         const TableRules& rules, bool opens, const QString& sitting = {},
+         const QString& device_name = "broadside") {
     HeadlessSetup setup;
     setup.broker = broker.webSocketUrl();
-    setup.login = {name + "-broadside", name, name + "-password"};
+    setup.login = {name + "-" + device_name, name, name + "-password"};
     setup.timing.keep_alive = 2s;
     setup.timing.reconnect_delay = 100ms;
     setup.timing.reconnect_delay_max = 400ms;
@@ -244,6 +246,30 @@ TEST(TableOnABroker, ADeviceStartedAgainPlaysOnWithItsChains) {
       << bob->refusals.join('\n').toStdString();
   QString output;
   EXPECT_EQ(CheckCommand(bob->logPath, &output), 0) << output.toStdString();
+}
+
+// A second device under a name already at the table stops before it sends
+// its join: the first plays on, and the second keeps no log.
+TEST(TableOnABroker, ASecondDeviceOfOneNameStopsBeforeJoining) {
+  Broker broker(Players());
+  ASSERT_TRUE(broker.start()) << broker.error().toStdString();
+  QTemporaryDir folder;
+  QTemporaryDir other_machine;
+  auto loaded = LoadTableRules(kBroadsideProgram, VANTOR_DATA_DIR);
+  ASSERT_TRUE(loaded) << loaded.error();
+  Player anna("Anna", broker, folder.path(), *loaded.value(), true);
+  ASSERT_TRUE(anna.Start()) << anna.failure.toStdString();
+  Player again("Anna", broker, other_machine.path(), *loaded.value(), false,
+               {}, "tablet");
+  again.device->start();
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return !again.failure.isEmpty(); }, kWaitMs));
+  EXPECT_EQ(again.failure,
+            "Another device is at the table as Anna: choose another name.");
+  EXPECT_FALSE(again.device->isReady());
+  EXPECT_FALSE(QFile::exists(again.logPath));
+  PlayOne(anna, {&anna});
+  EXPECT_TRUE(anna.refusals.isEmpty()) << anna.refusals.join("; ").toStdString();
 }
 
 TEST(TableOnABroker, BadInputIsRefusedWithAPlainMessage) {

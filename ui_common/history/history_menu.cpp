@@ -66,6 +66,12 @@ void HistoryMenu::PopUpMenu(const QPoint& at) {
   menu_->popup(mainWindow_->mapToGlobal(at));
 }
 
+void HistoryMenu::InsertEntry(QAction* action) {
+  QAction* about = entries_.last();
+  entries_.insert(entries_.size() - 1, action);
+  if (menu_) menu_->insertAction(about, action);
+}
+
 void HistoryMenu::SaveIn(HistorySaving saving) {
   saving_ = std::move(saving);
   const HistoryModel& model = history_->Model();
@@ -79,12 +85,11 @@ void HistoryMenu::SaveIn(HistorySaving saving) {
     history_->AppendSaved(row);
   }
   // Rows are written the moment they are added, before play goes on.
-  connect(&model, &QAbstractItemModel::rowsInserted, this,
-          [this, &model](const QModelIndex&, int first, int last) {
-            for (int row = first; row <= last; ++row) {
-              file_->Append(model.Row(row));
-            }
-          });
+  // A row that waits for a shared table is written once it ends, and
+  // only in the program's columns.
+  connect(&model, &HistoryModel::rowReady, this, [this, &model](int row) {
+    file_->Append(model.Row(row).mid(0, model.SavedColumnCount()));
+  });
 
   // Between "History…" and "About…".
   QAction* open_folder =

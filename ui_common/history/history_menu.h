@@ -40,6 +40,8 @@ class HistoryMenu : public QObject {
   // and writes every row added from now on to it; offers "History
   // folder…", which opens that folder with `saving.open_folder`.
   void SaveIn(HistorySaving saving);
+  // An entry of the program's, before "About…".
+  void InsertEntry(QAction* action);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -10,9 +10,16 @@
 // ui_common/history/day_file.h, through rowsInserted. Appending is amortised
 // O(1) (one row inserted at the end), so an evening of thousands of rows
 // stays instant.
+//
+// At a shared table the model grows columns after the program's that no
+// day file holds (the result's player, the state of its check), and a row
+// may wait before it is whole: another player's result shows while its
+// elements are out, and is ready, for the day file, once it ends.
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QHash>
+#include <QPair>
 #include <QStringList>
 #include <QTime>
 #include <vector>
@@ -41,10 +48,33 @@ class HistoryModel : public QAbstractTableModel {
   // first); padded or cut to the columns like Append.
   void AppendSaved(const QStringList& row);
 
-  // "Time" followed by the program's columns.
+  // Adds, once, columns after the program's that are shown and copied but
+  // never saved; every row has them, empty until set.
+  void AddUnsavedColumns(const QStringList& names);
+  // A row like Append's that is not ready: rowReady waits for Settle.
+  void AppendWaiting(const QStringList& cells);
+  // Replaces the program's cells of a waiting row, which is then ready.
+  void Settle(int row, const QStringList& cells);
+  // Sets an unsaved cell, with the tooltip it shows (its text when empty).
+  void SetUnsavedCell(int row, int column, const QString& text,
+                      const QString& tooltip = QString());
+
+  // "Time" followed by the program's columns, and the unsaved ones.
   const QStringList& Columns() const { return columns_; }
+  // "Time" and the program's columns: what a day file holds.
+  int SavedColumnCount() const { return saved_columns_; }
   // The texts of row `row` (0 = oldest), "Time" first.
   const QStringList& Row(int row) const;
+  // Where the row stands among the rows in the order they became ready
+  // (the order a day file holds them in), or -1 while it waits.
+  int ReadyIndex(int row) const;
+
+ signals:
+  // Row `row` is whole: at once for a row appended, at Settle for one
+  // that waited.
+  void rowReady(int row);
+
+ public:
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -54,9 +84,16 @@ class HistoryModel : public QAbstractTableModel {
                       int role = Qt::DisplayRole) const override;
 
  private:
+  void Insert(QStringList row, bool ready);
+
   QStringList columns_;
+  int saved_columns_;
   TimeOfDayClock clock_;
   std::vector<QStringList> rows_;
+  std::vector<int> ready_index_;
+  int ready_ = 0;
+  // Tooltips of unsaved cells, by row and column.
+  QHash<QPair<int, int>, QString> tooltips_;
 };
 
 }  // namespace vantor

@@ -140,6 +140,22 @@ void HistoryWindow::ConnectHandlers() {
             FitColumnsTo(first, last);
             table_->scrollToBottom();
           });
+  // At a shared table: a row that waited is whole, a check changed, the
+  // table's own columns came.
+  connect(&model_, &QAbstractItemModel::dataChanged, this,
+          [this](const QModelIndex& top, const QModelIndex& bottom) {
+            FitColumnsTo(top.row(), bottom.row());
+          });
+  connect(&model_, &QAbstractItemModel::columnsInserted, this, [this] {
+    const QFontMetrics header_metrics(table_->horizontalHeader()->font());
+    for (auto column = wanted_.size(); column < model_.Columns().size();
+         ++column) {
+      wanted_.append(header_metrics.horizontalAdvance(
+                         model_.Columns().at(column)) +
+                     kCellPadding);
+    }
+    FitColumnsTo(0, model_.rowCount() - 1);
+  });
 }
 
 void HistoryWindow::showEvent(QShowEvent* event) {

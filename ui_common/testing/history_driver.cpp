@@ -126,7 +126,9 @@ QStringList RightClickMenuEntries(QWidget* main_window) {
   QStringList entries;
   QMenu* menu = OpenMenu(main_window);
   if (menu == nullptr) return entries;
-  for (const QAction* action : menu->actions()) entries.append(action->text());
+  for (const QAction* action : menu->actions()) {
+    if (action->isVisible()) entries.append(action->text());
+  }
   menu->close();
   return entries;
 }

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -26,6 +27,8 @@
 #endif
 
 #include "ui_common/history.h"
+#include "ui_common/history/history_model.h"
+#include "ui_common/history/history_window.h"
 #include "ui_common/testing/window_toolkit.h"
 #include "ui_common/history/about_box.h"
 #include "ui_common/testing/history_driver.h"
@@ -431,6 +434,52 @@ TEST_F(SavedHistoryTest, ProblemsThatLeaveSavingOnAreOnlyNoted) {
   EXPECT_EQ(HistoryStatusLines(main_.get()).size(), 1);
   EXPECT_TRUE(
       AboutBoxText(main_.get()).endsWith(QDir::toNativeSeparators(FilePath())));
+}
+
+// At a shared table the rows carry a player and a check, which the window
+// shows and Copy All copies, and today's file never holds; a row that
+// waits for the table is written once it ends.
+TEST_F(SavedHistoryTest, TheTablesColumnsAreShownAndCopiedButNeverSaved) {
+  Build();
+  Show();
+  history_->Append({"Draw", "7"});
+  history_->ShowTableColumns();
+  const int own = history_->AppendAtTable({"Draw", "9"}, false);
+  history_->SetTableCells(own, "Anna", "Checked");
+  const int refused = history_->AppendAtTable({"Draw", "3"}, false);
+  history_->SetTableCells(refused, "Bob", "Refused",
+                          "an element that does not hash back");
+  const int waits = history_->AppendAtTable({"Draw"}, true);
+  history_->SetTableCells(waits, "Bob", "Waiting for its elements");
+  const auto file_text = [this] {
+    QFile file(FilePath());
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return QString::fromUtf8(file.readAll());
+  };
+  EXPECT_EQ(file_text(),
+            "Time\tEvent\tCard\n19:30:00\tDraw\t7\n19:30:00\tDraw\t9\n"
+            "19:30:00\tDraw\t3\n");
+
+  history_->ShowWindow();
+  auto* window = main_->findChild<HistoryWindow*>();
+  ASSERT_NE(window, nullptr);
+  window->CopyAll();
+  EXPECT_EQ(QApplication::clipboard()->text(),
+            "Time\tEvent\tCard\tPlayer\tCheck\n"
+            "19:30:00\tDraw\t7\t\t\n"
+            "19:30:00\tDraw\t9\tAnna\tChecked\n"
+            "19:30:00\tDraw\t3\tBob\tRefused\n"
+            "19:30:00\tDraw\t\tBob\tWaiting for its elements\n");
+  const HistoryModel& model = history_->Model();
+  EXPECT_EQ(model.data(model.index(refused, 4), Qt::ToolTipRole).toString(),
+            "an element that does not hash back");
+
+  history_->Settle(waits, {"Draw", "12"});
+  history_->SetTableCells(waits, "Bob", "Checked");
+  EXPECT_EQ(model.Row(waits),
+            QStringList({"19:30:00", "Draw", "12", "Bob", "Checked"}));
+  EXPECT_TRUE(file_text().endsWith("19:30:00\tDraw\t3\n19:30:00\tDraw\t12\n"));
+  EXPECT_EQ(model.ReadyIndex(waits), 3);
 }
 
 // Where no file manager opens the folder (none installed, a browser page),

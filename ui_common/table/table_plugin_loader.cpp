@@ -1,0 +1,32 @@
+// SPDX-FileCopyrightText: 2026 The Vantor table aids developers
+// SPDX-License-Identifier: MIT
+
+#include "ui_common/table/table_plugin_loader.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QPluginLoader>
+
+namespace vantor {
+namespace {
+
+constexpr char kPluginName[] = "vantor_table_plugin";
+
+}  // namespace
+
+std::variant<TablePlugin*, QString> LoadTablePlugin() {
+  for (QObject* linked : QPluginLoader::staticInstances()) {
+    if (auto* plugin = qobject_cast<TablePlugin*>(linked)) return plugin;
+  }
+  // The loader adds the platform's prefix and suffix (lib….so).
+  static QPluginLoader loader(
+      QDir(QCoreApplication::applicationDirPath())
+          .filePath(QString::fromLatin1(kPluginName)));
+  QObject* instance = loader.instance();
+  if (auto* plugin = qobject_cast<TablePlugin*>(instance)) return plugin;
+  return QStringLiteral("This copy cannot join a table: %1")
+      .arg(instance ? QStringLiteral("its table part is of another version.")
+                    : loader.errorString());
+}
+
+}  // namespace vantor
