@@ -3,6 +3,7 @@
 
 #include "table/headless/headless_table_device.h"
 
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QMessageAuthenticationCode>
 #include <QSet>
@@ -186,8 +187,11 @@ std::optional<QString> HeadlessTableDevice::ChooseSitting() {
 
 void HeadlessTableDevice::onSettled() {
   if (device_) return;
-  // A device whose own log named no sitting has never sent a join there.
-  const bool fresh = setup_.device.place.sitting.isEmpty();
+  // A device with no sitting named and no log of its own has never sent a
+  // join there; one restarted over its log may find its own join held.
+  const QFileInfo log(setup_.device.logPath);
+  const bool fresh = setup_.device.place.sitting.isEmpty() &&
+                     !(log.exists() && log.size() > 0);
   if (auto refusal = ChooseSitting()) {
     emit failed(*refusal);
     return;
