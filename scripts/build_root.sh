@@ -145,6 +145,10 @@ in_namespace() {
   as_root unshare --mount --propagation private /bin/sh -c '
     set -e
     target="$1" project="$2" qt_cache="$3" uid="$4" gid="$5"; shift 5
+    # The root a mount of its own, as the root of a system always is: a
+    # command there that makes a mount namespace of its own (unshare -m)
+    # sets the propagation of its root, which only a mount point has.
+    mount --bind "$target" "$target"
     mount --rbind /dev "$target/dev"
     mount -t proc proc "$target/proc"
     mount --rbind /sys "$target/sys"

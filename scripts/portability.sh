@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Vantor table aids developers
 # SPDX-License-Identifier: MIT
-# Builds the rules libraries (common, gunnery, movement) and their GoogleTest
-# suites with three more toolchains than the everyday GCC build, runs every
-# suite, and fails if any test fails:
+# Builds the rules libraries (common, gunnery, movement), the shared table's
+# MQTT codec (plain C++, table/mqtt) and their GoogleTest suites with three
+# more toolchains than the everyday GCC build, runs every suite, and fails if
+# any test fails:
 #   clang   clang with libc++ (the C++ library of macOS), run natively;
 #   mingw   MinGW-w64, statically linked Windows executables, run under Wine;
 #   wasm    emscripten's WebAssembly, run under Node on the real file system.
@@ -54,7 +55,7 @@ run_suites() {
   local name="$1" label="$2" suffix="$3"; shift 3
   local dir="$out/$name"
   echo "== $label (built in $((SECONDS - toolchain_start)) s)"
-  for suite in common_tests gunnery_tests movement_tests; do
+  for suite in common_tests gunnery_tests movement_tests mqtt_tests; do
     local status=0 total
     run_gtest_suite "$dir" "$dir/rules/bin" "$suite" "$suffix" "$@" || status=$?
     total="$suite_total"

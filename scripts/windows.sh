@@ -13,13 +13,16 @@
 # licence asks for: the project's source archive (which holds the Qt
 # patches and options too), README.txt naming Qt's exact source, the
 # licence texts, and the notices of everything linked in
-# (packaging/windows/CMakeLists.txt). The rules suites and the three window suites are
-# cross-built too and all run under Wine (the windows headless, measuring
-# with the same fonts as on Linux); then process_tests/windows_downloads.sh
-# unpacks the zip and runs the installer in a fresh Wine prefix and drives
-# the real programs on a virtual X screen. Installs the Debian packages it
-# needs (scripts/packages/: run, test, windows). Exits non-zero on any
-# failure. ./test.sh runs it under CI.
+# (packaging/windows/CMakeLists.txt). The rules suites, the three window
+# suites and the shared table's suites that need no broker (the codec, the
+# protocol on its in-memory broker, the rules adapters, the log's check, the
+# broker address and the key) are cross-built too and all run under Wine
+# (the windows headless, measuring with the same fonts as on Linux); the
+# table's suites against a real mosquitto are Linux's alone. Then
+# process_tests/windows_downloads.sh unpacks the zip and runs the installer
+# in a fresh Wine prefix and drives the real programs on a virtual X screen.
+# Installs the Debian packages it needs (scripts/packages/: run, test,
+# windows). Exits non-zero on any failure. ./test.sh runs it under CI.
 #
 # Usage: scripts/windows.sh
 set -euo pipefail
@@ -87,7 +90,8 @@ cleanup() {
 trap cleanup EXIT
 failures=0
 for suite in common_tests gunnery_tests movement_tests \
-             ui_common_tests gunnery_ui_tests movement_ui_tests; do
+             ui_common_tests gunnery_ui_tests movement_ui_tests \
+             mqtt_tests table_tests table_rules_tests table_transport_tests; do
   run_gtest_suite "$out" "$build/bin" "$suite" .exe \
     env -u DISPLAY WINEPREFIX="$wine_prefix" WINEDEBUG=-all \
     WINEDLLOVERRIDES="mscoree,mshtml=" WINEQT_QPA_FONTDIR="Z:$fonts" \

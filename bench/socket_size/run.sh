@@ -31,12 +31,30 @@ module_limit=4000000
 failures=0
 
 # A step's temporary folder, and the processes it started: cleanup stops
-# them (and the Wine server of a Wine prefix there) and removes the folder.
+# them (and the Wine server of a Wine prefix there) and removes the folder,
+# once each has ended: a browser told to stop still writes its profile
+# there for a moment. Each gets five seconds, then is killed.
 work=""
 started=()
+# still_running PID: whether the process runs (an ended one not yet waited
+# for is no longer running).
+still_running() {
+  local state
+  state="$(sed -n 's/.*) \(.\).*/\1/p' "/proc/$1/stat" 2> /dev/null)" || return 1
+  [ -n "$state" ] && [ "${state:0:1}" != Z ]
+}
 cleanup() {
-  local pid
+  local pid waited
   for pid in "${started[@]}"; do kill "$pid" 2> /dev/null || true; done
+  for pid in "${started[@]}"; do
+    waited=0
+    while still_running "$pid" && [ "$waited" -lt 50 ]; do
+      sleep 0.1
+      waited=$((waited + 1))
+    done
+    kill -KILL "$pid" 2> /dev/null || true
+    wait "$pid" 2> /dev/null || true
+  done
   started=()
   if [ -n "$work" ]; then
     if [ -d "$work/wine" ]; then
