@@ -19,8 +19,9 @@
 #
 # The cache lives in ${XDG_CACHE_HOME:-~/.cache}/vantor-qt/<platform>-<version>-
 # <hash>, the hash taken over everything the build depends on: the Debian
-# versions of both sources, the configure options, the files in
-# scripts/qt/<platform>/ (patches and added headers), the toolchain file's
+# versions of both sources, the configure options (of options.txt too, but
+# not its comments), the other files in scripts/qt/<platform>/ (patches and
+# added headers), the toolchain file's
 # contents, the compiler's version and this script. A change to any of them builds anew;
 # a folder without its .complete marker (a killed build) is never used, and
 # a lock keeps two runs from building into the same folder.
@@ -144,7 +145,10 @@ fi
 hash="$(
   {
     printf '%s\n' "$version" "$websockets_version" "${common_options[@]}" "${platform_options[@]}"
-    if [ -d "$patches" ]; then find "$patches" -type f | LC_ALL=C sort | xargs cat; fi
+    # options.txt counts by the options it gives, above, not its comments.
+    if [ -d "$patches" ]; then
+      find "$patches" -type f ! -path "$patches/options.txt" | LC_ALL=C sort | xargs cat
+    fi
     cat "$toolchain" "${BASH_SOURCE[0]}"
     "${compiler[@]}" 2> /dev/null || echo "no ${compiler[0]}"
   } | sed "s|$root|ROOT|g" | sha256sum | cut -c1-12
