@@ -30,6 +30,10 @@ done
 recommends="$(dpkg-deb --field "$deb" Recommends)"
 grep -Eq "(^|[ ,])qt6-wayland( |,|$)" <<< "$recommends" ||
   fail "Recommends lacks qt6-wayland: '$recommends'"
+# The broker a shared table needs, and its configurations as examples.
+suggests="$(dpkg-deb --field "$deb" Suggests)"
+grep -Eq "(^|[ ,])mosquitto( |,|$)" <<< "$suggests" ||
+  fail "Suggests lacks mosquitto: '$suggests'"
 
 contents="$(dpkg-deb --contents "$deb")"
 for path in ./usr/lib/vantor/Broadside ./usr/lib/vantor/Helmplot \
@@ -43,6 +47,9 @@ for path in ./usr/lib/vantor/Broadside ./usr/lib/vantor/Helmplot \
     ./usr/share/man/man6/broadside.6.gz ./usr/share/man/man6/helmplot.6.gz \
     ./usr/share/doc/vantor-table-aids/copyright \
     ./usr/share/doc/vantor-table-aids/changelog.gz \
+    ./usr/share/doc/vantor-table-aids/examples/vantor-table.conf \
+    ./usr/share/doc/vantor-table-aids/examples/vantor-table.acl \
+    ./usr/share/doc/vantor-table-aids/examples/try-one-computer.conf \
     ./usr/share/icons/hicolor/32x32/apps/vantor.png \
     ./usr/share/icons/hicolor/scalable/apps/vantor.svg; do
   grep -q " $path\$" <<< "$contents" || fail "$path is not in the package"

@@ -21,6 +21,9 @@ for file in lib/vantor/Broadside lib/vantor/Helmplot \
     share/man/man6/broadside.6.gz share/man/man6/helmplot.6.gz \
     share/doc/vantor-table-aids/copyright \
     share/doc/vantor-table-aids/changelog.gz \
+    share/doc/vantor-table-aids/examples/vantor-table.conf \
+    share/doc/vantor-table-aids/examples/vantor-table.acl \
+    share/doc/vantor-table-aids/examples/try-one-computer.conf \
     share/icons/hicolor/32x32/apps/vantor.png \
     share/icons/hicolor/scalable/apps/vantor.svg; do
   [ -f "$usr/$file" ] || fail "$file is not installed"
