@@ -13,7 +13,7 @@ trap 'rm -rf "$work"' EXIT
 for file in lib/vantor/Broadside lib/vantor/Helmplot \
     lib/vantor/BBData.txt lib/vantor/CAData.txt lib/vantor/CLData.txt \
     lib/vantor/LightData.txt lib/vantor/BMDOrdersData.txt \
-    lib/vantor/BMDHexData.txt lib/vantor/libvantor_table_plugin.so \
+    lib/vantor/BMDHexData.txt lib/vantor/table/libvantor_table_plugin.so \
     share/applications/vantor-broadside.desktop \
     share/applications/vantor-helmplot.desktop \
     share/metainfo/vantor.table_aids.broadside.metainfo.xml \

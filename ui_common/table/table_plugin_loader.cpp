@@ -10,7 +10,7 @@
 namespace vantor {
 namespace {
 
-constexpr char kPluginName[] = "vantor_table_plugin";
+constexpr char kPluginName[] = "table/vantor_table_plugin";
 
 }  // namespace
 

@@ -3,9 +3,9 @@
 
 // Finds the table's plugin (ui_common/table/table_plugin.h) the first time a
 // player joins a table: one linked into the program (a static plugin, as a
-// build with a static Qt may have), else the shared object beside the
-// program (the build folder's bin/, the package's program folder). Nothing
-// of it is loaded before.
+// build with a static Qt may have), else the shared object in the folder
+// "table" beside the program (in the build folder's bin/, in the package's
+// program folder). Nothing of it is loaded before.
 #pragma once
 
 #include <QString>
