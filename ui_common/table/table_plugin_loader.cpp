@@ -8,16 +8,19 @@
 #include <QPluginLoader>
 
 namespace vantor {
+#if QT_CONFIG(library)
 namespace {
 
 constexpr char kPluginName[] = "table/vantor_table_plugin";
 
 }  // namespace
+#endif
 
 std::variant<TablePlugin*, QString> LoadTablePlugin() {
   for (QObject* linked : QPluginLoader::staticInstances()) {
     if (auto* plugin = qobject_cast<TablePlugin*>(linked)) return plugin;
   }
+#if QT_CONFIG(library)
   // The loader adds the platform's prefix and suffix (lib….so).
   static QPluginLoader loader(
       QDir(QCoreApplication::applicationDirPath())
@@ -27,6 +30,11 @@ std::variant<TablePlugin*, QString> LoadTablePlugin() {
   return QStringLiteral("This copy cannot join a table: %1")
       .arg(instance ? QStringLiteral("its table part is of another version.")
                     : loader.errorString());
+#else
+  // A Qt that loads no code from files has only what was linked in.
+  return QStringLiteral("This copy cannot join a table: it was built "
+                        "without its table part.");
+#endif
 }
 
 }  // namespace vantor
