@@ -13,6 +13,9 @@ function(vantor_qt_plugins target)
     set(plugins Qt6::QOffscreenIntegrationPlugin)
     set(left_out)
     if(WIN32)
+      # Qt Network's plugins are known where it is found; they are linked
+      # only into what links Qt Network.
+      find_package(Qt6 REQUIRED COMPONENTS Network)
       list(APPEND plugins Qt6::QModernWindowsStylePlugin
                           Qt6::QSchannelBackendPlugin)
       if(TARGET Qt6::QTlsBackendCertOnlyPlugin)

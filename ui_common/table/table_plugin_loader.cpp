@@ -18,6 +18,7 @@ std::variant<TablePlugin*, QString> LoadTablePlugin() {
   for (QObject* linked : QPluginLoader::staticInstances()) {
     if (auto* plugin = qobject_cast<TablePlugin*>(linked)) return plugin;
   }
+#if QT_CONFIG(library)
   // The loader adds the platform's prefix and suffix (lib….so).
   static QPluginLoader loader(
       QDir(QCoreApplication::applicationDirPath())
@@ -27,6 +28,12 @@ std::variant<TablePlugin*, QString> LoadTablePlugin() {
   return QStringLiteral("This copy cannot join a table: %1")
       .arg(instance ? QStringLiteral("its table part is of another version.")
                     : loader.errorString());
+#else
+  // A Qt that loads no plugin from a file has the table's linked in, or
+  // none.
+  return QStringLiteral("This copy cannot join a table: it was built "
+                        "without its table part.");
+#endif
 }
 
 }  // namespace vantor
