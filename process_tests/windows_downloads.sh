@@ -73,7 +73,8 @@ done
 tar -tzf "$player_dir/$source_archive" | grep -x "vantor-table-aids-$version/scripts/qt_for.sh" > /dev/null ||
   fail "$source_archive does not hold the source"
 for words in "$source_archive" "https://snapshot.debian.org/package/qt6-base/" "scripts/windows.sh" \
-    "History folder...\" in the main window's right-click menu"; do
+    "History folder...\" in the main window's right-click menu" \
+    "\"Table...\" in the main window's right-click menu" "wss://" "fingerprint"; do
   tr -d '\r' < "$player_dir/README.txt" | tr '\n' ' ' | grep -qF "$words" || fail "README.txt does not say \"$words\""
 done
 # The notices name the runtimes the linker took, each from its package.
