@@ -2,11 +2,13 @@
 # SPDX-License-Identifier: MIT
 
 # Run by CPack on the staged files before it builds the package: strips the
-# two programs as Debian's own packaging would, also dropping the compiler's
-# .comment and .note sections that plain stripping keeps.
+# two programs and their table plugin as Debian's own packaging would, also
+# dropping the compiler's .comment and .note sections that plain stripping
+# keeps.
 file(GLOB_RECURSE programs
      "${CPACK_TEMPORARY_DIRECTORY}/*/lib/vantor/Broadside"
-     "${CPACK_TEMPORARY_DIRECTORY}/*/lib/vantor/Helmplot")
+     "${CPACK_TEMPORARY_DIRECTORY}/*/lib/vantor/Helmplot"
+     "${CPACK_TEMPORARY_DIRECTORY}/*/lib/vantor/libvantor_table_plugin.so")
 if(NOT programs)
   message(FATAL_ERROR "No programs to strip under ${CPACK_TEMPORARY_DIRECTORY}")
 endif()
