@@ -4,13 +4,23 @@
 # A static Qt (Windows, the browser) links only the default platform
 # plugin into an executable; on Windows the tests and the headless runs
 # need the offscreen one too, and a window the system's own look (the
-# Windows 11 style, and the one before it for older Windows). A page has
-# only its own platform. A shared Qt finds its plugins at run time.
+# Windows 11 style, and the one before it for older Windows), and TLS for
+# a table's wss:// broker: Windows' own Schannel (the backend that only
+# reads certificates is of no use to a client). A page has only its own
+# platform. A shared Qt finds its plugins at run time.
 function(vantor_qt_plugins target)
   if(VANTOR_QT_TYPE STREQUAL "STATIC_LIBRARY" AND NOT EMSCRIPTEN)
     set(plugins Qt6::QOffscreenIntegrationPlugin)
+    set(left_out)
     if(WIN32)
-      list(APPEND plugins Qt6::QModernWindowsStylePlugin)
+      # Qt Network's plugins are known where it is found; they are linked
+      # only into what links Qt Network.
+      find_package(Qt6 REQUIRED COMPONENTS Network)
+      list(APPEND plugins Qt6::QModernWindowsStylePlugin
+                          Qt6::QSchannelBackendPlugin)
+      if(TARGET Qt6::QTlsBackendCertOnlyPlugin)
+        list(APPEND left_out Qt6::QTlsBackendCertOnlyPlugin)
+      endif()
     endif()
     foreach(plugin IN LISTS plugins)
       if(NOT TARGET ${plugin})
@@ -19,7 +29,11 @@ function(vantor_qt_plugins target)
                 "starts without it")
       endif()
     endforeach()
-    qt_import_plugins(${target} INCLUDE ${plugins})
+    if(left_out)
+      qt_import_plugins(${target} INCLUDE ${plugins} EXCLUDE ${left_out})
+    else()
+      qt_import_plugins(${target} INCLUDE ${plugins})
+    endif()
   endif()
 endfunction()
 
@@ -158,6 +172,14 @@ inline constexpr ProgramRecord k${target}Record{
   target_link_libraries(${target} PRIVATE ${ARG_LIBRARY})
   vantor_warnings(${target})
   vantor_qt_plugins(${target})
+  # A static Qt's program carries its table plugin inside (linking it
+  # registers it); a shared one's loads it from beside the program.
+  if(TARGET vantor_table_plugin)
+    get_target_property(table_plugin_type vantor_table_plugin TYPE)
+  endif()
+  if(table_plugin_type STREQUAL "STATIC_LIBRARY")
+    target_link_libraries(${target} PRIVATE vantor_table_plugin)
+  endif()
   set_property(TARGET ${target} PROPERTY VANTOR_DATA_FILES ${data_files})
   if(WIN32)
     # A statically linked program's symbol table is much of its size, and

@@ -10,7 +10,8 @@
 #     linked in; each program is a 64-bit GUI program that imports only
 #     Windows' own DLLs, none of Direct3D's (neither window draws with it),
 #     and carries Qt's Windows styles, the icon and its version
-#     information, which names its licences;
+#     information, which names its licences, and its table part with
+#     Schannel TLS, within 14 MB;
 #   - unzipped, each program starts; a draw and a Basic result are made with
 #     the keyboard, Ctrl+H, Ctrl+A, Ctrl+C copy the history, and the copied
 #     rows are the data files' lines for the card, row, sector and die roll
@@ -72,7 +73,8 @@ done
 tar -tzf "$player_dir/$source_archive" | grep -x "vantor-table-aids-$version/scripts/qt_for.sh" > /dev/null ||
   fail "$source_archive does not hold the source"
 for words in "$source_archive" "https://snapshot.debian.org/package/qt6-base/" "scripts/windows.sh" \
-    "History folder...\" in the main window's right-click menu"; do
+    "History folder...\" in the main window's right-click menu" \
+    "\"Table...\" in the main window's right-click menu" "wss://" "fingerprint"; do
   tr -d '\r' < "$player_dir/README.txt" | tr '\n' ' ' | grep -qF "$words" || fail "README.txt does not say \"$words\""
 done
 # The notices name the runtimes the linker took, each from its package.
@@ -103,6 +105,13 @@ for program in Broadside Helmplot; do
   for style in QWindows11Style QWindowsVistaStyle; do
     grep -qx "$style" <<< "$names" || fail "$program.exe lacks the $style widget style"
   done
+  # A table's part is inside, with Windows' own TLS for a wss:// broker,
+  # and the whole stays within 14 MB.
+  for class in vantor::TableSeatPlugin QSchannelBackend; do
+    grep -qx "$class" <<< "$names" || fail "$program.exe lacks $class"
+  done
+  size="$(stat -c %s "$exe")"
+  [ "$size" -le $((14 * 1024 * 1024)) ] || fail "$program.exe is $size bytes, over 14 MB"
   # The version information Explorer shows (UTF-16 in the resource).
   texts="$(strings -el "$exe")"
   for value in "Vantor table aids" "$program.exe" "$version" \

@@ -37,8 +37,8 @@
 
 namespace vantor {
 
-inline constexpr char kBroadsideProgram[] = "broadside";
-inline constexpr char kHelmplotProgram[] = "helmplot";
+inline constexpr char kBroadsideRulesName[] = "broadside";
+inline constexpr char kHelmplotRulesName[] = "helmplot";
 
 // The program's data files, whose digests a device's join carries.
 QStringList TableDataFiles(const QString& program);

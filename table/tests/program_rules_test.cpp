@@ -36,7 +36,7 @@ QJsonValue Deal(const TableRules& rules, const QJsonValue& before, int card,
 }
 
 TEST(BroadsideAtATable, EachDealTakesItsCardFromItsOwnNumber) {
-  const auto rules = Rules(kBroadsideProgram);
+  const auto rules = Rules(kBroadsideRulesName);
   ASSERT_TRUE(rules);
   const CardTable cards = LoadCardData(VANTOR_DATA_DIR).value();
   for (const int card : {1, 17, 30}) {
@@ -57,7 +57,7 @@ TEST(BroadsideAtATable, EachDealTakesItsCardFromItsOwnNumber) {
 }
 
 TEST(BroadsideAtATable, DecksCountReshuffleAndWaitForShuffleAsAlone) {
-  const auto rules = Rules(kBroadsideProgram);
+  const auto rules = Rules(kBroadsideRulesName);
   ASSERT_TRUE(rules);
   // A card that is not a reshuffle, and one that is.
   int plain = 0, reshuffle = 0;
@@ -106,7 +106,7 @@ TEST(BroadsideAtATable, DecksCountReshuffleAndWaitForShuffleAsAlone) {
 }
 
 TEST(BroadsideAtATable, RefusesWhatCannotBeDrawn) {
-  const auto rules = Rules(kBroadsideProgram);
+  const auto rules = Rules(kBroadsideRulesName);
   ASSERT_TRUE(rules);
   QJsonObject notANumber = kDraw;
   notANumber["factor"] = "12x";
@@ -120,7 +120,7 @@ TEST(BroadsideAtATable, RefusesWhatCannotBeDrawn) {
 }
 
 TEST(HelmplotAtATable, AGetResultIsTheTurnOfTheRules) {
-  const auto rules = Rules(kHelmplotProgram);
+  const auto rules = Rules(kHelmplotRulesName);
   ASSERT_TRUE(rules);
   const MovementTables tables = LoadMovementTables(VANTOR_DATA_DIR).value();
   const QJsonObject request{{"rules", "basic"},

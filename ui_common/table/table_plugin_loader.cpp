@@ -31,7 +31,8 @@ std::variant<TablePlugin*, QString> LoadTablePlugin() {
       .arg(instance ? QStringLiteral("its table part is of another version.")
                     : loader.errorString());
 #else
-  // A Qt that loads no code from files has only what was linked in.
+  // A Qt that loads no plugin from a file has the table's linked in, or
+  // none.
   return QStringLiteral("This copy cannot join a table: it was built "
                         "without its table part.");
 #endif
