@@ -5,23 +5,16 @@
 
 #include <gtest/gtest.h>
 
-#include <QJsonDocument>
 #include <string>
+
+#include "table/records/tests/json_text.h"
 
 namespace vantor {
 namespace {
 
-QJsonObject Parsed(const std::string& json) {
-  QJsonParseError error;
-  const QJsonDocument document =
-      QJsonDocument::fromJson(QByteArray::fromStdString(json), &error);
-  EXPECT_EQ(error.error, QJsonParseError::NoError) << json;
-  return document.object();
-}
-
-std::string Written(const QJsonObject& json) {
-  return QJsonDocument(json).toJson(QJsonDocument::Compact).toStdString();
-}
+using testing::Parsed;
+using testing::With;
+using testing::Written;
 
 // A CA card that said "Reshuffle", as a log of an earlier sitting holds it:
 // the deck now waits, and the other decks have dealt.
@@ -85,32 +78,27 @@ TEST(GunneryRecords, RequestsReadBackAsTheyWereWritten) {
 
 TEST(GunneryRecords, RefuseWhatTheyCannotRead) {
   const QJsonObject draw = Parsed(kReshuffleDraw);
-  const auto with = [](QJsonObject json, const char* key,
-                       const QJsonValue& value) {
-    json[key] = value;
-    return json;
-  };
   const QJsonObject request = draw.value("request").toObject();
   const struct {
     const char* name;
     QJsonObject record;
   } drawCases[] = {
       {"a ship type not abbreviated",
-       with(draw, "request", with(request, "firing", "Battleship"))},
+       With(draw, "request", With(request, "firing", "Battleship"))},
       {"a range band of another case",
-       with(draw, "request", with(request, "range", "Short"))},
+       With(draw, "request", With(request, "range", "Short"))},
       {"a factor as a number",
-       with(draw, "request", with(request, "factor", 12))},
-      {"no target", with(draw, "request", with(request, "target", {}))},
-      {"card 0", with(draw, "card", 0)},
-      {"card 31", with(draw, "card", 31)},
-      {"a card not whole", with(draw, "card", 2.5)},
-      {"a card as text", with(draw, "card", "2")},
-      {"no special text", with(draw, "special", {})},
+       With(draw, "request", With(request, "factor", 12))},
+      {"no target", With(draw, "request", With(request, "target", {}))},
+      {"card 0", With(draw, "card", 0)},
+      {"card 31", With(draw, "card", 31)},
+      {"a card not whole", With(draw, "card", 2.5)},
+      {"a card as text", With(draw, "card", "2")},
+      {"no special text", With(draw, "special", {})},
       {"a deck past its 29th draw",
-       with(draw, "deck", QJsonObject{{"dealt", 29}, {"waits", false}})},
+       With(draw, "deck", QJsonObject{{"dealt", 29}, {"waits", false}})},
       {"a deck without its wait",
-       with(draw, "deck", QJsonObject{{"dealt", 1}})},
+       With(draw, "deck", QJsonObject{{"dealt", 1}})},
   };
   for (const auto& c : drawCases) {
     SCOPED_TRACE(c.name);

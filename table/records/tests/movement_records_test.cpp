@@ -6,23 +6,16 @@
 #include <gtest/gtest.h>
 
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <string>
+
+#include "table/records/tests/json_text.h"
 
 namespace vantor {
 namespace {
 
-QJsonObject Parsed(const std::string& json) {
-  QJsonParseError error;
-  const QJsonDocument document =
-      QJsonDocument::fromJson(QByteArray::fromStdString(json), &error);
-  EXPECT_EQ(error.error, QJsonParseError::NoError) << json;
-  return document.object();
-}
-
-std::string Written(const QJsonObject& json) {
-  return QJsonDocument(json).toJson(QJsonDocument::Compact).toStdString();
-}
+using testing::Parsed;
+using testing::With;
+using testing::Written;
 
 // A Standard result as a log of an earlier sitting holds it; the orders
 // came from a table file in Windows-1252, read into UTF-8.
@@ -77,26 +70,21 @@ TEST(MovementRecords, RequestsReadBackAsTheyWereWritten) {
 
 TEST(MovementRecords, RefuseWhatTheyCannotRead) {
   const QJsonObject record = Parsed(kStandardRecord);
-  const auto with = [](QJsonObject json, const char* key,
-                       const QJsonValue& value) {
-    json[key] = value;
-    return json;
-  };
   QJsonObject noZone = record.value("texts").toObject();
   noZone.remove("zone");
   const struct {
     const char* name;
     QJsonObject record;
   } cases[] = {
-      {"a rules set of no name", with(record, "rules", "expert")},
-      {"a mission of another case", with(record, "mission", "Bombardment")},
-      {"no ship size", with(record, "ship_size", {})},
-      {"texts without the zone", with(record, "texts", noZone)},
-      {"a roll as text", with(record, "rolls", QJsonArray{8, "1"})},
-      {"rolls not a list", with(record, "rolls", 8)},
-      {"a die roll not whole", with(record, "die_roll", 3.5)},
-      {"orders as a number", with(record, "orders", 4)},
-      {"no facing side", with(record, "facing_side", {})},
+      {"a rules set of no name", With(record, "rules", "expert")},
+      {"a mission of another case", With(record, "mission", "Bombardment")},
+      {"no ship size", With(record, "ship_size", {})},
+      {"texts without the zone", With(record, "texts", noZone)},
+      {"a roll as text", With(record, "rolls", QJsonArray{8, "1"})},
+      {"rolls not a list", With(record, "rolls", 8)},
+      {"a die roll not whole", With(record, "die_roll", 3.5)},
+      {"orders as a number", With(record, "orders", 4)},
+      {"no facing side", With(record, "facing_side", {})},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -110,8 +98,8 @@ TEST(MovementRecords, RefuseWhatTheyCannotRead) {
   for (const char* choice : {"rules", "ship_size", "mission"}) {
     SCOPED_TRACE(choice);
     EXPECT_TRUE(MovementRequestOf(request));
-    EXPECT_FALSE(MovementRequestOf(with(request, choice, "other")));
-    EXPECT_FALSE(MovementRequestOf(with(request, choice, {})));
+    EXPECT_FALSE(MovementRequestOf(With(request, choice, "other")));
+    EXPECT_FALSE(MovementRequestOf(With(request, choice, {})));
   }
 }
 
