@@ -33,7 +33,7 @@
 namespace vantor {
 
 // The program's name at a table.
-inline constexpr char kBroadsideProgram[] = "broadside";
+inline constexpr char kBroadsideAtTable[] = "broadside";
 
 // The four decks' counts, in ShipType order.
 using DeckCounts = std::array<DeckCount, kShipTypes>;

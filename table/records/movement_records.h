@@ -32,7 +32,7 @@
 namespace vantor {
 
 // The program's name at a table.
-inline constexpr char kHelmplotProgram[] = "helmplot";
+inline constexpr char kHelmplotAtTable[] = "helmplot";
 
 // The choices by their names in a request and a record.
 const char* RulesSetName(RulesSet rules);

@@ -103,10 +103,10 @@ QStringList NamesOf(const std::array<const char*, N>& names) {
 }  // namespace
 
 QStringList TableDataFiles(const QString& program) {
-  if (program == QLatin1String(kBroadsideProgram)) {
+  if (program == QLatin1String(kBroadsideAtTable)) {
     return NamesOf(kCardFileNames);
   }
-  if (program == QLatin1String(kHelmplotProgram)) {
+  if (program == QLatin1String(kHelmplotAtTable)) {
     return NamesOf(kTableFileNames);
   }
   return {};
@@ -116,13 +116,13 @@ Result<std::unique_ptr<TableRules>> LoadTableRules(const QString& program,
                                                    const QString& folder) {
   using Loaded = Result<std::unique_ptr<TableRules>>;
   const std::filesystem::path directory = folder.toStdString();
-  if (program == QLatin1String(kBroadsideProgram)) {
+  if (program == QLatin1String(kBroadsideAtTable)) {
     Result<CardTable> cards = LoadCardData(directory);
     if (!cards) return Loaded::Fail(cards.error());
     return Loaded::Ok(
         std::make_unique<BroadsideRules>(std::move(cards).value()));
   }
-  if (program == QLatin1String(kHelmplotProgram)) {
+  if (program == QLatin1String(kHelmplotAtTable)) {
     Result<MovementTables> tables = LoadMovementTables(directory);
     if (!tables) return Loaded::Fail(tables.error());
     return Loaded::Ok(

@@ -5,13 +5,13 @@
 // messages carry: the request as the player typed it, and the record, which
 // is the stream's state for its next request.
 //
-// Broadside (kBroadsideProgram). A draw's card comes from that draw's
+// Broadside (kBroadsideAtTable). A draw's card comes from that draw's
 // randomness, 1 + floor(u x 30), as a shuffle would have put a card at that
 // position, so no card is known before it is dealt; each deck still counts
 // its draws, shuffles itself after 29, and waits for Shuffle after a
 // "Reshuffle" card, as it does alone.
 //
-// Helmplot (kHelmplotProgram). Every die roll of one Get Result comes from
+// Helmplot (kHelmplotAtTable). Every die roll of one Get Result comes from
 // its randomness, and the result shown is what the next request starts
 // from.
 //

@@ -37,7 +37,7 @@ QJsonValue Deal(const TableRules& rules, const QJsonValue& before, int card,
 }
 
 TEST(BroadsideAtATable, EachDealTakesItsCardFromItsOwnNumber) {
-  const auto rules = Rules(kBroadsideProgram);
+  const auto rules = Rules(kBroadsideAtTable);
   ASSERT_TRUE(rules);
   const CardTable cards = LoadCardData(VANTOR_DATA_DIR).value();
   for (const int card : {1, 17, 30}) {
@@ -58,7 +58,7 @@ TEST(BroadsideAtATable, EachDealTakesItsCardFromItsOwnNumber) {
 }
 
 TEST(BroadsideAtATable, DecksCountReshuffleAndWaitForShuffleAsAlone) {
-  const auto rules = Rules(kBroadsideProgram);
+  const auto rules = Rules(kBroadsideAtTable);
   ASSERT_TRUE(rules);
   // A card that is not a reshuffle, and one that is.
   int plain = 0, reshuffle = 0;
@@ -107,7 +107,7 @@ TEST(BroadsideAtATable, DecksCountReshuffleAndWaitForShuffleAsAlone) {
 }
 
 TEST(BroadsideAtATable, RefusesWhatCannotBeDrawn) {
-  const auto rules = Rules(kBroadsideProgram);
+  const auto rules = Rules(kBroadsideAtTable);
   ASSERT_TRUE(rules);
   QJsonObject notANumber = kDraw;
   notANumber["factor"] = "12x";
@@ -121,7 +121,7 @@ TEST(BroadsideAtATable, RefusesWhatCannotBeDrawn) {
 }
 
 TEST(HelmplotAtATable, AGetResultIsTheTurnOfTheRules) {
-  const auto rules = Rules(kHelmplotProgram);
+  const auto rules = Rules(kHelmplotAtTable);
   ASSERT_TRUE(rules);
   const MovementTables tables = LoadMovementTables(VANTOR_DATA_DIR).value();
   const QJsonObject request{{"rules", "basic"},
@@ -179,7 +179,7 @@ TEST(TableRecords, AreTheBytesEarlierLogsHold) {
   };
   const Case cases[] = {
       {"a first draw",
-       kBroadsideProgram,
+       kBroadsideAtTable,
        "null",
        R"({"factor":"12","firing":"BB","range":"short","target":"CA"})",
        {die(17, 30)},
@@ -190,7 +190,7 @@ TEST(TableRecords, AreTheBytesEarlierLogsHold) {
        R"("request":{"factor":"12","firing":"BB","range":"short",)"
        R"("target":"CA"},"row":2,"special":""})"},
       {"a draw after others",
-       kBroadsideProgram,
+       kBroadsideAtTable,
        R"({"decks":[{"dealt":3,"waits":false},{"dealt":0,"waits":false},)"
        R"({"dealt":0,"waits":false},{"dealt":28,"waits":false}]})",
        R"({"factor":"7.5","firing":"DD","range":"long","target":"CL"})",
@@ -202,7 +202,7 @@ TEST(TableRecords, AreTheBytesEarlierLogsHold) {
        R"("request":{"factor":"7.5","firing":"DD","range":"long",)"
        R"("target":"CL"},"row":3,"special":"Mast shot away"})"},
       {"a shuffle",
-       kBroadsideProgram,
+       kBroadsideAtTable,
        R"({"decks":[{"dealt":3,"waits":false},{"dealt":5,"waits":true},)"
        R"({"dealt":0,"waits":false},{"dealt":1,"waits":false}]})",
        R"({"shuffle":true})",
@@ -211,7 +211,7 @@ TEST(TableRecords, AreTheBytesEarlierLogsHold) {
        R"({"dealt":0,"waits":false},{"dealt":1,"waits":false}],)"
        R"("shuffle":"CA"})"},
       {"a Basic result",
-       kHelmplotProgram,
+       kHelmplotAtTable,
        "null",
        R"({"edge_distance":"","japanese_ships":"","mission":"bombardment",)"
        R"("reference_distance":"","rules":"basic","sector":"7",)"
@@ -223,7 +223,7 @@ TEST(TableRecords, AreTheBytesEarlierLogsHold) {
        R"("japanese_ships":"","reference_distance":"","sector":"7",)"
        R"("us_ships":"","zone":""}})"},
       {"a Standard result",
-       kHelmplotProgram,
+       kHelmplotAtTable,
        R"({"die_roll":4,"facing_side":2,"mission":"bombardment",)"
        R"("orders":"x","rolls":[4],"rules":"basic","ship_size":"light",)"
        R"("texts":{"edge_distance":"","japanese_ships":"",)"
