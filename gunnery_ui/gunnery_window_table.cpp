@@ -5,122 +5,60 @@
 // whose randomness deals the card; the card comes back as the table's
 // record, shown and logged as a draw alone is. The decks' counts are the
 // table's then, carried in each record of this player's stream.
-#include <QJsonArray>
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QPushButton>
-#include <array>
+#include <optional>
 
 #include "gunnery_ui/gunnery_options.h"
 #include "gunnery_ui/gunnery_window.h"
+#include "table/records/gunnery_records.h"
 #include "ui_common/controls.h"
 #include "ui_common/table.h"
 
 namespace vantor {
 namespace {
 
-// The range bands as a table's request names them.
-constexpr std::array<const char*, kRangeBands> kRangeNames = {
-    "short", "medium", "long"};
-
-std::optional<ShipType> ShipOf(const QJsonValue& value) {
-  for (const ShipType t : kAllShipTypes) {
-    if (value.toString() == QLatin1String(Abbreviation(t))) return t;
-  }
-  return std::nullopt;
-}
-
-std::optional<RangeBand> RangeOf(const QJsonValue& value) {
-  for (const RangeBand r : kAllRangeBands) {
-    if (value.toString() == QLatin1String(kRangeNames[Index(r)])) return r;
-  }
-  return std::nullopt;
-}
-
-QJsonObject RequestJson(const GunneryRequest& request) {
-  return {{"firing", Abbreviation(request.firing)},
-          {"target", Abbreviation(request.target)},
-          {"range", kRangeNames[Index(request.range)]},
-          {"factor", QString::fromStdString(request.factor)}};
-}
-
-// A draw's record as the window's own, or nothing for a shuffle.
-std::optional<DrawRecord> DrawOf(const QJsonObject& record) {
-  const QJsonObject request = record.value("request").toObject();
-  const auto firing = ShipOf(request.value("firing"));
-  const auto target = ShipOf(request.value("target"));
-  const auto range = RangeOf(request.value("range"));
-  if (!firing || !target || !range) return std::nullopt;
-  DrawRecord draw;
-  draw.request = {*firing, *target, *range,
-                  request.value("factor").toString().toStdString()};
-  draw.card_number = static_cast<std::int16_t>(record.value("card").toInt());
-  draw.row = record.value("row").toInt();
-  draw.hull_boxes =
-      static_cast<std::int16_t>(record.value("hull_boxes").toInt());
-  draw.special_text = record.value("special").toString().toStdString();
-  const QJsonObject deck = record.value("deck").toObject();
-  draw.deck.dealt = deck.value("dealt").toInt();
-  draw.deck.waits_for_shuffle = deck.value("waits").toBool();
-  return draw;
-}
-
-// The four decks' counts a record leaves.
-std::array<DeckCount, kShipTypes> DecksOf(const QJsonObject& record) {
-  std::array<DeckCount, kShipTypes> counts{};
-  const QJsonArray decks = record.value("decks").toArray();
-  for (const ShipType t : kAllShipTypes) {
-    const QJsonObject deck = decks.at(qsizetype(Index(t))).toObject();
-    counts[Index(t)].dealt = deck.value("dealt").toInt();
-    counts[Index(t)].waits_for_shuffle = deck.value("waits").toBool();
-  }
-  return counts;
-}
-
-// The deck that waits for Shuffle, if any.
-std::optional<ShipType> WaitingDeckOf(
-    const std::array<DeckCount, kShipTypes>& counts) {
-  for (const ShipType t : kAllShipTypes) {
-    if (counts[Index(t)].waits_for_shuffle) return t;
-  }
-  return std::nullopt;
+// The cells of a draw's choices, as the window names them.
+QStringList DrawCells(const GunneryRequest& request) {
+  return {QStringLiteral("Draw"), CaptionOf(kShipOptions, request.firing),
+          CaptionOf(kShipOptions, request.target),
+          CaptionOf(kRangeOptions, request.range),
+          QString::fromStdString(request.factor)};
 }
 
 }  // namespace
 
 void GunneryWindow::CreateTable(const WindowContext& context) {
   TablePlay play;
-  play.program = QStringLiteral("broadside");
+  play.program = QLatin1String(kBroadsideAtTable);
   play.cells = [](const TableResultRow& row) {
     const QJsonObject& record = row.record;
-    if (record.contains("shuffle") || row.inputs.value("shuffle").toBool()) {
-      const auto t = ShipOf(record.value("shuffle"));
-      return QStringList{QStringLiteral("Shuffle (pressed)"),
-                         t ? CaptionOf(kShipOptions, *t) : QString()};
+    const std::optional<ShipType> shuffled = ShuffledDeckOf(record);
+    if (shuffled || IsShuffleRequest(row.inputs)) {
+      return QStringList{
+          QStringLiteral("Shuffle (pressed)"),
+          shuffled ? CaptionOf(kShipOptions, *shuffled) : QString()};
     }
-    const auto draw = DrawOf(record.isEmpty()
-                                 ? QJsonObject{{"request", row.inputs}}
-                                 : record);
+    if (record.isEmpty()) {
+      const auto request = DrawRequestOf(row.inputs);
+      return request ? DrawCells(*request)
+                     : QStringList{QStringLiteral("Draw")};
+    }
+    const auto draw = DrawRecordOf(record);
     if (!draw) return QStringList{QStringLiteral("Draw")};
-    QStringList cells{QStringLiteral("Draw"),
-                      CaptionOf(kShipOptions, draw->request.firing),
-                      CaptionOf(kShipOptions, draw->request.target),
-                      CaptionOf(kRangeOptions, draw->request.range),
-                      QString::fromStdString(draw->request.factor)};
-    if (!record.isEmpty()) {
-      cells << QString::number(draw->card_number) << QString::number(draw->row)
-            << QString::number(draw->hull_boxes)
-            << QString::fromStdString(draw->special_text);
-    }
-    return cells;
+    return DrawCells(draw->request)
+           << QString::number(draw->card_number) << QString::number(draw->row)
+           << QString::number(draw->hull_boxes)
+           << QString::fromStdString(draw->special_text);
   };
   play.showOwn = [this](const TableResultRow& row) {
-    tableDecks_ = DecksOf(row.record);
-    if (const auto draw = DrawOf(row.record)) {
+    tableDecks_ = DeckCountsOf(row.record);
+    if (const auto draw = DrawRecordOf(row.record)) {
       ShowResultText(hullBoxesBox_, QString::number(draw->hull_boxes));
       ShowResultText(specialBox_, QString::fromStdString(draw->special_text));
       LogDraw(*draw);
-    } else if (const auto t = ShipOf(row.record.value("shuffle"))) {
+    } else if (const auto t = ShuffledDeckOf(row.record)) {
       LogShuffle(*t, ShuffleCause::kPressed);
       ShowDeckLines();
     }
@@ -140,14 +78,14 @@ void GunneryWindow::CreateTable(const WindowContext& context) {
 bool GunneryWindow::AskTable(const GunneryRequest& request) {
   if (!table_->AtTable()) return false;
   if (table_->Waiting()) return true;
-  table_->Ask(RequestJson(request));
+  table_->Ask(DrawRequestJson(request));
   return true;
 }
 
 bool GunneryWindow::AskTableShuffle() {
   if (!table_->AtTable()) return false;
   if (table_->Waiting()) return true;
-  table_->Ask({{"shuffle", true}});
+  table_->Ask(ShuffleRequestJson());
   return true;
 }
 

@@ -4,93 +4,43 @@
 // The movement window at a shared table: Get Result asks the table, whose
 // randomness rolls the dice; the result comes back as the table's record,
 // shown and logged as a result alone is.
-#include <QJsonArray>
 #include <QJsonObject>
 #include <QPushButton>
-#include <array>
+#include <optional>
 #include <utility>
 
 #include "movement_ui/movement_options.h"
 #include "movement_ui/movement_window.h"
+#include "table/records/movement_records.h"
 #include "ui_common/table.h"
 
 namespace vantor {
 namespace {
 
-// The choices as a table's request and record name them.
-constexpr std::array<std::pair<RulesSet, const char*>, 2> kRulesNames = {{
-    {RulesSet::kBasic, "basic"}, {RulesSet::kStandard, "standard"}}};
-constexpr std::array<std::pair<ShipSize, const char*>, 2> kSizeNames = {{
-    {ShipSize::kLight, "light"}, {ShipSize::kHeavy, "heavy"}}};
-constexpr std::array<std::pair<Mission, const char*>, 2> kMissionNames = {{
-    {Mission::kBombardment, "bombardment"},
-    {Mission::kAttackTransports, "attack transports"}}};
-
-// The six texts, by their names in a request and a record.
-constexpr std::array<std::pair<const char*, std::string MovementTexts::*>, 6>
-    kTexts = {{{"sector", &MovementTexts::sector},
-               {"zone", &MovementTexts::zone},
-               {"japanese_ships", &MovementTexts::japanese_ships},
-               {"reference_distance", &MovementTexts::reference_distance},
-               {"edge_distance", &MovementTexts::edge_distance},
-               {"us_ships", &MovementTexts::us_ships}}};
-
-template <typename Choice, std::size_t N>
-const char* NameOf(Choice choice,
-                   const std::array<std::pair<Choice, const char*>, N>& names) {
-  for (const auto& [c, name] : names) {
-    if (c == choice) return name;
-  }
-  return "";
-}
-
-template <typename Choice, std::size_t N>
-Choice ChoiceOf(const QJsonValue& value,
-                const std::array<std::pair<Choice, const char*>, N>& names) {
-  for (const auto& [choice, name] : names) {
-    if (value.toString() == QLatin1String(name)) return choice;
-  }
-  return names[0].first;
-}
-
-QJsonObject RequestJson(const MovementRequest& request) {
-  QJsonObject json{{"rules", NameOf(request.rules, kRulesNames)},
-                   {"ship_size", NameOf(request.ship_size, kSizeNames)},
-                   {"mission", NameOf(request.mission, kMissionNames)}};
-  for (const auto& [name, text] : kTexts) {
-    json.insert(QLatin1String(name),
-                QString::fromStdString(request.texts.*text));
-  }
-  return json;
-}
-
-// A record of the table, or the inputs of a request without one yet.
+// A record of the table; without one yet (the result waits, or was
+// refused or void), the request's choices and texts, with no result.
 MovementRecord RecordOf(const QJsonObject& record, const QJsonObject& inputs) {
-  MovementRecord result;
-  const QJsonObject& source = record.isEmpty() ? inputs : record;
-  result.rules = ChoiceOf(source.value("rules"), kRulesNames);
-  result.ship_size = ChoiceOf(source.value("ship_size"), kSizeNames);
-  result.mission = ChoiceOf(source.value("mission"), kMissionNames);
-  const QJsonObject texts =
-      record.isEmpty() ? inputs : record.value("texts").toObject();
-  for (const auto& [name, text] : kTexts) {
-    result.texts.*text =
-        texts.value(QLatin1String(name)).toString().toStdString();
+  if (!record.isEmpty()) {
+    if (std::optional<MovementRecord> read = MovementRecordOf(record)) {
+      return *std::move(read);
+    }
   }
-  for (const QJsonValue roll : record.value("rolls").toArray()) {
-    result.rolls.push_back(roll.toInt());
-  }
-  result.shown.die_roll = record.value("die_roll").toInt();
-  result.shown.orders = record.value("orders").toString().toStdString();
-  result.shown.facing_side = record.value("facing_side").toInt(-1);
-  return result;
+  const MovementRequest request =
+      MovementRequestOf(inputs).value_or(MovementRequest{});
+  MovementRecord asked;
+  asked.rules = request.rules;
+  asked.texts = request.texts;
+  asked.ship_size = request.ship_size;
+  asked.mission = request.mission;
+  asked.shown.facing_side = -1;  // no side lit
+  return asked;
 }
 
 }  // namespace
 
 void MovementWindow::CreateTable(const WindowContext& context) {
   TablePlay play;
-  play.program = QStringLiteral("helmplot");
+  play.program = QLatin1String(kHelmplotAtTable);
   play.cells = [this](const TableResultRow& row) {
     QStringList cells = ResultCells(RecordOf(row.record, row.inputs));
     if (row.record.isEmpty()) cells = cells.mid(0, 9);
@@ -109,7 +59,7 @@ void MovementWindow::CreateTable(const WindowContext& context) {
 
 bool MovementWindow::AskTable(const MovementRequest& request) {
   if (!table_->AtTable()) return false;
-  if (!table_->Waiting()) table_->Ask(RequestJson(request));
+  if (!table_->Waiting()) table_->Ask(MovementRequestJson(request));
   return true;
 }
 

@@ -93,7 +93,8 @@ trap cleanup EXIT
 failures=0
 for suite in common_tests gunnery_tests movement_tests \
              ui_common_tests gunnery_ui_tests movement_ui_tests \
-             mqtt_tests table_tests table_rules_tests table_transport_tests; do
+             mqtt_tests table_tests table_records_tests table_rules_tests \
+             table_transport_tests; do
   run_gtest_suite "$out" "$build/bin" "$suite" .exe \
     env -u DISPLAY WINEPREFIX="$wine_prefix" WINEDEBUG=-all \
     WINEDLLOVERRIDES="mscoree,mshtml=" WINEQT_QPA_FONTDIR="Z:$fonts" \

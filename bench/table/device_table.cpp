@@ -74,10 +74,10 @@ double MillisecondsOf(const QElapsedTimer& clock) {
 // and the folder of this run's logs and secrets.
 struct DeviceTables {
   DeviceTables() {
-    auto loaded = LoadTableRules(kBroadsideRulesName, VANTOR_DATA_DIR);
+    auto loaded = LoadTableRules(kBroadsideAtTable, VANTOR_DATA_DIR);
     if (loaded) rules = std::move(loaded.value());
     digests =
-        DataFileDigests(VANTOR_DATA_DIR, TableDataFiles(kBroadsideRulesName));
+        DataFileDigests(VANTOR_DATA_DIR, TableDataFiles(kBroadsideAtTable));
   }
 
   void NewRun() {
@@ -107,7 +107,7 @@ std::unique_ptr<HeadlessTableDevice> MakeDevice(const DeviceTables& shared,
   // run's session on the broker.
   setup.login = {login.username + QLatin1Char('@') + table, login.username,
                  login.password};
-  setup.device.place = {table, QString(), login.username, kBroadsideRulesName};
+  setup.device.place = {table, QString(), login.username, kBroadsideAtTable};
   setup.device.dataDigests = shared.digests;
   setup.device.logPath = folder + QLatin1Char('/') + login.username +
                          QLatin1Char('-') + table + QStringLiteral(".jsonl");

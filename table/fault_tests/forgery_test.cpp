@@ -48,7 +48,7 @@ class ForgeryOnABroker : public ::testing::Test {
         kWaitMs));
   }
   MessagePlace Place(const QString& player) const {
-    return {kTable, anna_->Device().sitting(), player, kBroadsideRulesName};
+    return {kTable, anna_->Device().sitting(), player, kBroadsideAtTable};
   }
   QString Topic(const QString& player, const QString& rest) const {
     return QStringLiteral("vantor/%1/%2/%3/broadside/%4")

@@ -17,14 +17,14 @@ const QByteArray& TableKey() {
 
 const TableRules& BroadsideRules() {
   static const std::unique_ptr<TableRules> rules = [] {
-    auto loaded = LoadTableRules(kBroadsideRulesName, VANTOR_DATA_DIR);
+    auto loaded = LoadTableRules(kBroadsideAtTable, VANTOR_DATA_DIR);
     return loaded ? std::move(loaded.value()) : nullptr;
   }();
   return *rules;
 }
 
 QJsonObject BroadsideDigests() {
-  return DataFileDigests(VANTOR_DATA_DIR, TableDataFiles(kBroadsideRulesName));
+  return DataFileDigests(VANTOR_DATA_DIR, TableDataFiles(kBroadsideAtTable));
 }
 
 testing::BrokerLogin LoginOf(const QString& player) {
@@ -63,7 +63,7 @@ Seat::Seat(const QString& player, const QUrl& broker, const QString& folder,
   setup.timing.reconnect_delay_max = 400ms;
   setup.timing.attempts = options.attempts;
   setup.device.place = {options.table.isEmpty() ? kTable : options.table,
-                        QString(), player, kBroadsideRulesName};
+                        QString(), player, kBroadsideAtTable};
   setup.device.dataDigests =
       options.digests.isEmpty() ? BroadsideDigests() : options.digests;
   setup.device.logPath = LogPath();

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QJsonArray>
+#include <QJsonDocument>
 
 #include "common/testing/scripted_random_source.h"
 #include "gunnery/draw_record.h"
@@ -36,7 +37,7 @@ QJsonValue Deal(const TableRules& rules, const QJsonValue& before, int card,
 }
 
 TEST(BroadsideAtATable, EachDealTakesItsCardFromItsOwnNumber) {
-  const auto rules = Rules(kBroadsideRulesName);
+  const auto rules = Rules(kBroadsideAtTable);
   ASSERT_TRUE(rules);
   const CardTable cards = LoadCardData(VANTOR_DATA_DIR).value();
   for (const int card : {1, 17, 30}) {
@@ -57,7 +58,7 @@ TEST(BroadsideAtATable, EachDealTakesItsCardFromItsOwnNumber) {
 }
 
 TEST(BroadsideAtATable, DecksCountReshuffleAndWaitForShuffleAsAlone) {
-  const auto rules = Rules(kBroadsideRulesName);
+  const auto rules = Rules(kBroadsideAtTable);
   ASSERT_TRUE(rules);
   // A card that is not a reshuffle, and one that is.
   int plain = 0, reshuffle = 0;
@@ -106,7 +107,7 @@ TEST(BroadsideAtATable, DecksCountReshuffleAndWaitForShuffleAsAlone) {
 }
 
 TEST(BroadsideAtATable, RefusesWhatCannotBeDrawn) {
-  const auto rules = Rules(kBroadsideRulesName);
+  const auto rules = Rules(kBroadsideAtTable);
   ASSERT_TRUE(rules);
   QJsonObject notANumber = kDraw;
   notANumber["factor"] = "12x";
@@ -120,7 +121,7 @@ TEST(BroadsideAtATable, RefusesWhatCannotBeDrawn) {
 }
 
 TEST(HelmplotAtATable, AGetResultIsTheTurnOfTheRules) {
-  const auto rules = Rules(kHelmplotRulesName);
+  const auto rules = Rules(kHelmplotAtTable);
   ASSERT_TRUE(rules);
   const MovementTables tables = LoadMovementTables(VANTOR_DATA_DIR).value();
   const QJsonObject request{{"rules", "basic"},
@@ -159,6 +160,102 @@ TEST(HelmplotAtATable, AGetResultIsTheTurnOfTheRules) {
   ScriptedRandomSource unused({});
   EXPECT_TRUE(std::holds_alternative<QString>(
       rules->Play(QJsonValue::Null, bad, unused)));
+}
+
+// The records of earlier sittings, byte for byte as their logs hold them:
+// the checker plays each request again and compares, so a record written
+// any other way would make an honest log fail its check.
+TEST(TableRecords, AreTheBytesEarlierLogsHold) {
+  struct Case {
+    const char* name;
+    const char* program;
+    const char* before;  // "null" before a stream's first result
+    const char* request;
+    std::vector<float> uniforms;
+    const char* record;
+  };
+  const auto die = [](int face, int n) {
+    return ScriptedRandomSource::UniformForFace(face, n);
+  };
+  const Case cases[] = {
+      {"a first draw",
+       kBroadsideAtTable,
+       "null",
+       R"({"factor":"12","firing":"BB","range":"short","target":"CA"})",
+       {die(17, 30)},
+       R"({"card":17,"deck":{"dealt":1,"waits":false},)"
+       R"("decks":[{"dealt":1,"waits":false},{"dealt":0,"waits":false},)"
+       R"({"dealt":0,"waits":false},{"dealt":0,"waits":false}],)"
+       R"("hull_boxes":1,)"
+       R"("request":{"factor":"12","firing":"BB","range":"short",)"
+       R"("target":"CA"},"row":2,"special":""})"},
+      {"a draw after others",
+       kBroadsideAtTable,
+       R"({"decks":[{"dealt":3,"waits":false},{"dealt":0,"waits":false},)"
+       R"({"dealt":0,"waits":false},{"dealt":28,"waits":false}]})",
+       R"({"factor":"7.5","firing":"DD","range":"long","target":"CL"})",
+       {die(2, 30)},
+       R"({"card":2,"deck":{"dealt":0,"waits":false},)"
+       R"("decks":[{"dealt":3,"waits":false},{"dealt":0,"waits":false},)"
+       R"({"dealt":0,"waits":false},{"dealt":0,"waits":false}],)"
+       R"("hull_boxes":0,)"
+       R"("request":{"factor":"7.5","firing":"DD","range":"long",)"
+       R"("target":"CL"},"row":3,"special":"Mast shot away"})"},
+      {"a shuffle",
+       kBroadsideAtTable,
+       R"({"decks":[{"dealt":3,"waits":false},{"dealt":5,"waits":true},)"
+       R"({"dealt":0,"waits":false},{"dealt":1,"waits":false}]})",
+       R"({"shuffle":true})",
+       {},
+       R"({"decks":[{"dealt":3,"waits":false},{"dealt":0,"waits":false},)"
+       R"({"dealt":0,"waits":false},{"dealt":1,"waits":false}],)"
+       R"("shuffle":"CA"})"},
+      {"a Basic result",
+       kHelmplotAtTable,
+       "null",
+       R"({"edge_distance":"","japanese_ships":"","mission":"bombardment",)"
+       R"("reference_distance":"","rules":"basic","sector":"7",)"
+       R"("ship_size":"heavy","us_ships":"","zone":""})",
+       {die(1, 10), die(4, 10)},
+       R"({"die_roll":4,"facing_side":2,"mission":"bombardment",)"
+       R"("orders":"From enemy, torp range","rolls":[1,4],"rules":"basic",)"
+       R"("ship_size":"heavy","texts":{"edge_distance":"",)"
+       R"("japanese_ships":"","reference_distance":"","sector":"7",)"
+       R"("us_ships":"","zone":""}})"},
+      {"a Standard result",
+       kHelmplotAtTable,
+       R"({"die_roll":4,"facing_side":2,"mission":"bombardment",)"
+       R"("orders":"x","rolls":[4],"rules":"basic","ship_size":"light",)"
+       R"("texts":{"edge_distance":"","japanese_ships":"",)"
+       R"("reference_distance":"","sector":"3","us_ships":"","zone":""}})",
+       R"({"edge_distance":"10","japanese_ships":"9",)"
+       R"("mission":"attack transports","reference_distance":"12",)"
+       R"("rules":"standard","sector":"5","ship_size":"light",)"
+       R"("us_ships":"2","zone":"2"})",
+       {die(3, 10), die(7, 10)},
+       R"({"die_roll":7,"facing_side":3,"mission":"attack transports",)"
+       R"("orders":"Ah","rolls":[3,7],"rules":"standard",)"
+       R"("ship_size":"heavy","texts":{"edge_distance":"10",)"
+       R"("japanese_ships":"9","reference_distance":"12","sector":"5",)"
+       R"("us_ships":"2","zone":"2"}})"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto rules = Rules(c.program);
+    ASSERT_TRUE(rules);
+    const QJsonValue before =
+        QJsonDocument::fromJson(QByteArray("[") + c.before + "]").array().at(0);
+    const QJsonObject request = QJsonDocument::fromJson(c.request).object();
+    ScriptedRandomSource random(c.uniforms);
+    auto played = rules->Play(before, request, random);
+    ASSERT_TRUE(std::holds_alternative<QJsonObject>(played))
+        << std::get<QString>(played).toStdString();
+    EXPECT_EQ(QJsonDocument(std::get<QJsonObject>(played))
+                  .toJson(QJsonDocument::Compact)
+                  .toStdString(),
+              c.record);
+    EXPECT_EQ(random.Remaining(), 0u);
+  }
 }
 
 }  // namespace

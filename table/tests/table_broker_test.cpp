@@ -57,7 +57,7 @@ struct Player {
     setup.timing.reconnect_delay_max = 400ms;
     setup.device.place = {"Friday", sitting, name, "broadside"};
     setup.device.dataDigests =
-        DataFileDigests(VANTOR_DATA_DIR, TableDataFiles(kBroadsideRulesName));
+        DataFileDigests(VANTOR_DATA_DIR, TableDataFiles(kBroadsideAtTable));
     setup.device.logPath = folder + "/" + name + ".jsonl";
     setup.device.secretsPath = folder + "/" + name + ".secrets.json";
     setup.device.rules = &rules;
@@ -123,7 +123,7 @@ TEST(TableOnABroker, TwoDevicesAcceptTheSameRecordsAndTheirLogsCheck) {
   Broker broker(Players());
   ASSERT_TRUE(broker.start()) << broker.error().toStdString();
   QTemporaryDir folder;
-  auto loaded = LoadTableRules(kBroadsideRulesName, VANTOR_DATA_DIR);
+  auto loaded = LoadTableRules(kBroadsideAtTable, VANTOR_DATA_DIR);
   ASSERT_TRUE(loaded) << loaded.error();
   const TableRules& rules = *loaded.value();
   Player anna("Anna", broker, folder.path(), rules, true);
@@ -204,7 +204,7 @@ TEST(TableOnABroker, ADeviceStartedAgainPlaysOnWithItsChains) {
   Broker broker(Players());
   ASSERT_TRUE(broker.start()) << broker.error().toStdString();
   QTemporaryDir folder;
-  auto loaded = LoadTableRules(kBroadsideRulesName, VANTOR_DATA_DIR);
+  auto loaded = LoadTableRules(kBroadsideAtTable, VANTOR_DATA_DIR);
   ASSERT_TRUE(loaded) << loaded.error();
   const TableRules& rules = *loaded.value();
   Player anna("Anna", broker, folder.path(), rules, true);
@@ -255,7 +255,7 @@ TEST(TableOnABroker, ASecondDeviceOfOneNameStopsBeforeJoining) {
   ASSERT_TRUE(broker.start()) << broker.error().toStdString();
   QTemporaryDir folder;
   QTemporaryDir other_machine;
-  auto loaded = LoadTableRules(kBroadsideRulesName, VANTOR_DATA_DIR);
+  auto loaded = LoadTableRules(kBroadsideAtTable, VANTOR_DATA_DIR);
   ASSERT_TRUE(loaded) << loaded.error();
   Player anna("Anna", broker, folder.path(), *loaded.value(), true);
   ASSERT_TRUE(anna.Start()) << anna.failure.toStdString();
@@ -276,7 +276,7 @@ TEST(TableOnABroker, BadInputIsRefusedWithAPlainMessage) {
   Broker broker(Players());
   ASSERT_TRUE(broker.start()) << broker.error().toStdString();
   QTemporaryDir folder;
-  auto loaded = LoadTableRules(kBroadsideRulesName, VANTOR_DATA_DIR);
+  auto loaded = LoadTableRules(kBroadsideAtTable, VANTOR_DATA_DIR);
   ASSERT_TRUE(loaded) << loaded.error();
   // Anna's sitting announced by a device of another protocol version.
   ASSERT_EQ(broker.mosquittoPub(
