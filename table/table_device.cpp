@@ -118,8 +118,8 @@ void TableDevice::ReceiveAll(const std::vector<LoggedMessage>& messages) {
   // stream from its real next request, not from where the first messages
   // in happened to leave it.
   catchingUp_ = true;
-  for (const LoggedMessage& message : messages) {
-    Receive(message.topic, message.payload);
+  for (const qsizetype i : ReplayOrder(messages)) {
+    Receive(messages[i].topic, messages[i].payload);
   }
   catchingUp_ = false;
   CatchUp();
