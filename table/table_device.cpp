@@ -48,7 +48,9 @@ std::optional<QString> TableDevice::Open() {
         .arg(setup_.logPath, log_.errorString());
   }
   const QString& me = setup_.place.player;
-  for (const LoggedMessage& message : std::get<QList<LoggedMessage>>(log)) {
+  const QList<LoggedMessage>& logged = std::get<QList<LoggedMessage>>(log);
+  for (const qsizetype i : ReplayOrder(logged)) {
+    const LoggedMessage& message = logged[i];
     ledger_.Accept(message.topic, message.payload);
     // What this device saved may never have reached the broker: it goes
     // out again, and the broker's copy, if any, is the same message.
