@@ -22,10 +22,11 @@ LogCheck CheckTableLog(const QList<LoggedMessage>& log,
                        const QJsonObject& dataDigests) {
   LogCheck check;
   TableLedger ledger(place, key, rules);
-  int line = 0;
-  for (const LoggedMessage& message : log) {
-    ++line;
-    ledger.Accept(message.topic, message.payload);
+  // Taken in the order the messages need one another; a problem is told
+  // at the line of the message that showed it.
+  for (const qsizetype index : ReplayOrder(log)) {
+    const qsizetype line = index + 1;
+    ledger.Accept(log[index].topic, log[index].payload);
     for (const LedgerEvent& event : ledger.TakeEvents()) {
       if (event.kind == LedgerEvent::Kind::kRefused) {
         check.lines

@@ -48,7 +48,9 @@ std::optional<QString> TableDevice::Open() {
         .arg(setup_.logPath, log_.errorString());
   }
   const QString& me = setup_.place.player;
-  for (const LoggedMessage& message : std::get<QList<LoggedMessage>>(log)) {
+  const QList<LoggedMessage>& logged = std::get<QList<LoggedMessage>>(log);
+  for (const qsizetype i : ReplayOrder(logged)) {
+    const LoggedMessage& message = logged[i];
     ledger_.Accept(message.topic, message.payload);
     // What this device saved may never have reached the broker: it goes
     // out again, and the broker's copy, if any, is the same message.
@@ -118,8 +120,8 @@ void TableDevice::ReceiveAll(const std::vector<LoggedMessage>& messages) {
   // stream from its real next request, not from where the first messages
   // in happened to leave it.
   catchingUp_ = true;
-  for (const LoggedMessage& message : messages) {
-    Receive(message.topic, message.payload);
+  for (const qsizetype i : ReplayOrder(messages)) {
+    Receive(messages[i].topic, messages[i].payload);
   }
   catchingUp_ = false;
   CatchUp();

@@ -8,6 +8,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
+#include <algorithm>
+#include <numeric>
 
 #include "table/hash_chain.h"
 
@@ -153,6 +155,20 @@ std::optional<QString> WriteDeviceSecrets(const QString& path,
   // Only this user may read what would let them see every result coming.
   QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
   return std::nullopt;
+}
+
+std::vector<qsizetype> ReplayOrder(std::span<const LoggedMessage> messages) {
+  std::vector<ReplayPlace> places;
+  places.reserve(messages.size());
+  for (const LoggedMessage& message : messages) {
+    places.push_back(ReplayPlaceOf(message.topic));
+  }
+  std::vector<qsizetype> order(messages.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
+    return places[a] < places[b];
+  });
+  return order;
 }
 
 }  // namespace vantor

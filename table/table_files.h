@@ -21,6 +21,8 @@
 #include <QList>
 #include <QString>
 #include <optional>
+#include <span>
+#include <vector>
 #include <variant>
 
 #include "table/table_message.h"
@@ -33,6 +35,12 @@ struct LoggedMessage {
 
   bool operator==(const LoggedMessage&) const = default;
 };
+
+// The indices of messages in the order to take them in (ReplayPlaceOf):
+// a log read again, or what the broker kept for a late joiner, comes in an
+// order of its own (the broker's is its topics', request/1, request/10,
+// request/100 ...), where most messages would wait for another.
+std::vector<qsizetype> ReplayOrder(std::span<const LoggedMessage> messages);
 
 // The file names of a sitting, safe on every platform's file system
 // whatever the table's name holds.

@@ -112,6 +112,10 @@ TableLedger::Verdict TableLedger::Accept(const QString& topic,
     Refuse(topic, PlayerOfTopic(topic), QStringLiteral("not a table message"));
     return Verdict::kRefused;
   }
+  if (const auto it = topics_.constFind(topic);
+      it != topics_.cend() && it->payload == payload) {
+    return Verdict::kDuplicate;
+  }
   auto decoded = DecodeMessage(topic, payload, key_);
   if (const Refusal* refusal = std::get_if<Refusal>(&decoded)) {
     Refuse(refusal->topic, refusal->claimedPlayer, refusal->reason);
@@ -126,7 +130,7 @@ TableLedger::Verdict TableLedger::Accept(const QString& topic,
   }
   const QByteArray hash = message.Hash();
   if (const auto it = topics_.constFind(topic); it != topics_.cend()) {
-    if (*it == hash) return Verdict::kDuplicate;
+    if (it->hash == hash) return Verdict::kDuplicate;
     const QString& player = message.place.player;
     const QString stream = message.fields.value("stream").toString();
     const QString k = QString::number(message.fields.value("k").toInteger());
@@ -159,11 +163,11 @@ TableLedger::Verdict TableLedger::Accept(const QString& topic,
       Refuse(topic, message.place.player, evaluation.text);
       return Verdict::kRefused;
     case Evaluation::kWait:
-      topics_.insert(topic, hash);
+      topics_.insert(topic, {hash, payload});
       held_.insert(evaluation.text, Held{topic, std::move(message)});
       return Verdict::kWaiting;
     case Evaluation::kAccept:
-      topics_.insert(topic, hash);
+      topics_.insert(topic, {hash, payload});
       Admit(topic, message);
       return Verdict::kAccepted;
   }

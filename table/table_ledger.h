@@ -193,8 +193,14 @@ class TableLedger {
   std::map<std::pair<QString, QString>, std::set<QByteArray>> shown_;
   QMap<QString, std::map<qint64, TableResult>> streams_;
   QMap<QString, QJsonValue> lastRecord_;
-  // Topic to the hash of the message accepted or waiting there.
-  QHash<QString, QByteArray> topics_;
+  // The message accepted or waiting on a topic: its hash, and the bytes it
+  // came in, so the same bytes again (a retained copy, the broker handing a
+  // device its own message back) are known without reading them again.
+  struct Placed {
+    QByteArray hash;
+    QByteArray payload;
+  };
+  QHash<QString, Placed> topics_;
   QSet<QString> accepted_;
   // Wait key to the messages waiting for it.
   QMultiHash<QString, Held> held_;

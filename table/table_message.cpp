@@ -54,7 +54,9 @@ QString KindName(MessageKind kind) {
   return {};
 }
 
-QByteArray TableMessage::Hash() const { return Sha256(text); }
+QByteArray TableMessage::Hash() const {
+  return hash.isEmpty() ? Sha256(text) : hash;
+}
 
 QString TopicOf(const MessagePlace& place, MessageKind kind,
                 const QJsonObject& fields) {
@@ -119,13 +121,14 @@ std::variant<TableMessage, Refusal> DecodeMessage(const QString& topic,
   const auto refuse = [&](const QString& reason) {
     return Refusal{topic, PlayerOfTopic(topic), reason};
   };
-  const QJsonDocument envelope = QJsonDocument::fromJson(payload);
-  if (!envelope.isObject() || !envelope.object().value("msg").isString() ||
-      !envelope.object().value("mac").isString()) {
+  const QJsonObject envelope = QJsonDocument::fromJson(payload).object();
+  const QJsonValue text = envelope.value("msg");
+  const QJsonValue tag = envelope.value("mac");
+  if (!text.isString() || !tag.isString()) {
     return refuse(QStringLiteral("not a table message"));
   }
   TableMessage message;
-  message.text = envelope.object().value("msg").toString().toUtf8();
+  message.text = text.toString().toUtf8();
   const QJsonDocument inner = QJsonDocument::fromJson(message.text);
   if (!inner.isObject()) return refuse(QStringLiteral("not a table message"));
   message.fields = inner.object();
@@ -139,13 +142,13 @@ std::variant<TableMessage, Refusal> DecodeMessage(const QString& topic,
                                : QStringLiteral("unknown"))
                       .arg(kProtocolVersion));
   }
-  const QByteArray mac =
-      FromHex(envelope.object().value("mac").toString(), kHashBytes);
+  const QByteArray mac = FromHex(tag.toString(), kHashBytes);
   if (!SameBytes(mac, Mac(message.text, key))) {
     return refuse(QStringLiteral(
         "its authentication fails (changed on the way, or another "
         "passphrase)"));
   }
+  message.hash = Sha256(message.text);
   const std::optional<MessageKind> kind =
       KindOfName(message.fields.value("kind").toString());
   if (!kind) return refuse(QStringLiteral("a message of no known kind"));
@@ -154,15 +157,44 @@ std::variant<TableMessage, Refusal> DecodeMessage(const QString& topic,
                    message.fields.value("sitting").toString(),
                    message.fields.value("player").toString(),
                    message.fields.value("program").toString()};
-  if (message.place.player != PlayerOfTopic(topic)) {
+  if (const QString onTopic = PlayerOfTopic(topic);
+      message.place.player != onTopic) {
     return refuse(QStringLiteral("it is on %1's topic but says it comes "
                                  "from %2")
-                      .arg(PlayerOfTopic(topic), message.place.player));
+                      .arg(onTopic, message.place.player));
   }
   if (TopicOf(message.place, message.kind, message.fields) != topic) {
     return refuse(QStringLiteral("it does not belong on this topic"));
   }
   return message;
+}
+
+ReplayPlace ReplayPlaceOf(const QString& topic) {
+  // vantor/<table>/<player>/<sitting>/<program>/<kind>/...
+  const QStringList levels = topic.split(u'/');
+  if (levels.size() < 6) return {};
+  const auto number = [&](qsizetype i) {
+    return i < levels.size() ? levels[i].toLongLong() : 0;
+  };
+  const QString& player = levels[2];
+  const std::optional<MessageKind> kind = KindOfName(levels[5]);
+  if (!kind) return {};
+  switch (*kind) {
+    case MessageKind::kJoin:
+      return {1, {}, 0, 0};
+    case MessageKind::kCommit:
+      return {2, levels.value(6), number(7), 0};
+    case MessageKind::kRequest:
+      return {3, player, number(6), 0};
+    case MessageKind::kAnswer:
+      return {3, levels.value(6), number(7), 1};
+    case MessageKind::kResult:
+    case MessageKind::kGiveUp:
+      return {3, player, number(6), 2};
+    case MessageKind::kLeave:
+      return {4, {}, 0, 0};
+  }
+  return {};
 }
 
 QByteArray SittingKey(const QByteArray& tableKey, const QString& sitting) {

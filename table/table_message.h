@@ -32,6 +32,7 @@
 #include <QJsonObject>
 #include <QString>
 #include <optional>
+#include <tuple>
 #include <variant>
 
 namespace vantor {
@@ -66,6 +67,9 @@ struct TableMessage {
   QJsonObject fields;
   // The text the MAC covers; its SHA-256 is the message's hash.
   QByteArray text;
+  // That hash, worked out once when the message is read: the ledger needs
+  // it for the topic, the log's fingerprint and a request's answers.
+  QByteArray hash;
 
   QByteArray Hash() const;
 };
@@ -99,6 +103,25 @@ struct Refusal {
 std::variant<TableMessage, Refusal> DecodeMessage(const QString& topic,
                                                   const QByteArray& payload,
                                                   const QByteArray& key);
+
+// Where a message's topic puts it in the order its messages need one
+// another: joins, then commitments, then each stream's requests by k (a
+// request, its answers, its end), then leaves. Topics of no message come
+// first; the ledger ignores them. Sorting a log by this (stably, so two
+// messages on one topic keep their order) lets each message in without
+// waiting for another that comes later.
+struct ReplayPlace {
+  int group = 0;
+  QString stream;
+  qint64 k = 0;
+  int step = 0;
+
+  bool operator<(const ReplayPlace& other) const {
+    return std::tie(group, stream, k, step) <
+           std::tie(other.group, other.stream, other.k, other.step);
+  }
+};
+ReplayPlace ReplayPlaceOf(const QString& topic);
 
 // The player a topic under vantor/<table>/ names, or "" if none.
 QString PlayerOfTopic(const QString& topic);

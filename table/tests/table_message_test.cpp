@@ -7,6 +7,7 @@
 
 #include <QJsonDocument>
 
+#include "table/table_files.h"
 #include "table/table_names.h"
 
 namespace vantor {
@@ -91,6 +92,39 @@ TEST(TableMessage, RefusalsSayWhyAndNameTheTopicAndItsPlayer) {
         << reason.toStdString();
     EXPECT_TRUE(reason.contains(c.reason)) << reason.toStdString();
   }
+}
+
+TEST(ReplayOrder, PutsEachMessageAfterWhatItNeeds) {
+  // As the broker hands retained messages over: by topic, so request 10
+  // comes before request 2, and an answer before the request it answers.
+  const QStringList given{
+      "vantor/Friday/Anna/s1/broadside/leave",
+      "vantor/Friday/Anna/s1/broadside/request/10",
+      "vantor/Friday/Anna/s1/broadside/request/2",
+      "vantor/Friday/Anna/s1/broadside/result/2",
+      "vantor/Friday/Bob/s1/broadside/answer/Anna/2",
+      "vantor/Friday/Bob/s1/broadside/commit/Anna/2",
+      "vantor/Friday/Bob/s1/broadside/commit/Anna/1",
+      "vantor/Friday/Bob/s1/broadside/giveup/1",
+      "vantor/Friday/Bob/s1/broadside/join",
+      "vantor/Friday/Anna/sitting",
+  };
+  std::vector<LoggedMessage> log;
+  for (const QString& topic : given) log.push_back({topic, {}});
+  QStringList taken;
+  for (const qsizetype i : ReplayOrder(log)) taken << log[i].topic;
+  EXPECT_EQ(taken, (QStringList{
+                       "vantor/Friday/Anna/sitting",
+                       "vantor/Friday/Bob/s1/broadside/join",
+                       "vantor/Friday/Bob/s1/broadside/commit/Anna/1",
+                       "vantor/Friday/Bob/s1/broadside/commit/Anna/2",
+                       "vantor/Friday/Anna/s1/broadside/request/2",
+                       "vantor/Friday/Bob/s1/broadside/answer/Anna/2",
+                       "vantor/Friday/Anna/s1/broadside/result/2",
+                       "vantor/Friday/Anna/s1/broadside/request/10",
+                       "vantor/Friday/Bob/s1/broadside/giveup/1",
+                       "vantor/Friday/Anna/s1/broadside/leave",
+                   }));
 }
 
 TEST(SittingKey, EachSittingOfATableHasItsOwn) {
