@@ -42,28 +42,6 @@ QByteArray BenchKey(const QString& table) {
                                   QCryptographicHash::Sha256);
 }
 
-bool RunUntil(const std::function<bool()>& done, int milliseconds) {
-  const QDeadlineTimer deadline(milliseconds);
-  QTimer wake;
-  wake.start(50);
-  while (!done()) {
-    if (deadline.hasExpired()) return false;
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-  }
-  return true;
-}
-
-Percentiles Of(std::vector<double> values) {
-  if (values.empty()) return {};
-  std::sort(values.begin(), values.end());
-  const auto at = [&](double q) {
-    const auto rank = static_cast<std::size_t>(
-        std::ceil(q * static_cast<double>(values.size())));
-    return values[std::clamp<std::size_t>(rank, 1, values.size()) - 1];
-  };
-  return {at(0.5), at(0.99)};
-}
-
 double MillisecondsOf(const QElapsedTimer& clock) {
   return static_cast<double>(clock.nsecsElapsed()) / 1e6;
 }
@@ -296,7 +274,7 @@ std::optional<JoinFigures> MeasureJoining(const QUrl& broker, int joins,
     toReady.push_back(ready);
     toPlaying.push_back(playing);
   }
-  return JoinFigures{Of(toReady), Of(toPlaying), joins};
+  return JoinFigures{PercentilesOf(toReady), PercentilesOf(toPlaying), joins};
 }
 
 std::optional<LateJoinFigures> MeasureLateJoin(const QUrl& broker, int results,

@@ -29,32 +29,6 @@ constexpr int kDrainMilliseconds = 10'000;
 constexpr int kRequestBytes = 200;
 constexpr int kAnswerBytes = 120;
 
-// Runs the event loop, waiting for events as a program's loop does, until
-// done() or the deadline; whether done.
-bool RunUntil(const std::function<bool()>& done, int milliseconds) {
-  const QDeadlineTimer deadline(milliseconds);
-  // Wakes the wait now and then to look at the deadline.
-  QTimer wake;
-  wake.start(50);
-  while (!done()) {
-    if (deadline.hasExpired()) return false;
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-  return true;
-}
-
-Percentiles PercentilesOf(std::vector<double> values) {
-  if (values.empty()) return {};
-  std::sort(values.begin(), values.end());
-  const auto at = [&](double q) {
-    const auto rank = static_cast<std::size_t>(
-        std::ceil(q * static_cast<double>(values.size())));
-    return values[std::clamp<std::size_t>(rank, 1, values.size()) - 1];
-  };
-  return {at(0.5), at(0.99)};
-}
-
 class BareTable : public BenchTable {
  public:
   BareTable(const QString& name, const std::array<Login, 2>& logins)
@@ -151,6 +125,32 @@ std::vector<std::unique_ptr<BenchTable>> JoinTables(const TableKind& kind,
 }
 
 }  // namespace
+
+// Runs the event loop, waiting for events as a program's loop does, until
+// done() or the deadline; whether done.
+bool RunUntil(const std::function<bool()>& done, int milliseconds) {
+  const QDeadlineTimer deadline(milliseconds);
+  // Wakes the wait now and then to look at the deadline.
+  QTimer wake;
+  wake.start(50);
+  while (!done()) {
+    if (deadline.hasExpired()) return false;
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  return true;
+}
+
+Percentiles PercentilesOf(std::vector<double> values) {
+  if (values.empty()) return {};
+  std::sort(values.begin(), values.end());
+  const auto at = [&](double q) {
+    const auto rank = static_cast<std::size_t>(
+        std::ceil(q * static_cast<double>(values.size())));
+    return values[std::clamp<std::size_t>(rank, 1, values.size()) - 1];
+  };
+  return {at(0.5), at(0.99)};
+}
 
 QString TableName(int index) { return QStringLiteral("bench%1").arg(index); }
 

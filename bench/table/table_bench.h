@@ -84,6 +84,12 @@ struct Percentiles {
   double p99_ms = 0;
 };
 
+// Runs the event loop, waiting for events as a program's loop does, until
+// done() or the deadline; whether done.
+bool RunUntil(const std::function<bool()>& done, int milliseconds);
+// The median and the 99th percentile (nearest rank) of values, in ms.
+Percentiles PercentilesOf(std::vector<double> values);
+
 struct LatencyFigures {
   Percentiles latency;
   int results = 0;
