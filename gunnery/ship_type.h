@@ -3,10 +3,11 @@
 
 // The choices of the gunnery rules and the shape of the cards.
 //
-// A ship type and a range band are types of their own, so the rules never
-// take a bare number for one: a range band cannot stand where a ship type
-// belongs, and no value outside the game's own can be named. The window maps
-// its option buttons to them once. Card numbers, rows and deck positions
+// The game has four ship types and three range bands, and a card's row of
+// hull boxes is found by the firing type, the target type and the band:
+// each is a type of its own, so a band cannot be passed where a ship type
+// goes, nor a type for the other. The window maps its option buttons to
+// them once. Card numbers, rows and deck positions
 // count from 1; functions that take one check it and throw std::out_of_range
 // on a wrong one: a wrong number is a fault in the calling code, never a
 // player's mistake.
