@@ -24,7 +24,7 @@ grep -q ready "$work/manager" || fail "the stand-in clipboard manager did not st
 start_program
 case "$name" in
   Helmplot)
-    window="$(wait_for_window "Battle Movemnt Display")"
+    window="$(wait_for_window "$helmplot_title")"
     sleep 0.5
     click "$window" "$helmplot_entry_x" "${helmplot_entry_y[0]}"   # the sector box
     xdotool type --delay 30 "5"
@@ -32,7 +32,7 @@ case "$name" in
     click "$window" "$helmplot_entry_x" "${helmplot_entry_y[0]}"
     row='	Basic	' ;;
   Broadside)
-    window="$(wait_for_window "Vantor Gunnery Cards")"
+    window="$(wait_for_window "$broadside_title")"
     sleep 0.5
     click "$window" "$broadside_firing_x" "${broadside_ship_y[0]}"
     click "$window" "$broadside_target_x" "${broadside_ship_y[1]}"
@@ -46,16 +46,8 @@ esac
 # The box's text selected: the program owns the selection.
 xdotool key ctrl+a
 sleep 0.3
-python3 "$(dirname "${BASH_SOURCE[0]}")/close_window.py" "$window"
 # Bounded at three seconds, well within the five Qt would wait.
-for _ in $(seq 1 30); do
-  kill -0 "$program_pid" 2> /dev/null || break
-  sleep 0.1
-done
-kill -0 "$program_pid" 2> /dev/null && fail "$name was still running 3 seconds after its window closed"
-status=0
-wait "$program_pid" || status=$?
-[ "$status" -eq 0 ] || { cat "$work/stderr" >&2; fail "$name ended with status $status"; }
+end_program close "$window" 3
 program_pid=""
 file="$(history_file "$name")"
 grep -q "$row" "$file" || { cat "$file" >&2; fail "today's history file lacks the result"; }

@@ -114,18 +114,21 @@ start_program() {
   program_pid=$!
 }
 
-# end_program close|kill WINDOW: ends the started program by closing its
-# window (it must then end by itself, with status 0) or by SIGKILL.
+# end_program close|kill WINDOW [SECONDS]: ends the started program by
+# closing its window (it must then end by itself within SECONDS, 5 if not
+# given, with status 0) or by SIGKILL.
 end_program() {
   case "$1" in
     close)
+      local seconds="${3:-5}"
       python3 "$(dirname "${BASH_SOURCE[0]}")/close_window.py" "$2"
-      for _ in $(seq 1 50); do
+      for _ in $(seq 1 $((seconds * 10))); do
         kill -0 "$program_pid" 2> /dev/null || break
         sleep 0.1
       done
-      kill -0 "$program_pid" 2> /dev/null && fail "closing the window did not end the program"
-      wait "$program_pid" || fail "the closed program ended with status $?"
+      kill -0 "$program_pid" 2> /dev/null &&
+        fail "the program was still running $seconds seconds after its window closed"
+      wait "$program_pid" || { local status=$?; cat "$work/stderr" >&2; fail "the closed program ended with status $status"; }
       ;;
     kill)
       kill -KILL "$program_pid"

@@ -6,9 +6,9 @@
 //
 // AddTable puts "Table…" in the window's right-click menu (after
 // "History…"), "Table's Fingerprint…" while at a table, and "Give Up the
-// Wait" while this device's result waits. Nothing of the table is loaded until the player
-// presses Join: the protocol and the network come in then, as a plugin
-// (ui_common/table/table_plugin_loader.h).
+// Wait" while this device's result waits. Nothing of the table is loaded
+// until the player presses Join: the protocol and the network come in then,
+// as a plugin (ui_common/table/table_plugin_loader.h).
 //
 // At a table, the window asks the table for each result (Ask) instead of
 // drawing from its own random source, and shows it when the table hands

@@ -12,6 +12,13 @@
 namespace vantor {
 namespace {
 
+// The environment a case names, looked up as the program looks its own up.
+EnvironmentLookup From(const QMap<QString, QString>& environment) {
+  return [&environment](const char* name) {
+    return environment.value(QString::fromLatin1(name));
+  };
+}
+
 struct Case {
   const char* name;
   QStringList arguments;
@@ -79,10 +86,7 @@ const Case kCases[] = {
 TEST(DisplayMissingTest, FromArgumentsAndEnvironment) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
-    const auto environment = [&c](const char* name) {
-      return c.environment.value(QString::fromLatin1(name));
-    };
-    EXPECT_EQ(DisplayMissing(c.arguments, environment), c.missing);
+    EXPECT_EQ(DisplayMissing(c.arguments, From(c.environment)), c.missing);
   }
 }
 
@@ -105,29 +109,31 @@ TEST(PlatformsToTryTest, WaylandThenX11OnlyWhereNoneWasChosen) {
     QMap<QString, QString> environment;
     const char* platforms;
   } cases[] = {
-      {"a Wayland session", {"Broadside"},
-       {{"WAYLAND_DISPLAY", "wayland-0"}, {"DISPLAY", ":0"}}, "wayland;xcb"},
+      {"a Wayland session",
+       {"Broadside"},
+       {{"WAYLAND_DISPLAY", "wayland-0"}, {"DISPLAY", ":0"}},
+       "wayland;xcb"},
       {"X11 alone", {"Broadside"}, {{"DISPLAY", ":0"}}, ""},
-      {"chosen in the environment", {"Broadside"},
-       {{"WAYLAND_DISPLAY", "wayland-0"}, {"QT_QPA_PLATFORM", "xcb"}}, ""},
-      {"chosen by argument", {"Broadside", "-platform", "offscreen"},
-       {{"WAYLAND_DISPLAY", "wayland-0"}}, ""},
+      {"chosen in the environment",
+       {"Broadside"},
+       {{"WAYLAND_DISPLAY", "wayland-0"}, {"QT_QPA_PLATFORM", "xcb"}},
+       ""},
+      {"chosen by argument",
+       {"Broadside", "-platform", "offscreen"},
+       {{"WAYLAND_DISPLAY", "wayland-0"}},
+       ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const auto environment = [&c](const char* name) {
-      return c.environment.value(QString::fromLatin1(name));
-    };
-    EXPECT_EQ(PlatformsToTry(c.arguments, environment), c.platforms);
+    EXPECT_EQ(PlatformsToTry(c.arguments, From(c.environment)), c.platforms);
   }
 }
 
 TEST(DisplayMissingTest, TheTextNamesTheDisplaysThatCouldNotBeOpened) {
   const QMap<QString, QString> set{{"DISPLAY", ":97"},
                                    {"WAYLAND_DISPLAY", "wayland-97"}};
-  const QString text = NoDisplayOpenedText(
-      QStringLiteral("Broadside"),
-      [&set](const char* name) { return set.value(QString::fromLatin1(name)); });
+  const QString text =
+      NoDisplayOpenedText(QStringLiteral("Broadside"), From(set));
   EXPECT_EQ(text,
             "No display could be opened (WAYLAND_DISPLAY is \"wayland-97\", "
             "DISPLAY is \":97\"). Broadside shows a window, so it needs a "
