@@ -350,8 +350,8 @@ std::optional<LateJoinFigures> MeasureLateJoin(const QUrl& broker, int results,
   const QByteArray key = SittingKey(BenchKey(table), place.sitting);
   late.reset();
 
-  // As the checking command does: the file read, every message checked
-  // again, a sentence for each result.
+  // What checking the evening afterwards costs: the log file read, every
+  // message checked again, a sentence for each result.
   QElapsedTimer check;
   check.start();
   auto log = ReadTableLog(logPath);

@@ -12,6 +12,7 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <optional>
 
 #include "table/fault_tests/seat.h"
 #include "table/table_check.h"
@@ -35,20 +36,33 @@ bool WaitSameFingerprint(const Seat& a, const Seat& b) {
       kWaitMs);
 }
 
-TEST(BrokerFaults, ABrokerRestartedMidEveningLosesAndDoublesNothing) {
-  Broker broker(Logins({"Anna", "Bob"}));
-  ASSERT_TRUE(broker.start()) << broker.error().toStdString();
-  QTemporaryDir folder;
-  Seat anna("Anna", broker.webSocketUrl(), folder.path(), Opening());
-  Seat bob("Bob", broker.webSocketUrl(), folder.path());
-  ASSERT_TRUE(anna.Start()) << anna.failure.toStdString();
-  ASSERT_TRUE(bob.Start()) << bob.failure.toStdString();
-  ASSERT_TRUE(anna.WaitPlaysWith(bob));
+// Anna has opened a sitting and Bob has joined it, each committed to the
+// other's stream, on a broker that knows the two of them.
+class AnnaAndBob : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(broker_.start()) << broker_.error().toStdString();
+    anna_.emplace("Anna", broker_.webSocketUrl(), folder_.path(), Opening());
+    bob_.emplace("Bob", broker_.webSocketUrl(), folder_.path());
+    ASSERT_TRUE(anna_->Start()) << anna_->failure.toStdString();
+    ASSERT_TRUE(bob_->Start()) << bob_->failure.toStdString();
+    ASSERT_TRUE(anna_->WaitPlaysWith(*bob_));
+  }
+
+  Broker broker_{Logins({"Anna", "Bob"})};
+  QTemporaryDir folder_;
+  std::optional<Seat> anna_;
+  std::optional<Seat> bob_;
+};
+
+TEST_F(AnnaAndBob, ABrokerRestartedMidEveningLosesAndDoublesNothing) {
+  Seat& anna = *anna_;
+  Seat& bob = *bob_;
   ASSERT_EQ(anna.Ask(), 1);
   ASSERT_TRUE(bob.WaitAccepted("Anna", 1));
   ASSERT_TRUE(anna.WaitAccepted("Anna", 1));
 
-  broker.stop();
+  broker_.stop();
   ASSERT_TRUE(QTest::qWaitFor(
       [&] {
         return !anna.Device().session().isConnected() &&
@@ -58,7 +72,7 @@ TEST(BrokerFaults, ABrokerRestartedMidEveningLosesAndDoublesNothing) {
   // Asked while the broker is away: saved, and waiting for it.
   ASSERT_EQ(anna.Ask(), 2) << anna.failure.toStdString();
   QTest::qWait(200);
-  ASSERT_TRUE(broker.start()) << broker.error().toStdString();
+  ASSERT_TRUE(broker_.start()) << broker_.error().toStdString();
   ASSERT_TRUE(anna.WaitAccepted("Anna", 2)) << anna.failure.toStdString();
   ASSERT_TRUE(bob.WaitAccepted("Anna", 2)) << bob.failure.toStdString();
   ASSERT_EQ(bob.Ask(), 1);
@@ -84,7 +98,7 @@ TEST(BrokerFaults, ABrokerRestartedMidEveningLosesAndDoublesNothing) {
 
   // The broker kept the whole evening through its restart: a watcher who
   // comes now reads every result, and accepts the same log.
-  Seat watcher("Cleo", broker.webSocketUrl(), folder.path(),
+  Seat watcher("Cleo", broker_.webSocketUrl(), folder_.path(),
                With([&](SeatOptions& o) { o.watches = true; }));
   ASSERT_TRUE(watcher.Start()) << watcher.failure.toStdString();
   ASSERT_TRUE(WaitSameFingerprint(watcher, anna));
@@ -99,14 +113,9 @@ TEST(BrokerFaults, ABrokerRestartedMidEveningLosesAndDoublesNothing) {
       << watcher.refusals.join('\n').toStdString();
 }
 
-TEST(BrokerFaults, MessagesThatComeTwiceCountOnce) {
-  Broker broker(Logins({"Anna", "Bob"}));
-  ASSERT_TRUE(broker.start()) << broker.error().toStdString();
-  QTemporaryDir folder;
-  Seat anna("Anna", broker.webSocketUrl(), folder.path(), Opening());
-  Seat bob("Bob", broker.webSocketUrl(), folder.path());
-  ASSERT_TRUE(anna.Start() && bob.Start());
-  ASSERT_TRUE(anna.WaitPlaysWith(bob));
+TEST_F(AnnaAndBob, MessagesThatComeTwiceCountOnce) {
+  Seat& anna = *anna_;
+  Seat& bob = *bob_;
   ASSERT_EQ(anna.Ask(), 1);
   ASSERT_TRUE(bob.WaitAccepted("Anna", 1));
   ASSERT_EQ(bob.Ask(), 1);
@@ -134,22 +143,22 @@ TEST(BrokerFaults, MessagesThatComeTwiceCountOnce) {
   int resent = 0;
   for (const LoggedMessage& message : std::get<QList<LoggedMessage>>(log)) {
     if (PlayerOfTopic(message.topic) != "Anna") continue;
-    QFile payload(folder.path() + "/resent");
+    QFile payload(folder_.path() + "/resent");
     ASSERT_TRUE(payload.open(QIODevice::WriteOnly | QIODevice::Truncate));
     payload.write(message.payload);
     payload.close();
-    ASSERT_EQ(broker.mosquittoPub({"-u", "Anna", "-P", "Anna-password", "-q",
-                                   "1", "-r", "-t", message.topic, "-f",
-                                   payload.fileName()}),
+    ASSERT_EQ(broker_.mosquittoPub({"-u", "Anna", "-P", "Anna-password", "-q",
+                                    "1", "-r", "-t", message.topic, "-f",
+                                    payload.fileName()}),
               0);
     ++resent;
   }
   ASSERT_GE(resent, 3);
   // Garbage sent after all of them comes after them: once it is refused,
   // the copies are all in.
-  ASSERT_EQ(broker.mosquittoPub({"-u", "Anna", "-P", "Anna-password", "-q", "1",
-                                 "-t", "vantor/Friday/Anna/junk", "-m",
-                                 "after the copies"}),
+  ASSERT_EQ(broker_.mosquittoPub({"-u", "Anna", "-P", "Anna-password", "-q",
+                                  "1", "-t", "vantor/Friday/Anna/junk", "-m",
+                                  "after the copies"}),
             0);
   ASSERT_TRUE(
       QTest::qWaitFor([&] { return !bob.refusals.isEmpty(); }, kWaitMs));
@@ -167,14 +176,9 @@ TEST(BrokerFaults, MessagesThatComeTwiceCountOnce) {
   ExpectEachCountedOnce(anna);
 }
 
-TEST(BrokerFaults, ADeviceThatNeverAnswersIsNamedAndCanBeGivenUp) {
-  Broker broker(Logins({"Anna", "Bob"}));
-  ASSERT_TRUE(broker.start()) << broker.error().toStdString();
-  QTemporaryDir folder;
-  Seat anna("Anna", broker.webSocketUrl(), folder.path(), Opening());
-  Seat bob("Bob", broker.webSocketUrl(), folder.path());
-  ASSERT_TRUE(anna.Start() && bob.Start());
-  ASSERT_TRUE(anna.WaitPlaysWith(bob));
+TEST_F(AnnaAndBob, ADeviceThatNeverAnswersIsNamedAndCanBeGivenUp) {
+  Seat& anna = *anna_;
+  Seat& bob = *bob_;
   // Bob's device goes quiet without leaving the table.
   bob.Device().stop();
   ASSERT_EQ(anna.Ask(), 1);

@@ -229,7 +229,7 @@ TEST_F(ForgeryOnABroker, WithoutAnAclTheDevicesRefuseAndShowEachForgery) {
     }
   }
 
-  // And the table plays on, as before.
+  // And the table plays on: none of the forgeries held it up.
   ASSERT_EQ(anna_->Ask(), 3);
   ASSERT_TRUE(bob_->WaitAccepted("Anna", 3));
 }

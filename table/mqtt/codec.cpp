@@ -512,21 +512,32 @@ Bytes Encode(const Packet& packet) {
   return EncodeOne(packet);
 }
 
+std::optional<FixedHeader> ReadFixedHeader(std::span<const std::uint8_t> bytes,
+                                           std::string* error) {
+  FixedHeader header{0, 1};
+  for (int shift = 0;; shift += 7) {
+    if (shift == 28) {
+      *error = "the remaining length is over four bytes";
+      return std::nullopt;
+    }
+    if (header.size >= bytes.size()) return std::nullopt;
+    const std::uint8_t digit = bytes[header.size++];
+    header.length |= static_cast<std::size_t>(digit & 0x7F) << shift;
+    if (!(digit & 0x80)) return header;
+  }
+}
+
 Result<Packet> Decode(std::span<const std::uint8_t> bytes) {
   if (bytes.empty()) return Fail("no bytes");
   const std::uint8_t first = bytes[0];
   const int type = first >> 4;
   const std::uint8_t flags = first & 0x0F;
-  // The remaining length: up to four bytes of seven bits, low first.
-  std::uint32_t length = 0;
-  std::size_t at = 1;
-  for (int shift = 0;; shift += 7) {
-    if (shift == 28) return Fail("the remaining length is over four bytes");
-    if (at >= bytes.size()) return Fail("the packet ends inside its length");
-    const std::uint8_t digit = bytes[at++];
-    length |= static_cast<std::uint32_t>(digit & 0x7F) << shift;
-    if (!(digit & 0x80)) break;
-  }
+  std::string header_error;
+  const auto header = ReadFixedHeader(bytes, &header_error);
+  if (!header_error.empty()) return Fail(header_error);
+  if (!header) return Fail("the packet ends inside its length");
+  const std::size_t length = header->length;
+  const std::size_t at = header->size;
   if (length != bytes.size() - at) {
     return Fail("the remaining length says " + std::to_string(length) +
                 " bytes, the packet has " + std::to_string(bytes.size() - at));

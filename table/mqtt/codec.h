@@ -28,6 +28,17 @@ namespace vantor::mqtt {
 
 Bytes Encode(const Packet& packet);
 
+// The fixed header at the start of bytes: the remaining length and the
+// header's own size (the type byte and up to four length bytes, seven bits
+// each, low first). Nothing when bytes end inside the length; *error set
+// when a fourth byte still says "more", which no byte after can mend.
+struct FixedHeader {
+  std::size_t length = 0;
+  std::size_t size = 0;
+};
+std::optional<FixedHeader> ReadFixedHeader(std::span<const std::uint8_t> bytes,
+                                           std::string* error);
+
 Result<Packet> Decode(std::span<const std::uint8_t> bytes);
 
 // Why a packet cannot be sent as it is (a topic with a wildcard, a string

@@ -3,6 +3,7 @@
 
 #include "table/mqtt/splitter.h"
 
+#include "table/mqtt/codec.h"
 
 namespace vantor::mqtt {
 
@@ -24,21 +25,11 @@ void PacketSplitter::Append(std::span<const std::uint8_t> bytes) {
 std::optional<Bytes> PacketSplitter::Next() {
   if (failed()) return std::nullopt;
   const std::size_t available = buffer_.size() - start_;
-  // The remaining length: up to four bytes of seven bits, low first.
-  std::size_t length = 0;
-  std::size_t header = 1;
-  for (int shift = 0;; shift += 7) {
-    // Before waiting for more: four bytes that all say "more" are already
-    // wrong, whatever comes next.
-    if (shift == 28) {
-      error_ = "the remaining length is over four bytes";
-      return std::nullopt;
-    }
-    if (header >= available) return std::nullopt;
-    const std::uint8_t digit = buffer_[start_ + header++];
-    length |= static_cast<std::size_t>(digit & 0x7F) << shift;
-    if (!(digit & 0x80)) break;
-  }
+  const auto fixed = ReadFixedHeader(
+      std::span<const std::uint8_t>(buffer_).subspan(start_), &error_);
+  if (!fixed) return std::nullopt;
+  const std::size_t length = fixed->length;
+  const std::size_t header = fixed->size;
   if (header + length > max_packet_size_) {
     error_ = "a packet of " + std::to_string(header + length) +
              " bytes is over the limit of " + std::to_string(max_packet_size_);

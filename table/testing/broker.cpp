@@ -32,14 +32,6 @@ quint16 FreeLoopbackPort() {
   return server.serverPort();
 }
 
-bool Accepts(quint16 port) {
-  QTcpSocket socket;
-  socket.connectToHost(QHostAddress::LocalHost, port);
-  const bool connected = socket.waitForConnected(200);
-  socket.abort();
-  return connected;
-}
-
 bool RunBounded(const QString& program, const QStringList& arguments,
                 QString* output) {
   QProcess process;
@@ -57,6 +49,14 @@ bool RunBounded(const QString& program, const QStringList& arguments,
 }
 
 }  // namespace
+
+bool LoopbackAccepts(quint16 port) {
+  QTcpSocket socket;
+  socket.connectToHost(QHostAddress::LocalHost, port);
+  const bool connected = socket.waitForConnected(200);
+  socket.abort();
+  return connected;
+}
 
 Broker::Broker(BrokerOptions options) : options_(std::move(options)) {}
 
@@ -213,7 +213,7 @@ bool Broker::start() {
                QString::fromLocal8Bit(process_->readAll()) + log();
       return false;
     }
-    if (Accepts(mqttPort_) && Accepts(webSocketPort_)) return true;
+    if (LoopbackAccepts(mqttPort_) && LoopbackAccepts(webSocketPort_)) return true;
     QThread::msleep(20);
   }
   error_ = QStringLiteral("mosquitto did not listen within %1 ms")

@@ -32,6 +32,10 @@
 
 namespace vantor::testing {
 
+// Whether something accepts a TCP connection on 127.0.0.1:port, within a
+// fifth of a second.
+bool LoopbackAccepts(quint16 port);
+
 struct BrokerLogin {
   QString username;
   QString password;

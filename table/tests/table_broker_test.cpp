@@ -119,15 +119,25 @@ BrokerOptions Players() {
   return {{{"Anna", "Anna-password"}, {"Bob", "Bob-password"}}};
 }
 
-TEST(TableOnABroker, TwoDevicesAcceptTheSameRecordsAndTheirLogsCheck) {
-  Broker broker(Players());
-  ASSERT_TRUE(broker.start()) << broker.error().toStdString();
-  QTemporaryDir folder;
-  auto loaded = LoadTableRules(kBroadsideAtTable, VANTOR_DATA_DIR);
-  ASSERT_TRUE(loaded) << loaded.error();
-  const TableRules& rules = *loaded.value();
-  Player anna("Anna", broker, folder.path(), rules, true);
-  Player bob("Bob", broker, folder.path(), rules, false);
+// Each test's table: a broker with Anna's and Bob's logins, a folder for
+// the devices' files, and Broadside's rules.
+class TableOnABroker : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(broker_.start()) << broker_.error().toStdString();
+    ASSERT_TRUE(loaded_) << loaded_.error();
+  }
+  const TableRules& rules() const { return *loaded_.value(); }
+
+  Broker broker_{Players()};
+  QTemporaryDir folder_;
+  Result<std::unique_ptr<TableRules>> loaded_ =
+      LoadTableRules(kBroadsideAtTable, VANTOR_DATA_DIR);
+};
+
+TEST_F(TableOnABroker, TwoDevicesAcceptTheSameRecordsAndTheirLogsCheck) {
+  Player anna("Anna", broker_, folder_.path(), rules(), true);
+  Player bob("Bob", broker_, folder_.path(), rules(), false);
   ASSERT_TRUE(anna.Start()) << anna.failure.toStdString();
   ASSERT_TRUE(bob.Start()) << bob.failure.toStdString();
   ASSERT_EQ(bob.device->sitting(), anna.device->sitting());
@@ -200,16 +210,10 @@ TEST(TableOnABroker, TwoDevicesAcceptTheSameRecordsAndTheirLogsCheck) {
   }
 }
 
-TEST(TableOnABroker, ADeviceStartedAgainPlaysOnWithItsChains) {
-  Broker broker(Players());
-  ASSERT_TRUE(broker.start()) << broker.error().toStdString();
-  QTemporaryDir folder;
-  auto loaded = LoadTableRules(kBroadsideAtTable, VANTOR_DATA_DIR);
-  ASSERT_TRUE(loaded) << loaded.error();
-  const TableRules& rules = *loaded.value();
-  Player anna("Anna", broker, folder.path(), rules, true);
+TEST_F(TableOnABroker, ADeviceStartedAgainPlaysOnWithItsChains) {
+  Player anna("Anna", broker_, folder_.path(), rules(), true);
   auto bob =
-      std::make_unique<Player>("Bob", broker, folder.path(), rules, false);
+      std::make_unique<Player>("Bob", broker_, folder_.path(), rules(), false);
   ASSERT_TRUE(anna.Start()) << anna.failure.toStdString();
   ASSERT_TRUE(bob->Start()) << bob->failure.toStdString();
   ASSERT_TRUE(QTest::qWaitFor(
@@ -221,7 +225,7 @@ TEST(TableOnABroker, ADeviceStartedAgainPlaysOnWithItsChains) {
 
   // Bob's device is gone without a word, and started again at the sitting.
   bob.reset();
-  bob = std::make_unique<Player>("Bob", broker, folder.path(), rules, false,
+  bob = std::make_unique<Player>("Bob", broker_, folder_.path(), rules(), false,
                                  sitting);
   ASSERT_TRUE(bob->Start()) << bob->failure.toStdString();
   // Nothing new: the same log, the same chains, no second commitment.
@@ -250,17 +254,12 @@ TEST(TableOnABroker, ADeviceStartedAgainPlaysOnWithItsChains) {
 
 // A second device under a name already at the table stops before it sends
 // its join: the first plays on, and the second keeps no log.
-TEST(TableOnABroker, ASecondDeviceOfOneNameStopsBeforeJoining) {
-  Broker broker(Players());
-  ASSERT_TRUE(broker.start()) << broker.error().toStdString();
-  QTemporaryDir folder;
+TEST_F(TableOnABroker, ASecondDeviceOfOneNameStopsBeforeJoining) {
   QTemporaryDir other_machine;
-  auto loaded = LoadTableRules(kBroadsideAtTable, VANTOR_DATA_DIR);
-  ASSERT_TRUE(loaded) << loaded.error();
-  Player anna("Anna", broker, folder.path(), *loaded.value(), true);
+  Player anna("Anna", broker_, folder_.path(), rules(), true);
   ASSERT_TRUE(anna.Start()) << anna.failure.toStdString();
-  Player again("Anna", broker, other_machine.path(), *loaded.value(), false,
-               {}, "tablet");
+  Player again("Anna", broker_, other_machine.path(), rules(), false, {},
+               "tablet");
   again.device->start();
   ASSERT_TRUE(
       QTest::qWaitFor([&] { return !again.failure.isEmpty(); }, kWaitMs));
@@ -269,22 +268,18 @@ TEST(TableOnABroker, ASecondDeviceOfOneNameStopsBeforeJoining) {
   EXPECT_FALSE(again.device->isReady());
   EXPECT_FALSE(QFile::exists(again.logPath));
   PlayOne(anna, {&anna});
-  EXPECT_TRUE(anna.refusals.isEmpty()) << anna.refusals.join("; ").toStdString();
+  EXPECT_TRUE(anna.refusals.isEmpty())
+      << anna.refusals.join("; ").toStdString();
 }
 
-TEST(TableOnABroker, BadInputIsRefusedWithAPlainMessage) {
-  Broker broker(Players());
-  ASSERT_TRUE(broker.start()) << broker.error().toStdString();
-  QTemporaryDir folder;
-  auto loaded = LoadTableRules(kBroadsideAtTable, VANTOR_DATA_DIR);
-  ASSERT_TRUE(loaded) << loaded.error();
+TEST_F(TableOnABroker, BadInputIsRefusedWithAPlainMessage) {
   // Anna's sitting announced by a device of another protocol version.
-  ASSERT_EQ(broker.mosquittoPub(
+  ASSERT_EQ(broker_.mosquittoPub(
                 {"-u", "Anna", "-P", "Anna-password", "-r", "-q", "1", "-t",
                  "vantor/Friday/Anna/sitting", "-m",
                  R"({"v":2,"sitting":"0123456789abcdef0123456789abcdef"})"}),
             0);
-  Player bob("Bob", broker, folder.path(), *loaded.value(), false);
+  Player bob("Bob", broker_, folder_.path(), rules(), false);
   bob.device->start();
   EXPECT_TRUE(QTest::qWaitFor([&] { return !bob.failure.isEmpty(); }, kWaitMs));
   EXPECT_EQ(bob.failure,
@@ -292,7 +287,7 @@ TEST(TableOnABroker, BadInputIsRefusedWithAPlainMessage) {
             "device speaks version 1.");
   EXPECT_FALSE(bob.device->isReady());
 
-  Player slash("Bo/b", broker, folder.path(), *loaded.value(), true);
+  Player slash("Bo/b", broker_, folder_.path(), rules(), true);
   slash.device->start();
   EXPECT_EQ(slash.failure, "A player's name may not contain /.");
 }

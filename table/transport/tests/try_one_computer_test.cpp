@@ -12,11 +12,11 @@
 #include <QFile>
 #include <QHostAddress>
 #include <QProcess>
-#include <QTcpSocket>
 #include <QTest>
 #include <QUrl>
 #include <QtEndian>
 
+#include "table/testing/broker.h"
 #include "table/transport/mqtt_session.h"
 
 namespace vantor {
@@ -29,14 +29,6 @@ const QString kTryConfig =
 const QUrl kTryAddress(QStringLiteral("ws://localhost:8080/"));
 constexpr quint16 kWebSocketPort = 8080;
 constexpr int kWaitMs = 10'000;
-
-bool Accepts(quint16 port) {
-  QTcpSocket socket;
-  socket.connectToHost(QHostAddress::LocalHost, port);
-  const bool connected = socket.waitForConnected(200);
-  socket.abort();
-  return connected;
-}
 
 // The address of each listening TCP socket in this network namespace, from
 // /proc/net/tcp and tcp6: "0100007F:1F90" is 127.0.0.1:8080, each 32-bit
@@ -84,11 +76,11 @@ class TryOneComputerTest : public ::testing::Test {
                   {QStringLiteral("-c"), kTryConfig});
     ASSERT_TRUE(broker_.waitForStarted(kWaitMs)) << "mosquitto did not start";
     const QDeadlineTimer deadline(kWaitMs);
-    while (!Accepts(kWebSocketPort) && !deadline.hasExpired() &&
+    while (!testing::LoopbackAccepts(kWebSocketPort) && !deadline.hasExpired() &&
            broker_.state() == QProcess::Running) {
       QTest::qWait(50);
     }
-    ASSERT_TRUE(Accepts(kWebSocketPort))
+    ASSERT_TRUE(testing::LoopbackAccepts(kWebSocketPort))
         << "mosquitto does not listen on " << kWebSocketPort << ": "
         << broker_.readAll().toStdString();
   }
