@@ -58,9 +58,7 @@ void MovementWindow::CreateTable(const WindowContext& context) {
 }
 
 bool MovementWindow::AskTable(const MovementRequest& request) {
-  if (!table_->AtTable()) return false;
-  if (!table_->Waiting()) table_->Ask(MovementRequestJson(request));
-  return true;
+  return table_->AskAtTable(MovementRequestJson(request));
 }
 
 }  // namespace vantor
