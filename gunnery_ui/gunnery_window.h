@@ -17,10 +17,9 @@
 // is built with the cards already loaded (see startup.h), and its turn owns
 // them and the four decks, shuffled while the window opens. It draws its chance
 // from the random source of its WindowContext (the program's, or a scripted one
-// in tests), which must outlive it. Each control's objectName is its name in
-// the window's design ("cmdDrawCard", "optFiringShip_2", ...), which is how
-// tests, the browser pages and screen readers find it; its member is named for
-// what it is.
+// in tests), which must outlive it. Each control's objectName is a fixed name
+// ("cmdDrawCard", "optFiringShip_2", ...), which is how tests, the browser
+// pages and screen readers find it; its member is named for what it is.
 //
 // Placement: opening restores the stored placement and closing stores it
 // again unless the window is minimised (PlacementKeeper,

@@ -76,17 +76,11 @@ void GunneryWindow::CreateTable(const WindowContext& context) {
 }
 
 bool GunneryWindow::AskTable(const GunneryRequest& request) {
-  if (!table_->AtTable()) return false;
-  if (table_->Waiting()) return true;
-  table_->Ask(DrawRequestJson(request));
-  return true;
+  return table_->AskAtTable(DrawRequestJson(request));
 }
 
 bool GunneryWindow::AskTableShuffle() {
-  if (!table_->AtTable()) return false;
-  if (table_->Waiting()) return true;
-  table_->Ask(ShuffleRequestJson());
-  return true;
+  return table_->AskAtTable(ShuffleRequestJson());
 }
 
 std::optional<ShipType> GunneryWindow::WaitingDeck() const {

@@ -1,47 +1,24 @@
 // SPDX-FileCopyrightText: 2026 The Vantor table aids developers
 // SPDX-License-Identifier: MIT
 
-// The results window's option buttons and the choices they stand for. Each
-// group's buttons stand in the order of its table: option i of a group
-// selects entry i's choice and shows entry i's caption. This is the one
-// place where a button's index becomes a choice, and a choice becomes the
-// caption the history shows for it.
+// The results window's option buttons and the choices they stand for
+// (ui_common/option_choices.h): the one place where a button's index
+// becomes a choice, and a choice becomes the caption the history shows.
 #pragma once
 
-#include <QString>
-#include <cstddef>
+#include <array>
 
 #include "movement/movement_choices.h"
+#include "ui_common/option_choices.h"
 
 namespace vantor {
 
-template <typename Choice>
-struct ChoiceOption {
-  Choice choice;
-  const char* caption;
-};
-
-inline constexpr ChoiceOption<RulesSet> kRulesOptions[] = {
-    {RulesSet::kBasic, "Basic"}, {RulesSet::kStandard, "Standard"}};
-inline constexpr ChoiceOption<ShipSize> kShipSizeOptions[] = {
-    {ShipSize::kLight, "Light"}, {ShipSize::kHeavy, "Heavy"}};
-inline constexpr ChoiceOption<Mission> kMissionOptions[] = {
-    {Mission::kBombardment, "Bombardment"},
-    {Mission::kAttackTransports, "Attack Trnspts"}};
-
-// The index of the option that stands for choice; every choice has one.
-template <typename Choice, std::size_t N>
-constexpr int OptionIndex(const ChoiceOption<Choice> (&options)[N],
-                          Choice choice) {
-  for (std::size_t i = 0; i < N; ++i) {
-    if (options[i].choice == choice) return static_cast<int>(i);
-  }
-  return 0;
-}
-
-template <typename Choice, std::size_t N>
-QString OptionCaption(const ChoiceOption<Choice> (&options)[N], Choice choice) {
-  return QString::fromLatin1(options[OptionIndex(options, choice)].caption);
-}
+inline constexpr std::array<OptionChoice<RulesSet>, 2> kRulesOptions = {
+    {{RulesSet::kBasic, "Basic"}, {RulesSet::kStandard, "Standard"}}};
+inline constexpr std::array<OptionChoice<ShipSize>, 2> kShipSizeOptions = {
+    {{ShipSize::kLight, "Light"}, {ShipSize::kHeavy, "Heavy"}}};
+inline constexpr std::array<OptionChoice<Mission>, 2> kMissionOptions = {
+    {{Mission::kBombardment, "Bombardment"},
+     {Mission::kAttackTransports, "Attack Trnspts"}}};
 
 }  // namespace vantor

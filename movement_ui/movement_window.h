@@ -16,9 +16,9 @@
 // hands the turn one request of those choices and the texts as typed, and
 // shows the record it answers. The die is rolled with the random source of its
 // WindowContext (the program's, or a scripted one in tests), which must outlive
-// it. Every control carries its name from the window's design as its objectName
-// (arrays as "optRules_0", "Label1_4", ...), which is how tests, the browser
-// pages and screen readers find it; its member is named for what it is.
+// it. Every control carries a fixed name as its objectName (arrays as
+// "optRules_0", "Label1_4", ...), which is how tests, the browser pages and
+// screen readers find it; its member is named for what it is.
 //
 // History: every result the window shows is a row of its "Helmplot History"
 // window (Ctrl+H or the right-click menu, which also offers "About…"), made

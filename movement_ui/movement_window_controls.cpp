@@ -51,7 +51,7 @@ QLineEdit* ResultBox(QWidget* parent, const char* name, const QRect& place,
 // Each option's caption from its group's table, at its place.
 template <typename Choice, std::size_t N>
 std::array<CaptionAndPlace, N> PlacedOptions(
-    const ChoiceOption<Choice> (&options)[N],
+    const std::array<OptionChoice<Choice>, N>& options,
     const std::array<QRect, N>& places) {
   std::array<CaptionAndPlace, N> placed;
   for (std::size_t i = 0; i < N; ++i) {

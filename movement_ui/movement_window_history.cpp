@@ -78,12 +78,17 @@ QStringList MovementWindow::ResultCells(const MovementRecord& record) const {
   const auto text = [](const std::string& typed) {
     return QString::fromStdString(typed);
   };
-  return {OptionCaption(kRulesOptions, record.rules), text(texts.sector),
-          text(texts.zone), text(texts.japanese_ships),
-          text(texts.reference_distance), text(texts.edge_distance),
-          text(texts.us_ships), OptionCaption(kMissionOptions, record.mission),
-          OptionCaption(kShipSizeOptions, record.ship_size),
-          QString::number(record.shown.die_roll), text(record.shown.orders),
+  return {CaptionOf(kRulesOptions, record.rules),
+          text(texts.sector),
+          text(texts.zone),
+          text(texts.japanese_ships),
+          text(texts.reference_distance),
+          text(texts.edge_distance),
+          text(texts.us_ships),
+          CaptionOf(kMissionOptions, record.mission),
+          CaptionOf(kShipSizeOptions, record.ship_size),
+          QString::number(record.shown.die_roll),
+          text(record.shown.orders),
           LitSideText(record.shown.facing_side)};
 }
 

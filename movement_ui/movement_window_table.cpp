@@ -17,6 +17,11 @@
 namespace vantor {
 namespace {
 
+// A history row's cells of the request: the rules, the six texts, the
+// mission and the ship size. The die roll, orders and lit side after them
+// are the result's.
+constexpr qsizetype kRequestCells = 9;
+
 // A record of the table; without one yet (the result waits, or was
 // refused or void), the request's choices and texts, with no result.
 MovementRecord RecordOf(const QJsonObject& record, const QJsonObject& inputs) {
@@ -43,7 +48,7 @@ void MovementWindow::CreateTable(const WindowContext& context) {
   play.program = QLatin1String(kHelmplotAtTable);
   play.cells = [this](const TableResultRow& row) {
     QStringList cells = ResultCells(RecordOf(row.record, row.inputs));
-    if (row.record.isEmpty()) cells = cells.mid(0, 9);
+    if (row.record.isEmpty()) cells = cells.mid(0, kRequestCells);
     return cells;
   };
   play.showOwn = [this](const TableResultRow& row) {
@@ -58,9 +63,7 @@ void MovementWindow::CreateTable(const WindowContext& context) {
 }
 
 bool MovementWindow::AskTable(const MovementRequest& request) {
-  if (!table_->AtTable()) return false;
-  if (!table_->Waiting()) table_->Ask(MovementRequestJson(request));
-  return true;
+  return table_->AskAtTable(MovementRequestJson(request));
 }
 
 }  // namespace vantor

@@ -66,6 +66,9 @@ class TableControl : public QObject, private TableSeatEvents {
   // Asks the table for this device's next result: false when the table
   // cannot (a message to the player says why).
   bool Ask(const QJsonObject& inputs);
+  // At a table, asks unless a result is awaited already, and is true: the
+  // result is the table's, not the window's. False away from a table.
+  bool AskAtTable(const QJsonObject& inputs);
   bool Waiting() const;
   void GiveUp();
 

@@ -218,6 +218,12 @@ bool TableControl::Ask(const QJsonObject& inputs) {
   return true;
 }
 
+bool TableControl::AskAtTable(const QJsonObject& inputs) {
+  if (!AtTable()) return false;
+  if (!Waiting()) Ask(inputs);
+  return true;
+}
+
 void TableControl::GiveUp() {
   if (seat_) seat_->GiveUp();
   UpdateWaiting();
