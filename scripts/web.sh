@@ -65,11 +65,9 @@ ln -sfn /usr/include/fast_float "$build/include/fast_float"
 configure_with_qt "$build/configure.log" "$build" "$qt" \
   /usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake "$build/include" \
   -DBUILD_TESTING=OFF -DVANTOR_WERROR=OFF
-# The shared table's libraries too, which no page links yet: the protocol,
-# its rules and its wire (Qt WebSockets on the browser's own sockets) keep
-# compiling for the browser before a page calls them.
-cmake --build "$build" --parallel 2 --target TableAids \
-  vantor_table vantor_table_rules vantor_table_transport
+# The module holds the shared table's part too (the protocol, its rules
+# and its wire: Qt WebSockets on the browser's own sockets).
+cmake --build "$build" --parallel 2 --target TableAids
 
 "$root/scripts/web_site.sh" "$build/bin" "$qt/plugins/platforms/qtloader.js" "$out"
 echo "Built in $((SECONDS - start)) s."
