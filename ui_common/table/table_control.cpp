@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "ui_common/history/history_model.h"
+#include "ui_common/history/storage_sync.h"
 #include "ui_common/table.h"
 #include "ui_common/table/table_dialog.h"
 #include "ui_common/table/table_plugin_loader.h"
@@ -179,7 +180,9 @@ void TableControl::Join() {
     placed_.clear();
   }
   placed_.insert(QStringLiteral("day"), today_());
+  joining_.afterSaved = AfterWrittenFilesKept;
   seat_ = plugin->OpenSeat(joining_, *this);
+  emit atTableChanged(true);
   dialog_->ShowStatus(QStringLiteral("Joining the table \"%1\"…")
                           .arg(joining_.table));
   dialog_->ShowSeated(false, true);
@@ -188,6 +191,7 @@ void TableControl::Join() {
 
 void TableControl::Leave() {
   if (seat_) seat_->Leave();
+  if (seat_) emit atTableChanged(false);
   seat_.reset();
   QSettings settings;
   MarkSeated(false);
@@ -252,6 +256,7 @@ void TableControl::ShowNews(const QString& news) {
   mainWindow_->setWindowTitle(
       news.isEmpty() ? baseTitle_
                      : baseTitle_ + QStringLiteral(" — ") + news);
+  emit newsShown(news);
 }
 
 QString TableControl::PlayersText(const QStringList& players) const {
@@ -396,7 +401,8 @@ void TableControl::SeatFailed(const QString& reason) {
   // The seat is of no use any more; dropped once this call returns.
   QTimer::singleShot(0, this, [this] {
     seat_.reset();
-      MarkSeated(false);
+    MarkSeated(false);
+    emit atTableChanged(false);
     waiting_ = false;
     UpdateWaiting();
     if (dialog_) dialog_->ShowSeated(false, false);
