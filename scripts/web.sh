@@ -30,7 +30,9 @@
 # scripts/qt_for.sh and kept in a cache outside the clone (the long step of
 # the first run). With --test it then drives the pages
 # in Chromium, headless and in a window on a virtual X screen, then in WebKit
-# and Firefox, each in a window there (scripts/web_test.py).
+# and Firefox, each in a window there (scripts/web_test.py), each page also
+# at a table with a headless Broadside device, on a mosquitto of its own,
+# all in a network namespace with only loopback.
 #
 # Usage: scripts/web.sh [--test]
 set -euo pipefail
@@ -47,7 +49,9 @@ run_test=false
 start=$SECONDS
 if $run_test; then
   # The mouse check and the other engines run windows on a virtual X screen.
-  "$root/scripts/install_packages.sh" run web web_test --also xvfb --also xdotool
+  # The table's part plays against a real mosquitto and a headless
+  # Broadside device (the root's own Qt, built below).
+  "$root/scripts/install_packages.sh" run web web_test test --also xvfb --also xdotool
 else
   "$root/scripts/install_packages.sh" run web
 fi
@@ -73,6 +77,17 @@ cmake --build "$build" --parallel 2 --target TableAids
 echo "Built in $((SECONDS - start)) s."
 
 if $run_test; then
-  # Debian's own Python, which has Debian's websocket module.
-  /usr/bin/python3 "$root/scripts/web_test.py" "$out"
+  # The other device at the page's table: a headless Broadside device on
+  # the root's own Qt, from a desktop tree of its own.
+  device_build="$root/build/web-test-device"
+  quietly "$build/device.log" cmake -S "$root" -B "$device_build" -G Ninja \
+    -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DVANTOR_WERROR=OFF
+  quietly "$build/device.log" cmake --build "$device_build" --parallel "$(nproc)" \
+    --target table_fault_device
+  # Debian's own Python, which has Debian's websocket module. Every browser,
+  # the pages' server and the table's broker run in a network namespace
+  # with only loopback: nothing the test starts reaches beyond the machine.
+  VANTOR_TABLE_DEVICE="$device_build/bin/table_fault_device" \
+    "$root/table/testing/private_network.sh" \
+    /usr/bin/python3 "$root/scripts/web_test.py" "$out"
 fi

@@ -70,8 +70,25 @@ once):
   offline     with the server stopped, both pages open again from the
               service worker's cache (an engine without service workers is
               named in the output, not passed over).
-Screenshots at tablet and phone size, and of each page in each engine, land
-in build/web-test/. Talks to Chromium over its DevTools protocol
+At a table, in each engine (Chromium headless with a finger, WebKit with
+the mouse, Firefox with a finger), against a headless Linux Broadside
+device (VANTOR_TABLE_DEVICE) on a mosquitto from the project's
+one-computer configuration (ws://localhost:8080), which only starts inside
+a network namespace with only loopback (scripts/web.sh runs the whole test
+in one):
+  joining     the bar's Table… button opens the Table dialog; its boxes,
+              tapped, let the system keyboard come and take the keys typed;
+              Join shows the fingerprint and both players, and the bar says
+              the page must stay in front;
+  playing     a DRAW from taps, the factor on the number pad (the window's
+              box asking for no keyboard), is checked by the device; the
+              device's own draw shows in the page's history as checked, in
+              the Player and Check columns, beside the page's own;
+  leaving     Leave the Table says so, and the bar no longer speaks of the
+              table; the device refused nothing.
+Screenshots at tablet and phone size, of each page in each engine, and of
+the Table dialog and the history at a table in each, land in
+build/web-test/. Talks to Chromium over its DevTools protocol
 (python3-websocket); never downloads a browser. Exits non-zero on the first
 failure, an engine that does not start included, with what it printed.
 
@@ -86,9 +103,11 @@ import os
 import pathlib
 import re
 import shutil
+import socket
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 import urllib.request
 
@@ -98,8 +117,8 @@ import websocket  # python3-websocket
 # working tree.
 sys.dont_write_bytecode = True
 from web_engines import (DATA, ROOT, BrowserCrashed, BrowserPage, Failure,  # noqa: E402
-                         card_results, check, drawn_card, firefox, free_port,
-                         shipped_orders, webkit)
+                         card_results, check, drawn_card, end_process, firefox,
+                         free_port, output_tail, shipped_orders, webkit)
 
 TABLET = {"width": 1280, "height": 800, "deviceScaleFactor": 2, "mobile": False}
 PHONE = {"width": 844, "height": 390, "deviceScaleFactor": 3, "mobile": True}
@@ -207,6 +226,12 @@ class Page(BrowserPage):
             self.send("Input.dispatchKeyEvent", type="keyUp", key=ch, code=code,
                       windowsVirtualKeyCode=ord(ch.upper()))
         time.sleep(0.2)
+
+    def type_text(self, text):
+        for ch in text:
+            self.send("Input.dispatchKeyEvent", type="keyDown", key=ch, text=ch)
+            self.send("Input.dispatchKeyEvent", type="keyUp", key=ch)
+        time.sleep(0.3)
 
     def press_return(self):
         for kind in ("rawKeyDown", "keyUp"):
@@ -837,6 +862,234 @@ def play_helmplot(page, url, out):
     check_pointers(page, what)
 
 
+# The table the pages join, as the headless Broadside device knows it
+# (table/fault_tests/seat.h): its name and passphrase; the one-computer
+# broker of packaging/mosquitto/, which asks no password.
+TABLE = "Friday"
+TABLE_PASSPHRASE = "Three ships at dawn"
+TABLE_BROKER = "ws://localhost:8080/"
+TABLE_DEVICE_PLAYER = "Bob"
+
+
+def network_interfaces():
+    """The interfaces of this process's network namespace (/proc/self/net,
+    unlike /sys, is always this namespace's)."""
+    lines = pathlib.Path("/proc/self/net/dev").read_text().splitlines()[2:]
+    return sorted(line.split(":")[0].strip() for line in lines)
+
+
+class TableDevice:
+    """The other player at the page's table: a headless Linux Broadside
+    device (table_fault_device, VANTOR_TABLE_DEVICE) that opens a sitting
+    on the broker, checks every result it receives, and draws on request.
+    Its output, a line per event, is read as it comes."""
+
+    def __init__(self, folder):
+        binary = os.environ.get("VANTOR_TABLE_DEVICE")
+        if not binary or not os.access(binary, os.X_OK):
+            raise Failure(f"no table device to play against (VANTOR_TABLE_DEVICE={binary!r})")
+        self.lines = []
+        self.process = subprocess.Popen(
+            [binary, TABLE_BROKER, TABLE_DEVICE_PLAYER, str(folder), "open"],
+            stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+            text=True, bufsize=1)
+        self.reader = threading.Thread(target=self._read, daemon=True)
+        self.reader.start()
+
+    def _read(self):
+        for line in self.process.stdout:
+            self.lines.append(line.rstrip("\n"))
+
+    def wait_line(self, pattern, what, timeout=60):
+        """The first line of the device's that matches pattern (a regular
+        expression), waited for (bounded)."""
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            for line in list(self.lines):
+                match = re.fullmatch(pattern, line)
+                if match:
+                    return match
+            if self.process.poll() is not None:
+                break
+            time.sleep(0.1)
+        raise Failure(f"the table device did not say {what} ({pattern}); it said: {self.lines}")
+
+    def ask(self, other):
+        """A draw of the device's own, once other answers its requests: its k."""
+        self.process.stdin.write(f"ask {other}\n")
+        self.process.stdin.flush()
+        return int(self.wait_line(r"asked (\d+)", "that it asked", 90).group(1))
+
+    def stop(self):
+        with contextlib.suppress(OSError):
+            self.process.stdin.close()
+        end_process(self.process)
+
+
+@contextlib.contextmanager
+def table_broker_and_device():
+    """A mosquitto from the project's one-computer configuration on
+    ws://localhost:8080, and the headless device at a sitting of its own
+    there; yields the device. Refuses to start unless the test runs in a
+    network namespace with only loopback (scripts/web.sh puts it in one):
+    Debian's mosquitto listens on every interface it finds."""
+    if network_interfaces() != ["lo"]:
+        raise Failure("the table's broker runs only in a network namespace with only loopback "
+                      f"(interfaces: {network_interfaces()})")
+    work = pathlib.Path(tempfile.mkdtemp(prefix="vantor-web-table-"))
+    log = open(work / "broker.log", "w")
+    broker = subprocess.Popen(["mosquitto", "-c", str(ROOT / "packaging" / "mosquitto" /
+                                                      "try-one-computer.conf")],
+                              stdout=log, stderr=subprocess.STDOUT)
+    device = None
+    try:
+        for _ in range(100):
+            with contextlib.suppress(OSError), socket.create_connection(("127.0.0.1", 8080), 1):
+                break
+            time.sleep(0.1)
+        else:
+            raise Failure("mosquitto did not listen on 8080: " + output_tail(work / "broker.log"))
+        (work / "device").mkdir()
+        device = TableDevice(work / "device")
+        sitting = device.wait_line(r"ready (\S+)", "that it is ready").group(1)
+        print(f"  a headless Broadside device, {TABLE_DEVICE_PLAYER}, opened the sitting "
+              f"{sitting} of the table {TABLE!r} on {TABLE_BROKER}")
+        yield device
+    finally:
+        if device:
+            device.stop()
+        end_process(broker)
+        log.close()
+        shutil.rmtree(work, ignore_errors=True)
+
+
+def tap_in(page, name, across):
+    """Taps the widget named name at its middle height, across CSS pixels
+    from its left (from its right where negative)."""
+    x, y = page.js(
+        f"(function(){{const r = vantorModule.vantorWidgetRect({json.dumps(name)});"
+        "const c = document.getElementById('qtscreen').getBoundingClientRect();"
+        f"const across = {across} < 0 ? r.width * vantorScale + {across} : {across};"
+        "return [c.left + r.x * vantorScale + across, c.top + (r.y + r.height / 2) * vantorScale];})()")
+    page.tap(x, y)
+    time.sleep(0.6)
+
+
+def table_row(page, first, player, check):
+    """The history's row whose first cell after the time is first, of the
+    player, in the check state given; or None. The history must show."""
+    header = page.wait_for("vantorModule.vantorWidgetText('tblHistory')", "the history", 20)
+    columns = header.splitlines()[0].split("\t")
+    if "Player" not in columns or "Check" not in columns:
+        return None
+    player_at, check_at = columns.index("Player"), columns.index("Check")
+    for row in page.history_rows():
+        if row[1] == first and row[player_at] == player and row[check_at] == check:
+            return row
+    return None
+
+
+def play_at_table(page, url, out, player):
+    """The page joins the device's table through the bar's Table… button,
+    typing the dialog's boxes on the keyboard; draws with taps (the factor
+    on the number pad), which the device checks; then sees the device's
+    draw checked in its history, with the Player and Check columns; and
+    leaves. page.pointer is the pointer played with."""
+    what = f"{page.name} at a table with a {page.pointer}"
+    print(f"{page.name}: Broadside at a table with a headless Linux device, played with a {page.pointer}")
+    with table_broker_and_device() as device:
+        page.open(url + "Broadside.html")
+        show_pad(page)
+        watch_pointers(page)
+        page.click_page("#table")
+        page.wait_for("vantorModule.vantorWidgetRect('dlgTable')", "the Table dialog", 20)
+        for box, text in (("txtTableBroker", TABLE_BROKER), ("txtTableName", TABLE),
+                          ("txtTablePlayer", player), ("txtTablePassphrase", TABLE_PASSPHRASE)):
+            page.click(box)
+            # A box of the dialog takes words: the tablet's own keyboard
+            # comes up there, the pad having no letters.
+            focused = page.focused_element()
+            check(focused is not None and focused[0] == "INPUT" and focused[2] != "none",
+                  f"{what}: {box} lets the system keyboard come ({focused})")
+            page.type_text(text)
+            typed = page.text(box)
+            check(typed == text, f"{what}: {box} reads {typed!r} as typed")
+        page.click("cmdTableJoin")
+        names = ", ".join(sorted([player, TABLE_DEVICE_PLAYER]))
+        status = page.wait_for(
+            "(function(){const t = vantorModule.vantorWidgetText('lblTableStatus');"
+            f"return t && t.includes('Its fingerprint is') && t.includes('At the table: {names}.') && t;}})()",
+            "the dialog to show the table's fingerprint and both players", 60)
+        print("  the dialog says:", status.replace("\n", " / "))
+        bar = page.js("document.getElementById('status').textContent")
+        check("keep this page in front" in bar, f"{what}: the bar says the page must stay in front ({bar!r})")
+        page.screenshot(out / f"table-dialog-{page.name.lower()}.png")
+        page.click("cmdTableClose")
+
+        # A heavy cruiser firing at a destroyer at medium range, factor 8
+        # on the pad, as alone; DRAW once the table lets this device ask.
+        picks = ["optFiringShip_1", "optTargetShip_3", "optRange_1"]
+        for name in picks:
+            page.click(name)
+        page.click("txtGunPower")
+        focused = page.focused_element()
+        check(focused is not None and focused[2] == "none",
+              f"{what}: the window's own box takes the pad, asking for no keyboard ({focused})")
+        page.tap_pad("8")
+        check(page.text("txtGunPower") == "8", f"{what}: the factor reads 8 as typed on the pad")
+        picked = [page.text(name) for name in picks]
+        page.wait_for("vantorModule.vantorWidgetRect('cmdDrawCard').enabled", "DRAW to be enabled", 60)
+        time.sleep(1)
+        page.click("cmdDrawCard")
+        k = int(device.wait_line(rf"accepted {player} (\d+)", f"that it checked {player}'s draw",
+                                 60).group(1))
+        print(f"  the device checked the page's draw {k}")
+        shown = drawn_card(page)
+        check(shown in card_results("CAData.txt", 6, 1),
+              f"{what}: DRAW shows {shown}, a card of the shipped CAData.txt")
+
+        # The device's own draw, checked by the page.
+        theirs = device.ask(player)
+        device.wait_line(rf"accepted {TABLE_DEVICE_PLAYER} {theirs}", "that its draw is in", 60)
+        page.click_page("#history")
+        row = None
+        for _ in range(80):
+            row = table_row(page, "Draw", TABLE_DEVICE_PLAYER, "Checked")
+            if row:
+                break
+            time.sleep(0.25)
+        check(row is not None, f"{what}: the device's draw {theirs} shows in the history as checked")
+        own = table_row(page, "Draw", player, "Checked")
+        check(own is not None and own[2:6] == picked + ["8"],
+              f"{what}: the page's own draw shows in the history as checked ({own})")
+        print("  rows:", own, row, sep="\n    ")
+        # The table's columns stand at the right end, as a player scrolls
+        # to them: taps on the scroll bar's track, right of its handle.
+        for _ in range(4):
+            tap_in(page, "qt_scrollarea_hcontainer", -60)
+        page.screenshot(out / f"table-history-{page.name.lower()}.png")
+        page.click_page("#history")
+
+        page.click_page("#table")
+        page.click("cmdTableLeave")
+        page.wait_for("(vantorModule.vantorWidgetText('lblTableStatus') || '').includes('has left')",
+                      "the dialog to say the device left", 20)
+        bar = page.js("document.getElementById('status').textContent")
+        check("in front" not in bar, f"{what}: away from the table the bar says nothing of it ({bar!r})")
+        # The goodbye, which waits for the browser to keep the log, is at
+        # the broker (retained, on its plain MQTT listener on loopback).
+        goodbye = subprocess.run(
+            ["mosquitto_sub", "-h", "127.0.0.1", "-p", "1884", "-C", "1", "-W", "10",
+             "-t", f"vantor/{TABLE}/{player}/+/broadside/leave"],
+            capture_output=True, text=True, timeout=30)
+        check(goodbye.returncode == 0 and goodbye.stdout.strip(),
+              f"{what}: the page's goodbye reached the broker ({goodbye.stdout.strip()[:60]!r})")
+        page.click("cmdTableClose")
+        check(not any(line.startswith("refused") for line in device.lines),
+              f"{what}: the device refused nothing ({device.lines})")
+        check_pointers(page, what)
+
+
 def test_engine(start, web, out):
     """Both pages in another engine, in a window on a virtual X screen,
     played with each pointer the engine's driver delivers; then offline.
@@ -864,6 +1117,7 @@ def play_engine(start, web, out):
                 page.pointer = pointer
                 play_broadside(page, url, out)
                 play_helmplot(page, url, out)
+            play_at_table(page, url, out, page.name)
             if page.js("'serviceWorker' in navigator"):
                 test_offline(page, url, stop, size=None)
             else:
@@ -892,6 +1146,9 @@ def main():
             test_broadside(page, url, out)
             test_pad_sizes(page, url, out)
             test_helmplot(page, url, out, pathlib.Path(scratch))
+            # A tablet's finger at a table.
+            page.name, page.pointer = "Chromium", "touch"
+            play_at_table(page, url, out, "Chromium")
             test_offline(page, url, stop)
             test_new_build(page, url, web, pathlib.Path(scratch))
         test_desktop_mouse(web, out)
