@@ -78,14 +78,20 @@ a network namespace with only loopback (scripts/web.sh runs the whole test
 in one):
   joining     the bar's Table… button opens the Table dialog; its boxes,
               tapped, let the system keyboard come and take the keys typed;
-              Join shows the fingerprint and both players, and the bar says
-              the page must stay in front;
+              Join shows the fingerprint and both players; the bar says,
+              whole, that the page must stay in front (Chromium: on a
+              tablet held upright, the narrowest bar, and the page keeps
+              its wake lock), and offers no other data files;
   playing     a DRAW from taps, the factor on the number pad (the window's
               box asking for no keyboard), is checked by the device; the
               device's own draw shows in the page's history as checked, in
               the Player and Check columns, beside the page's own;
-  leaving     Leave the Table says so, and the bar no longer speaks of the
-              table; the device refused nothing.
+  again       the page opened anew asks whether to join again, and once
+              joined its log, kept in the browser, gives both rows back
+              checked;
+  leaving     Leave the Table says so, the bar no longer speaks of the
+              table, the goodbye reaches the broker, and the page opened
+              anew asks nothing; the device refused nothing.
 Screenshots at tablet and phone size, of each page in each engine, and of
 the Table dialog and the history at a table in each, land in
 build/web-test/. Talks to Chromium over its DevTools protocol
@@ -989,7 +995,15 @@ def table_row(page, first, player, check):
     return None
 
 
-def play_at_table(page, url, out, player):
+def check_status_fits(page, what):
+    """Each line of the bar's status shows whole, cut short nowhere."""
+    lines = page.js("Array.from(document.querySelectorAll('#status span'))"
+                    ".map(s => [s.textContent, s.scrollWidth <= s.clientWidth + 1])")
+    check(lines and all(fits for _, fits in lines),
+          f"{what}: the bar's status shows whole ({lines})")
+
+
+def play_at_table(page, url, out, player, size=None, wake_lock=False):
     """The page joins the device's table through the bar's Table… button,
     typing the dialog's boxes on the keyboard; draws with taps (the factor
     on the number pad), which the device checks; then sees the device's
@@ -998,7 +1012,7 @@ def play_at_table(page, url, out, player):
     what = f"{page.name} at a table with a {page.pointer}"
     print(f"{page.name}: Broadside at a table with a headless Linux device, played with a {page.pointer}")
     with table_broker_and_device() as device:
-        page.open(url + "Broadside.html")
+        page.open(url + "Broadside.html", size)
         show_pad(page)
         watch_pointers(page)
         page.click_page("#table")
@@ -1023,6 +1037,12 @@ def play_at_table(page, url, out, player):
         print("  the dialog says:", status.replace("\n", " / "))
         bar = page.js("document.getElementById('status').textContent")
         check("keep this page in front" in bar, f"{what}: the bar says the page must stay in front ({bar!r})")
+        check(page.js("document.getElementById('own-data').hidden"),
+              f"{what}: at a table the bar offers no other data files")
+        if wake_lock:
+            check(page.js("!!(window.vantorWakeLock && !vantorWakeLock.released)"),
+                  f"{what}: the page holds its screen wake lock")
+        check_status_fits(page, what)
         page.screenshot(out / f"table-dialog-{page.name.lower()}.png")
         page.click("cmdTableClose")
 
@@ -1067,7 +1087,37 @@ def play_at_table(page, url, out, player):
         # to them: taps on the scroll bar's track, right of its handle.
         for _ in range(4):
             tap_in(page, "qt_scrollarea_hcontainer", -60)
+        check_status_fits(page, what)
         page.screenshot(out / f"table-history-{page.name.lower()}.png")
+        page.click_page("#history")
+        check_pointers(page, what)
+
+        # The page closed at the table and opened again: it asks, never
+        # joins silently, and once joined again its log, kept in the
+        # browser, gives the table's rows back with their checks.
+        page.open(url + "Broadside.html", size)
+        asked = page.wait_for(
+            "(function(){const t = vantorModule.vantorWidgetText('lblTableStatus');"
+            "return t && t.includes('was at the table') && t;})()",
+            "the Table dialog to ask whether to join again", 20)
+        print("  opened again, the dialog says:", asked)
+        # The passphrase is not remembered unless the player asks for that.
+        check(page.text("txtTablePassphrase") == "",
+              f"{what}: the dialog opened again forgot the passphrase")
+        page.click("txtTablePassphrase")
+        page.type_text(TABLE_PASSPHRASE)
+        page.click("cmdTableJoin")
+        page.wait_for("(vantorModule.vantorWidgetText('lblTableStatus') || '')"
+                      f".includes('At the table: {names}.')", "the page to be at the table again", 60)
+        page.click("cmdTableClose")
+        page.click_page("#history")
+        back = []
+        for _ in range(80):
+            back = [table_row(page, "Draw", p, "Checked") for p in (player, TABLE_DEVICE_PLAYER)]
+            if all(back):
+                break
+            time.sleep(0.25)
+        check(all(back), f"{what}: after the page opened again, both draws show checked ({back})")
         page.click_page("#history")
 
         page.click_page("#table")
@@ -1085,9 +1135,14 @@ def play_at_table(page, url, out, player):
         check(goodbye.returncode == 0 and goodbye.stdout.strip(),
               f"{what}: the page's goodbye reached the broker ({goodbye.stdout.strip()[:60]!r})")
         page.click("cmdTableClose")
+        # Away from the table, the page opened again asks nothing.
+        time.sleep(1)
+        page.open(url + "Broadside.html", size)
+        time.sleep(2)
+        check(page.js("vantorModule.vantorWidgetRect('dlgTable')") is None,
+              f"{what}: after leaving, the page opened again does not ask to join")
         check(not any(line.startswith("refused") for line in device.lines),
               f"{what}: the device refused nothing ({device.lines})")
-        check_pointers(page, what)
 
 
 def test_engine(start, web, out):
@@ -1146,9 +1201,11 @@ def main():
             test_broadside(page, url, out)
             test_pad_sizes(page, url, out)
             test_helmplot(page, url, out, pathlib.Path(scratch))
-            # A tablet's finger at a table.
+            # A tablet's finger at a table, the tablet held upright, where
+            # the bar is narrowest.
             page.name, page.pointer = "Chromium", "touch"
-            play_at_table(page, url, out, "Chromium")
+            play_at_table(page, url, out, "Chromium", SCREENS["tablet-portrait"],
+                          wake_lock=page.js("'wakeLock' in navigator"))
             test_offline(page, url, stop)
             test_new_build(page, url, web, pathlib.Path(scratch))
         test_desktop_mouse(web, out)

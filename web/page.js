@@ -256,8 +256,12 @@
   // accepted them. The program says which set serves as it starts; the page
   // only offers the way back.
   const shipped = document.getElementById("shipped-data");
+  const ownData = document.getElementById("own-data");
+  let ownDataInUse = false;
+  let atTableNow = false;
   window.vantorShowDataFiles = function (ownInUse) {
-    shipped.hidden = !ownInUse;
+    ownDataInUse = ownInUse;
+    shipped.hidden = !ownInUse || atTableNow;
     showStatus("dataFiles", ownInUse ? "Your own data files" : "Shipped sample data");
   };
 
@@ -291,8 +295,15 @@
   table.addEventListener("click", function () {
     if (module) module.vantorOpenTable();
   });
-  const stayInFront = "At a table: keep this page in front and the screen on";
+  // At a table the player's own data files stay as they were at joining
+  // (the table compares them), and loading others would start the page
+  // again, away from the table: the bar leaves them out, which also gives
+  // its status the room for the table's lines.
+  const stayInFront = "At a table: keep this page in front";
   window.vantorShowTable = function (atTable, news) {
+    atTableNow = atTable;
+    ownData.hidden = atTable;
+    shipped.hidden = atTable || !ownDataInUse;
     statusParts.tableNews = atTable ? news : "";
     showStatus("table", atTable ? stayInFront : "");
     if (atTable) keepScreenAwake();

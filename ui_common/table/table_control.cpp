@@ -57,6 +57,8 @@ void MarkSeated(bool seated) {
   } else if (folder.mkpath(QStringLiteral("."))) {
     mark.open(QIODevice::WriteOnly);
   }
+  // A page closed after leaving must not ask to join again.
+  KeepWrittenFilesInBrowser();
 }
 
 Message TableMessage(const QString& text) {
