@@ -25,7 +25,7 @@
 #                                  kept offline)
 #
 # Installs the Debian packages it needs (scripts/packages/run.txt, web.txt,
-# and web_test.txt for --test).
+# and web_test.txt and test.txt, for the table's broker, for --test).
 # Qt for WebAssembly is built once from Debian's qtbase source by
 # scripts/qt_for.sh and kept in a cache outside the clone (the long step of
 # the first run). With --test it then drives the pages
