@@ -13,13 +13,9 @@
 #include <QUrl>
 #include <QUuid>
 #include <chrono>
-#ifdef __EMSCRIPTEN__
-#include <emscripten/val.h>
-
-#include <string>
-#endif
 
 #include "table/headless/headless_table_device.h"
+#include "table/plugin/page_origin.h"
 #include "table/rules/program_rules.h"
 #include "table/table_files.h"
 #include "table/table_names.h"
@@ -316,13 +312,10 @@ std::optional<QString> TableSeatPlugin::RefuseJoining(
     const TableJoining& joining) const {
   const Result<QUrl> url = ReadBrokerUrl(joining.broker);
   if (!url) return QString::fromStdString(url.error());
-#ifdef __EMSCRIPTEN__
-  // The browser refuses the connection outright, with nothing said.
-  if (emscripten::val::global("location")["protocol"].as<std::string>() ==
-      "https:") {
+  // The browser would refuse the connection outright, with nothing said.
+  if (ServedOverHttps()) {
     if (auto refusal = SecurePageRefusal(url.value())) return refusal;
   }
-#endif
   if (auto refusal = NameRefusal(joining.table, QStringLiteral("A table's name"))) {
     return refusal;
   }
