@@ -21,8 +21,8 @@
 # table's suites against a real mosquitto are Linux's alone. Then
 # process_tests/windows_downloads.sh unpacks the zip and runs the installer
 # in a fresh Wine prefix and drives the real programs on a virtual X screen,
-# and process_tests/windows_table.sh puts a Windows gunnery window at a
-# table on a Linux mosquitto with a Linux device.
+# and process_tests/windows_table.sh puts a Windows gunnery window, then a
+# movement window, at a table on a Linux mosquitto with a Linux device.
 # Installs the Debian packages it needs (scripts/packages/: run, test,
 # windows). Exits non-zero on any failure. ./test.sh runs it under CI.
 #
@@ -119,16 +119,19 @@ bash "$root/process_tests/windows_downloads.sh" "$zip_file" "$setup_file" "$buil
 [ "$status" -eq 0 ] || failures=$((failures + 1))
 stage_done "the downloads' own test $([ "$status" -eq 0 ] && echo passed || echo FAILED)"
 
-# A Windows window at a table on the Linux broker, with a Linux device:
+# A Windows window of each program at a table on the Linux broker, with a
+# Linux device of the same program:
 # the device is built here for Linux, from the same source.
 linux_build="$out/linux-device"
 quietly "$out/linux-device.log" "$root/scripts/build.sh" "$linux_build" \
   -DBUILD_TESTING=ON -- table_fault_device
-status=0
-bash "$root/process_tests/windows_table.sh" "$build/bin" \
-  "$linux_build/bin/table_fault_device" "$fonts" || status=$?
-[ "$status" -eq 0 ] || failures=$((failures + 1))
-stage_done "a Windows window at a Linux table $([ "$status" -eq 0 ] && echo passed || echo FAILED)"
+for program in broadside helmplot; do
+  status=0
+  bash "$root/process_tests/windows_table.sh" "$program" "$build/bin" \
+    "$linux_build/bin/table_fault_device" "$fonts" || status=$?
+  [ "$status" -eq 0 ] || failures=$((failures + 1))
+  stage_done "a Windows $program window at a Linux table $([ "$status" -eq 0 ] && echo passed || echo FAILED)"
+done
 
 echo "Windows: downloads in $out, built and tested in $((SECONDS - start)) s, $failures failure(s)"
 [ "$failures" -eq 0 ]
