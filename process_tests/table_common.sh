@@ -2,10 +2,11 @@
 # SPDX-License-Identifier: MIT
 
 # Shared by the process tests that put programs at a table: the network
-# namespace they run in, the broker they start there and a headless Linux
-# device (table_fault_device) driven by its standard input. Source
+# namespace they run in, the broker they start there, a headless Linux
+# device (table_fault_device) driven by its standard input, and the set-up
+# of a test that plays a Windows program under Wine against it. Source
 # common.sh first. The caller's EXIT trap ends what these start:
-# $broker_pid and $device_pid.
+# $broker_pid and $device_pid (wine_table_test's does).
 
 table_tests_dir="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 # The project's one-computer broker configuration, and where it listens.
@@ -68,9 +69,18 @@ start_device() {
 
 say_to_device() { echo "$*" >&3; }
 
-# device_gone: what wait_for_device does when the device ended or the
-# caller's other process did; the caller may set it to check its own.
-device_gone() { ! kill -0 "$device_pid" 2> /dev/null && echo "the Linux device ended"; }
+# The process a test plays against the device, if any: its pid, and what
+# to call it when it ends before the device said what was waited for.
+partner_pid="" partner_name=""
+# device_gone: why wait_for_device waits in vain, if it does: the device
+# or the partner ended.
+device_gone() {
+  if ! kill -0 "$device_pid" 2> /dev/null; then
+    echo "the Linux device ended"
+  elif [ -n "$partner_pid" ] && ! kill -0 "$partner_pid" 2> /dev/null; then
+    echo "$partner_name ended first"
+  fi
+}
 # show_table_logs FILE...: the tail of each file there, for a failure.
 show_table_logs() {
   local log
@@ -121,4 +131,28 @@ device_asks() {
     fail "the Linux device could not ask with $other answering"
   }
   echo "$k"
+}
+
+# wine_table_test: the set-up of a test that plays a Windows program under
+# Wine against the Linux device: a temporary folder `work` with a fresh
+# Wine prefix in it (Qt's messages to standard error, no Mono or Gecko
+# installers), and an EXIT trap that ends the partner, the device, the
+# broker, the prefix's Wine processes and the X screen, if started, and
+# removes the folder.
+wine_table_test() {
+  work="$(mktemp -d)"
+  xvfb_pid=""
+  export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" \
+    WINEQT_FORCE_STDERR_LOGGING=1
+  trap end_wine_table_test EXIT
+}
+end_wine_table_test() {
+  exec 3>&- 2> /dev/null || true
+  local pid
+  for pid in "$partner_pid" "$device_pid" "$broker_pid"; do
+    [ -z "$pid" ] || kill "$pid" 2> /dev/null || true
+  done
+  /usr/lib/wine/wineserver64 -k 2> /dev/null || true
+  [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2> /dev/null || true
+  rm -rf "$work"
 }

@@ -12,6 +12,7 @@
 #   - A fresh Wine prefix whose current user trusts that authority: it is
 #     in the user's root store in the prefix's registry, where Windows
 #     keeps the roots a user added; nothing outside the prefix changes.
+#     Before it is there, Broadside.exe does not get through.
 #   - The zip unpacked into the prefix, and Broadside.exe started on a
 #     virtual X screen with its settings saying it was at the table
 #     "Friday" (wss://localhost:8443/) when it closed, the passphrase
@@ -34,28 +35,10 @@ for tool in xdotool unzip Xvfb openssl python3; do
   command -v "$tool" > /dev/null || fail "$tool is needed"
 done
 
-work="$(mktemp -d)"
-xvfb_pid="" program_pid=""
-export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEQT_FORCE_STDERR_LOGGING=1
+wine_table_test
 wine=/usr/lib/wine/wine64
-end_test() {
-  exec 3>&- 2> /dev/null || true
-  for pid in "$program_pid" "$device_pid" "$broker_pid"; do
-    [ -z "$pid" ] || kill "$pid" 2> /dev/null || true
-  done
-  /usr/lib/wine/wineserver64 -k 2> /dev/null || true
-  [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2> /dev/null || true
-  rm -rf "$work"
-}
-trap end_test EXIT
 table_logs=("$work/broker.log" "$work/stderr")
-device_gone() {
-  if ! kill -0 "$device_pid" 2> /dev/null; then
-    echo "the Linux device ended"
-  elif [ -n "$program_pid" ] && ! kill -0 "$program_pid" 2> /dev/null; then
-    echo "Broadside.exe ended"
-  fi
-}
+partner_name="Broadside.exe"
 
 # --- The authority, the broker's certificate and the broker ------------------
 tls="$work/tls"
@@ -96,7 +79,7 @@ appdata="$(ls -d "$drive_c"/users/*/AppData/Roaming | grep -v '/Public/' | head 
 # SystemCertificates\Root; its "Blob" holds the certificate as one
 # property (CERT_CERT_PROP_ID, 32) of a serialized store element:
 # property id, encoding (X509_ASN_ENCODING, 1), length, then the DER bytes.
-python3 - "$tls/ca.pem" "$work/prefix.reg" <<'PY'
+python3 - "$tls/ca.pem" "$work/authority.reg" "$work/settings.reg" <<'PY'
 import base64, hashlib, struct, sys
 pem = open(sys.argv[1]).read()
 der = base64.b64decode("".join(line for line in pem.splitlines() if "-----" not in line))
@@ -107,16 +90,22 @@ settings = {
     "plays": "true", "remember": "true", "password": "",
     "passphrase": "Three ships at dawn",
 }
-with open(sys.argv[2], "w", encoding="utf-16", newline="\r\n") as reg:
-    reg.write("Windows Registry Editor Version 5.00\n\n")
-    reg.write("[HKEY_CURRENT_USER\\Software\\Microsoft\\SystemCertificates\\Root\\Certificates\\%s]\n" % thumbprint)
-    reg.write('"Blob"=hex:%s\n\n' % ",".join("%02x" % b for b in blob))
-    reg.write("[HKEY_CURRENT_USER\\Software\\Vantor\\Broadside\\table]\n")
-    for name, value in settings.items():
-        reg.write('"%s"="%s"\n' % (name, value))
+def reg_file(path, key, values):
+    with open(path, "w", encoding="utf-16", newline="\r\n") as reg:
+        reg.write("Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\%s]\n" % key)
+        for name, value in values.items():
+            reg.write('"%s"=%s\n' % (name, value))
+reg_file(sys.argv[2], "Software\\Microsoft\\SystemCertificates\\Root\\Certificates\\" + thumbprint,
+         {"Blob": "hex:" + ",".join("%02x" % b for b in blob)})
+reg_file(sys.argv[3], "Software\\Vantor\\Broadside\\table",
+         {name: '"%s"' % value for name, value in settings.items()})
 PY
-"$wine" regedit /S 'Z:'"$(sed 's|/|\\|g' <<< "$work/prefix.reg")"
-/usr/lib/wine/wineserver64 -w
+# import_reg FILE: FILE into the prefix's registry, written once Wine ends.
+import_reg() {
+  "$wine" regedit /S 'Z:'"$(sed 's|/|\\|g' <<< "$1")"
+  /usr/lib/wine/wineserver64 -w
+}
+import_reg "$work/settings.reg"
 mkdir -p "$appdata/Vantor/Broadside/tables"
 : > "$appdata/Vantor/Broadside/tables/seated"
 mkdir -p "$drive_c/Games"
@@ -124,13 +113,39 @@ unzip -q "$zip_file" -d "$drive_c/Games"
 folder="$(basename "$zip_file" .zip)"
 
 # --- Broadside.exe at the table -----------------------------------------------
-"$wine" "C:\\Games\\$folder\\Broadside.exe" 2> "$work/stderr" &
-program_pid=$!
-window="$(wait_for_window "$broadside_title" 300)"
-dialog="$(wait_for_window '^Table$' 300)"
+# start_and_join: starts Broadside.exe, which asks to join the table
+# again, and presses Enter in its Table dialog. Sets window and dialog.
+start_and_join() {
+  "$wine" "C:\\Games\\$folder\\Broadside.exe" 2> "$work/stderr" &
+  program_pid=$! partner_pid=$!
+  window="$(wait_for_window "$broadside_title" 300)"
+  dialog="$(wait_for_window '^Table$' 300)"
+  sleep 1
+  xdotool windowfocus --sync "$dialog" key Return
+}
+# Before the prefix trusts the authority, the broker's certificate is
+# refused: Broadside.exe gets no connection through in the time a
+# trusted one takes, a few seconds, nor its join to the Linux device.
+start_and_join
+sleep 10
+! grep -q "as Anna-" "$work/broker.log" || fail "Broadside.exe connected without trusting the broker's authority"
+! grep -q '/Anna/' "$work/bob/Bob.jsonl" || fail "Broadside.exe joined without trusting the broker's authority"
+# Closed as a player closes it, the dialog first (Wine sends the keys to
+# its own active window), so that its lock goes with it.
+xdotool windowfocus --sync "$dialog" key Escape
 sleep 1
-xdotool windowfocus --sync "$dialog" key Return
-echo "Broadside.exe asked to join the table again, and Enter joined it"
+xdotool windowfocus --sync "$window" key alt+F4
+for _ in $(seq 1 100); do
+  kill -0 "$program_pid" 2> /dev/null || break
+  sleep 0.1
+done
+! kill -0 "$program_pid" 2> /dev/null || fail "Broadside.exe did not end after Alt+F4"
+program_pid="" partner_pid=""
+/usr/lib/wine/wineserver64 -w
+echo "with no trust in the authority, Broadside.exe did not get through to the broker"
+import_reg "$work/authority.reg"
+start_and_join
+echo "Broadside.exe, trusting the authority now, asked to join the table again, and Enter joined it"
 
 # The Linux device draws once the .exe has joined and committed to its
 # stream, and the .exe answers over wss://.

@@ -28,38 +28,20 @@ case "$program" in
   *) fail "windows_table.sh: broadside or helmplot, not '$program'" ;;
 esac
 
-work="$(mktemp -d)"
-wine_pid=""
-export WINEPREFIX="$work/prefix"
-end_test() {
-  exec 3>&- 2> /dev/null || true
-  for pid in "$wine_pid" "$device_pid" "$broker_pid"; do
-    [ -z "$pid" ] || kill "$pid" 2> /dev/null || true
-  done
-  /usr/lib/wine/wineserver64 -k 2> /dev/null || true
-  rm -rf "$work"
-}
-trap end_test EXIT
+wine_table_test
 table_logs=("$work/broker.log" "$work/window.log")
-device_gone() {
-  if ! kill -0 "$device_pid" 2> /dev/null; then
-    echo "the Linux device ended"
-  elif [ -n "$wine_pid" ] && ! kill -0 "$wine_pid" 2> /dev/null; then
-    echo "the Windows window's test ended first"
-  fi
-}
+partner_name="the Windows window's test"
 
 start_broker "$try_broker_config" "$work/broker.log" 8080
 start_device "$device" "$try_broker_url" Bob "$work/bob" "${device_program[@]}"
 echo "the Linux $program device Bob opened a sitting on $try_broker_url"
 
 # Wine hands no QT_ variable to a program; WINEQT_... arrives as QT_... .
-(cd "$bin_dir" && env -u DISPLAY WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" \
-  WINEQT_QPA_FONTDIR="Z:$fonts" WINEQT_FORCE_STDERR_LOGGING=1 \
+(cd "$bin_dir" && env -u DISPLAY WINEQT_QPA_FONTDIR="Z:$fonts" \
   VANTOR_TABLE_BROKER="$try_broker_url" VANTOR_TABLE_OTHER=Bob \
   timeout -k 10 600 /usr/lib/wine/wine64 "./$suite.exe") \
   > "$work/window.log" 2>&1 &
-wine_pid=$!
+partner_pid=$!
 
 # The Linux device's result: asked once the window answers it.
 device_draws() {
@@ -82,8 +64,8 @@ case "$program" in
 esac
 
 status=0
-wait "$wine_pid" || status=$?
-wine_pid=""
+wait "$partner_pid" || status=$?
+partner_pid=""
 grep -E '^\[ *(OK|FAILED|PASSED) ' "$work/window.log" || true
 if [ "$status" -ne 0 ]; then
   show_table_logs "${table_logs[@]}" "$work/bob/device.out"
