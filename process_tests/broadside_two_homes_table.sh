@@ -158,10 +158,7 @@ played() {
   copied="$(copied_history "$other" "Broadside History")"
   # Closed again, as a player does, so that it covers no window clicked.
   python3 "$here/close_window.py" "$(wait_for_window '^Broadside History$')"
-  # "Player" and "Check" are the last two columns at a table.
-  awk -F'\t' -v by="$by" '
-    $2 == "Draw" && $(NF - 1) == by && $NF == "Checked" { found = 1 }
-    END { exit !found }' <<< "$copied" || {
+  has_checked_row "$copied" Draw "$by" || {
     echo "$copied" >&2
     fail "the other's copied history has no draw by $by, checked"
   }

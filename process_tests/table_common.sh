@@ -49,6 +49,16 @@ start_broker() {
   done
 }
 
+# has_checked_row COPIED FIRST PLAYER: whether the copied history COPIED
+# holds a row whose first program cell (after "Time") is FIRST, made by
+# PLAYER and checked: "Player" and "Check" are the last two columns at a
+# table.
+has_checked_row() {
+  awk -F'\t' -v first="$2" -v by="$3" '
+    $2 == first && $(NF - 1) == by && $NF == "Checked" { found = 1 }
+    END { exit !found }' <<< "$1"
+}
+
 # start_device DEVICE URL PLAYER DIR [helmplot]: starts the headless Linux
 # device DEVICE as PLAYER on a new sitting at URL, with its files in DIR,
 # and waits for it to be ready. It reads its commands from DIR/device.in,

@@ -21,8 +21,9 @@
 #   - A headless Linux Broadside device (table_fault_device) at the same
 #     table on the plain ws:// listener: it sees the .exe's join and
 #     commitments, draws with the .exe answering, and checks a draw made
-#     in the .exe's window with the keyboard. The .exe's table log holds
-#     the Linux device's draw, and the Linux device's log the .exe's.
+#     in the .exe's window with the keyboard. The .exe's copied history
+#     shows both draws checked; its table log holds the Linux device's
+#     draw, and the Linux device's log the .exe's.
 # Run by scripts/windows.sh.
 # Usage: windows_downloads_table.sh ZIP LINUX_DEVICE
 set -euo pipefail
@@ -118,8 +119,8 @@ folder="$(basename "$zip_file" .zip)"
 start_and_join() {
   "$wine" "C:\\Games\\$folder\\Broadside.exe" 2> "$work/stderr" &
   program_pid=$! partner_pid=$!
-  window="$(wait_for_window "$broadside_title" 300)"
-  dialog="$(wait_for_window '^Table$' 300)"
+  window="$(wine_window "$broadside_title")"
+  dialog="$(wine_window '^Table$')"
   sleep 1
   xdotool windowfocus --sync "$dialog" key Return
 }
@@ -169,6 +170,13 @@ xdotool type --delay 30 "20"
 xdotool key Return
 wait_for_device '^accepted Anna [0-9]+$' 120
 echo "Broadside.exe's draw is checked on the Linux device"
+# Both draws are in the .exe's history, each checked.
+copied="$(wine_copied_history "$window" "Broadside History")"
+for by in Bob Anna; do
+  has_checked_row "$copied" Draw "$by" ||
+    { echo "$copied" >&2; fail "Broadside.exe's copied history has no draw by $by, checked"; }
+done
+echo "both draws are in Broadside.exe's history, checked"
 grep -qE '"topic":"vantor/Friday/Anna/[^/"]+/broadside/result/1"' "$bob_log" ||
   fail "the Linux device's log holds no result from Anna"
 exe_log="$(find "$appdata/Vantor/Broadside" -name '*.jsonl' | head -n 1)"
