@@ -85,6 +85,10 @@ class TableControl : public QObject, private TableSeatEvents {
   void resultShown(const vantor::TableResultRow& row);
 
  private:
+  // The dialog of a device that was at a table when it last closed.
+  void AskToJoinAgain();
+  // "Table's Fingerprint…" and "Give Up the Wait", made on joining.
+  void AddSeatEntries();
   void Join();
   void Leave();
   void ShowNews(const QString& news);
@@ -114,7 +118,7 @@ class TableControl : public QObject, private TableSeatEvents {
   HistoryController* history_;
   TablePlay play_;
   MessageSink showMessage_;
-  QString dataFolder_;
+  QStringList dataFiles_;
   QString baseTitle_;
   TableDialog* dialog_ = nullptr;
   std::unique_ptr<TableSeat> seat_;
