@@ -33,13 +33,30 @@ SECTIONS
        lambdas of CreateTable and the file's own helpers. */
     *:*_window_table.cpp.o(.text._ZZN6vantor* .text.unlikely._ZZN6vantor*
         .text._ZN6vantor12_GLOBAL__N_1* .text.unlikely._ZN6vantor12_GLOBAL__N_1*)
+    /* Their meta-object code, which the one file of each library's
+       generated code holds beside that of the classes a start uses. */
+    *:mocs_compilation.cpp.o(.text._ZN6vantor12TableControl*
+        .text._ZNK6vantor12TableControl* .text._ZN6vantor11TableDialog*
+        .text._ZNK6vantor11TableDialog* .text._ZN6vantor13HistoryWindow*
+        .text._ZNK6vantor13HistoryWindow*)
     /* The history window, built the first time it is opened. */
     *:history_window.cpp.o(.text._Z* .text.unlikely._Z*)
     *:column_look.cpp.o(.text._Z* .text.unlikely._Z*)
+    /* The rules of a movement turn, run by Get Result. */
+    *:basic_rules.cpp.o(.text._Z* .text.unlikely._Z*)
+    *:standard_rules.cpp.o(.text._Z* .text.unlikely._Z*)
+    *:zone_orders.cpp.o(.text._Z* .text.unlikely._Z*)
+    *:movement_state.cpp.o(.text._Z* .text.unlikely._Z*)
+    /* A card drawn, by DRAW. */
+    *:draw_record.cpp.o(.text._Z* .text.unlikely._Z*)
     /* About, and the message boxes. */
     *:about_box.cpp.o(.text._Z* .text.unlikely._Z*)
     *:about_box_unix.cpp.o(.text._Z* .text.unlikely._Z*)
     *:message.cpp.o(.text._Z* .text.unlikely._Z*)
+    /* Of every file, the parts of functions the compiler found unlikely
+       to run (exceptions thrown, errors told), which it would otherwise
+       put ahead of the code a start runs. */
+    *(.text.unlikely .text.unlikely.*)
   }
 }
 INSERT AFTER .text;
