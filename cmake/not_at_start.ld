@@ -14,8 +14,8 @@
  * the linker keeps of its copy; never a static initialiser
  * (.text.startup), which every start runs. A function here that a start
  * comes to run, or a template a file here shares with the code a start
- * runs, costs a start a block again: callgrind on a start
- * (docs/BENCHMARKS.md) lists what it runs.
+ * runs, costs a start a block again: bench/startup/not_at_start.py names
+ * any that a start of each program runs.
  */
 SECTIONS
 {
