@@ -85,14 +85,14 @@ class TableControl : public QObject, private TableSeatEvents {
   void resultShown(const vantor::TableResultRow& row);
 
  private:
-  // The dialog of a device that was at a table when it last closed.
-  void AskToJoinAgain();
-  // "Table's Fingerprint…" and "Give Up the Wait", made on joining.
-  void AddSeatEntries();
   void Join();
   void Leave();
   void ShowNews(const QString& news);
   void UpdateWaiting();
+  // The dialog of a device that was at a table when it last closed.
+  void AskToJoinAgain();
+  // "Table's Fingerprint…" and "Give Up the Wait", made on joining.
+  void AddSeatEntries();
   // The history's rows of a result: added, completed, or given back
   // their player and check after a restart.
   void AddRows(const TableResultRow& row, const QString& key);
@@ -118,7 +118,7 @@ class TableControl : public QObject, private TableSeatEvents {
   HistoryController* history_;
   TablePlay play_;
   MessageSink showMessage_;
-  QStringList dataFiles_;
+  QString dataFolder_;
   QString baseTitle_;
   TableDialog* dialog_ = nullptr;
   std::unique_ptr<TableSeat> seat_;

@@ -5,7 +5,6 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QSettings>
 #include <QTimer>
 #include <QUrl>
@@ -39,10 +38,11 @@ QString RowKey(const TableResultRow& row) {
 }
 
 void MarkSeated(bool seated) {
-  QFile mark(SeatedMarkPath());
+  const QDir folder(TableFolder());
+  QFile mark(folder.filePath(QLatin1String(kSeatedMark)));
   if (!seated) {
     mark.remove();
-  } else if (QDir(TableFolder()).mkpath(QStringLiteral("."))) {
+  } else if (folder.mkpath(QStringLiteral("."))) {
     mark.open(QIODevice::WriteOnly);
   }
 }
@@ -115,9 +115,7 @@ void TableControl::ShowFingerprint() {
 void TableControl::Join() {
   joining_ = dialog_->Joining();
   joining_.program = play_.program;
-  joining_.dataFolder =
-      dataFiles_.isEmpty() ? QString()
-                           : QFileInfo(dataFiles_.first()).absolutePath();
+  joining_.dataFolder = dataFolder_;
   joining_.tableFolder = TableFolder();
   auto loaded = LoadTablePlugin();
   if (auto* why = std::get_if<QString>(&loaded)) {
@@ -130,6 +128,7 @@ void TableControl::Join() {
     return;
   }
   dialog_->Remember();
+  AddSeatEntries();
   QSettings settings;
   MarkSeated(true);
   // Another table, or the same one again after leaving: nothing of it
@@ -145,7 +144,6 @@ void TableControl::Join() {
     placed_.clear();
   }
   placed_.insert(QStringLiteral("day"), today_());
-  AddSeatEntries();
   seat_ = plugin->OpenSeat(joining_, *this);
   dialog_->ShowStatus(QStringLiteral("Joining the table \"%1\"…")
                           .arg(joining_.table));
@@ -365,7 +363,7 @@ void TableControl::SeatFailed(const QString& reason) {
   // The seat is of no use any more; dropped once this call returns.
   QTimer::singleShot(0, this, [this] {
     seat_.reset();
-    MarkSeated(false);
+      MarkSeated(false);
     waiting_ = false;
     UpdateWaiting();
     if (dialog_) dialog_->ShowSeated(false, false);

@@ -10,9 +10,10 @@
 namespace vantor {
 
 QString TableFolder();
+
 // A file in the table folder while the device sits at a table, so that
 // the next start knows to ask: one look at the disk, where the settings
 // store would cost a start that never joins a table its loading.
-QString SeatedMarkPath();
+inline constexpr char kSeatedMark[] = "seated";
 
 }  // namespace vantor

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QWidget>
@@ -26,10 +27,6 @@ QString TableFolder() {
       .filePath(QStringLiteral("tables"));
 }
 
-QString SeatedMarkPath() {
-  return QDir(TableFolder()).filePath(QStringLiteral("seated"));
-}
-
 TableControl::TableControl(QWidget* main_window, HistoryController* history,
                            TablePlay play, const WindowContext& context)
     : QObject(main_window),
@@ -37,10 +34,12 @@ TableControl::TableControl(QWidget* main_window, HistoryController* history,
       history_(history),
       play_(std::move(play)),
       showMessage_(context.show_message),
-      dataFiles_(context.data_files),
       baseTitle_(main_window->windowTitle()),
       savedRows_(history->Model().rowCount()),
       today_(context.saving.today) {
+  if (!context.data_files.isEmpty()) {
+    dataFolder_ = QFileInfo(context.data_files.first()).absolutePath();
+  }
   // A start makes only what its menu shows; the entries of a device at a
   // table come with its first joining (AddSeatEntries).
   auto* open = new QAction(QStringLiteral("Table…"), main_window);
@@ -50,7 +49,8 @@ TableControl::TableControl(QWidget* main_window, HistoryController* history,
 
   // Asked, never joined silently: once the window shows, the dialog opens
   // filled in, saying where the device was.
-  rejoining_ = QFile::exists(SeatedMarkPath());
+  rejoining_ = QFile::exists(
+      QDir(TableFolder()).filePath(QLatin1String(kSeatedMark)));
   if (rejoining_) {
     QTimer::singleShot(0, this, &TableControl::AskToJoinAgain);
   }
