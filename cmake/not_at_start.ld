@@ -23,12 +23,14 @@ SECTIONS
   {
     /* The shared table's, but for what every start runs of it
        (table_start.cpp, each window's CreateTable): its control once the
-       dialog opens, the dialog, the plugin's loader, and its records. */
+       dialog opens, the dialog, the plugin's loader, its records, and
+       the history's columns and rows at a table. */
     *:table_control.cpp.o(.text._Z* .text.unlikely._Z*)
     *:table_dialog.cpp.o(.text._Z* .text.unlikely._Z*)
     *:table_plugin_loader.cpp.o(.text._Z* .text.unlikely._Z*)
     *:gunnery_records.cpp.o(.text._Z* .text.unlikely._Z*)
     *:movement_records.cpp.o(.text._Z* .text.unlikely._Z*)
+    *:history_at_table.cpp.o(.text._Z* .text.unlikely._Z*)
     /* Of each window's table part, what the table calls back: the
        lambdas of CreateTable and the file's own helpers. */
     *:*_window_table.cpp.o(.text._ZZN6vantor* .text.unlikely._ZZN6vantor*

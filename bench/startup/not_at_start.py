@@ -8,13 +8,16 @@ Usage: bench/startup/not_at_start.py BUILD_DIR
 The Linux programs carry the code no start runs in a section of its own,
 .text.not_at_start, after the rest of their code (cmake/not_at_start.ld).
 For Broadside and Helmplot in turn this starts the program under
-callgrind, headless, in a fresh temporary home, until its first window is
-shown (VANTOR_QUIT_WHEN_SHOWN), and prints the size of the code ahead of
-the section and of the section, the 64 kB blocks of code a start maps
-(Linux maps a program's code in blocks around each page a start runs),
-and every function of the section the start ran: each one costs every
-start the block it lies in. Exit status 1 if a start ran any. Needs
-valgrind and binutils (nm, readelf). Not a test: it reports only.
+callgrind, headless, until its first window is shown
+(VANTOR_QUIT_WHEN_SHOWN), twice in one temporary home: the first start
+in it, then a start as on an evening's later ones, with today's history
+from the first and a window placement stored. It prints the size of the
+code ahead of the section and of the section, the 64 kB blocks of code
+a start maps (Linux maps a program's code in blocks around each page a
+start runs), and every function of the section either start ran: each
+one costs every such start the block it lies in. Exit status 1 if a
+start ran any. Needs valgrind and binutils (nm, readelf). Not a test:
+it reports only.
 """
 
 import os
@@ -57,12 +60,14 @@ def functions_in(program, start, end):
 
 
 def functions_run(program, work):
-    """The names of the program's own functions a start ran."""
+    """The names of the program's own functions a start in `work` ran."""
     home = os.path.join(work, "home")
     for folder in ("config", "data", "cache", "runtime"):
         os.makedirs(os.path.join(home, folder), exist_ok=True)
     os.chmod(os.path.join(home, "runtime"), 0o700)
     out = os.path.join(work, "callgrind.out")
+    if os.path.exists(out):
+        os.remove(out)
     environment = {
         "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
         "HOME": home, "LANG": "C.UTF-8",
@@ -104,8 +109,15 @@ def main():
         start, size = found[SECTION]
         end = start + size
         with tempfile.TemporaryDirectory() as work:
-            ran = functions_run(program, work) & functions_in(program, start,
-                                                              end)
+            ran = functions_run(program, work)
+            # Where QSettings keeps the program's settings on Linux.
+            settings = os.path.join(work, "home", "config", "Vantor",
+                                    name + ".conf")
+            os.makedirs(os.path.dirname(settings), exist_ok=True)
+            with open(settings, "w", encoding="utf-8") as stored:
+                stored.write("[Settings]\nMainLeft=1500\nMainTop=1200\n")
+            ran |= functions_run(program, work)
+        ran &= functions_in(program, start, end)
         blocks_ahead = -(-start // BLOCK) - text_start // BLOCK
         print(f"{name}: code ahead {(start - text_start) // 1024} kB "
               f"({blocks_ahead} blocks of 64 kB, {(start % BLOCK) // 1024} kB "
