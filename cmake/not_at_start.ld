@@ -57,7 +57,10 @@ SECTIONS
     *:message.cpp.o(.text._Z* .text.unlikely._Z*)
     /* Of every file, the parts of functions the compiler found unlikely
        to run (exceptions thrown, errors told), which it would otherwise
-       put ahead of the code a start runs. */
+       put ahead of the code a start runs, and the functions marked
+       [[gnu::cold]]: the texts of errors, a second copy's call to the
+       first, Copy, the history folder, the numbers of a placement
+       written as it is stored. */
     *(.text.unlikely .text.unlikely.*)
   }
 }
