@@ -170,6 +170,12 @@ inline constexpr ProgramRecord k${target}Record{
 
   qt_add_executable(${target} WIN32 main.cpp)
   target_link_libraries(${target} PRIVATE ${ARG_LIBRARY})
+  # The code no start runs, after the code a start runs: see the script.
+  if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+    set(not_at_start ${PROJECT_SOURCE_DIR}/cmake/not_at_start.ld)
+    target_link_options(${target} PRIVATE "LINKER:-T,${not_at_start}")
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${not_at_start})
+  endif()
   vantor_warnings(${target})
   vantor_qt_plugins(${target})
   # A static Qt's program carries its table plugin inside (linking it

@@ -214,6 +214,7 @@ Digits ExactDigits(float magnitude) {
 
 // The exact digits rounded to `precision` significant digits, to nearest
 // and halves away from zero (the first dropped digit decides).
+[[gnu::cold]]
 Digits Rounded(const Digits& exact, int precision) {
   const auto kept = static_cast<std::size_t>(precision);
   if (exact.digits.size() <= kept) return exact;
@@ -234,6 +235,7 @@ Digits Rounded(const Digits& exact, int precision) {
 }
 
 // The digits written out in full: "6502.5", "0.001", "1000".
+[[gnu::cold]]
 std::string FixedText(const Digits& d) {
   const auto count = static_cast<int>(d.digits.size());
   if (d.exponent < 0) {
@@ -288,6 +290,7 @@ std::optional<double> ToNumber(std::string_view text) {
   return scanned.value;
 }
 
+[[gnu::cold]]
 std::string ShortestNumberText(float value) {
   if (!std::isfinite(value)) return "0";
   const std::string sign = std::signbit(value) ? "-" : "";

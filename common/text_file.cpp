@@ -136,6 +136,7 @@ std::string DataFilePath(const std::filesystem::path& directory,
   return path.make_preferred().string();
 }
 
+[[gnu::cold]]
 std::string QuotedExcerpt(std::string_view text, std::size_t longest) {
   std::string quoted = "\"";
   if (text.size() <= longest) {

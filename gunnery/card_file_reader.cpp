@@ -53,6 +53,7 @@ void CardFileReader::SkipBlanks() {
   while (!AtEnd() && IsBlank(text_[position_])) ++position_;
 }
 
+[[gnu::cold]]
 std::string CardFileReader::Where(int card_number, int row) const {
   return path_ + ": card " + std::to_string(card_number) + ", row " +
          std::to_string(row) + ": ";
@@ -66,6 +67,7 @@ std::string CardFileReader::OnLine() const {
 // leaves the special text as the blank rest of that row, and the real
 // special text line is then read as the next card's first number. The fault
 // shows only there, so say where it most likely began.
+[[gnu::cold]]
 std::string CardFileReader::LikelyCause(int card_number) const {
   if (blankSpecialCard_ == 0 || blankSpecialCard_ != card_number - 1) {
     return "";

@@ -40,6 +40,7 @@ std::optional<std::int16_t> HexSideOfLine(std::string_view line) {
 // A line quoted in a message; a runaway line is cut short.
 std::string Quoted(std::string_view line) { return QuotedExcerpt(line, 60); }
 
+[[gnu::cold]]
 std::string ShortFileError(const std::string& path, int lines) {
   std::string count = "only " + std::to_string(lines) + " lines";
   if (lines == 0) count = "no lines";

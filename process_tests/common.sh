@@ -247,3 +247,36 @@ window_origin() {
   xdotool getwindowgeometry --shell "$1" | awk -F= '
     $1 == "X" { x = $2 } $1 == "Y" { y = $2 } END { print x, y }'
 }
+
+# Windows programs under Wine on the virtual screen.
+
+# wine_window NAME: like wait_for_window, with the time a Wine program takes
+# to show its first window in a new prefix.
+wine_window() {
+  wait_for_window "$1" 300
+}
+# wine_copied_history MAIN_WINDOW TITLE: as copied_history, waiting for Wine
+# to hand the Windows clipboard to X (a second or so); without CRs. Then
+# closes the history window with Alt+F4, as a player does before closing the
+# program: without a window manager Wine keeps its own active window (the
+# last one opened) and sends it the keys whichever X window has the focus.
+wine_copied_history() {
+  local main="$1" title="$2" history copied=""
+  printf '(nothing)' | xclip -selection clipboard
+  xdotool windowfocus --sync "$main" key ctrl+h
+  history="$(wine_window "^$title\$")"
+  sleep 1
+  xdotool windowfocus --sync "$history" key ctrl+a ctrl+c
+  for _ in $(seq 1 100); do
+    copied="$(xclip -o -selection clipboard 2> /dev/null || true)"
+    [ -n "$copied" ] && [ "$copied" != "(nothing)" ] && break
+    sleep 0.1
+  done
+  tr -d '\r' <<< "$copied"
+  xdotool windowfocus --sync "$history" key alt+F4
+  for _ in $(seq 1 100); do
+    [ -z "$(xdotool search --onlyvisible --name "^$title\$" 2> /dev/null)" ] && return 0
+    sleep 0.1
+  done
+  fail "Alt+F4 did not close $title"
+}

@@ -20,9 +20,11 @@
 # (the windows headless, measuring with the same fonts as on Linux); the
 # table's suites against a real mosquitto are Linux's alone. Then
 # process_tests/windows_downloads.sh unpacks the zip and runs the installer
-# in a fresh Wine prefix and drives the real programs on a virtual X screen,
-# and process_tests/windows_table.sh puts a Windows gunnery window at a
-# table on a Linux mosquitto with a Linux device.
+# in a fresh Wine prefix and drives the real programs on a virtual X screen;
+# process_tests/windows_table.sh puts a Windows gunnery window, then a
+# movement window, at a table on a Linux mosquitto with a Linux device, and
+# process_tests/windows_downloads_table.sh the downloaded Broadside.exe,
+# over wss:// with Schannel.
 # Installs the Debian packages it needs (scripts/packages/: run, test,
 # windows). Exits non-zero on any failure. ./test.sh runs it under CI.
 #
@@ -119,16 +121,27 @@ bash "$root/process_tests/windows_downloads.sh" "$zip_file" "$setup_file" "$buil
 [ "$status" -eq 0 ] || failures=$((failures + 1))
 stage_done "the downloads' own test $([ "$status" -eq 0 ] && echo passed || echo FAILED)"
 
-# A Windows window at a table on the Linux broker, with a Linux device:
+# A Windows window of each program at a table on the Linux broker, with a
+# Linux device of the same program:
 # the device is built here for Linux, from the same source.
 linux_build="$out/linux-device"
 quietly "$out/linux-device.log" "$root/scripts/build.sh" "$linux_build" \
   -DBUILD_TESTING=ON -- table_fault_device
+for program in broadside helmplot; do
+  status=0
+  bash "$root/process_tests/windows_table.sh" "$program" "$build/bin" \
+    "$linux_build/bin/table_fault_device" "$fonts" || status=$?
+  [ "$status" -eq 0 ] || failures=$((failures + 1))
+  stage_done "a Windows $program window at a Linux table $([ "$status" -eq 0 ] && echo passed || echo FAILED)"
+done
+
+# The downloaded Broadside.exe at a table on the Linux broker over wss://,
+# with Schannel trusting an authority made for the test alone.
 status=0
-bash "$root/process_tests/windows_table.sh" "$build/bin" \
-  "$linux_build/bin/table_fault_device" "$fonts" || status=$?
+bash "$root/process_tests/windows_downloads_table.sh" "$zip_file" \
+  "$linux_build/bin/table_fault_device" || status=$?
 [ "$status" -eq 0 ] || failures=$((failures + 1))
-stage_done "a Windows window at a Linux table $([ "$status" -eq 0 ] && echo passed || echo FAILED)"
+stage_done "the downloaded Broadside.exe at a table over wss:// $([ "$status" -eq 0 ] && echo passed || echo FAILED)"
 
 echo "Windows: downloads in $out, built and tested in $((SECONDS - start)) s, $failures failure(s)"
 [ "$failures" -eq 0 ]

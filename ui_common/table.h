@@ -94,6 +94,10 @@ class TableControl : public QObject, private TableSeatEvents {
   void Leave();
   void ShowNews(const QString& news);
   void UpdateWaiting();
+  // The dialog of a device that was at a table when it last closed.
+  void AskToJoinAgain();
+  // "Table's Fingerprint…" and "Give Up the Wait", made on joining.
+  void AddSeatEntries();
   // The history's rows of a result: added, completed, or given back
   // their player and check after a restart.
   void AddRows(const TableResultRow& row, const QString& key);

@@ -6,8 +6,8 @@
 // Linux device, Wine in the same network namespace): it joins through the
 // "Table" dialog with the table part linked into the program, draws, sees
 // its draw checked, then waits for the other player's draw to come in
-// checked. VANTOR_TABLE_BROKER gives the broker's ws:// URL (Wine hands
-// no QT_ variable to a program), VANTOR_TABLE_OTHER the other player.
+// checked. The environment names the broker and the other player
+// (RemoteTableOfEnvironment).
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -16,7 +16,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <QUrl>
 #include <memory>
 
 #include "gunnery/load_card_data.h"
@@ -38,10 +37,8 @@ namespace {
 constexpr int kWaitMs = 120'000;
 
 TEST(GunneryWindowAtARemoteTable, DrawsAreCheckedBothWays) {
-  const QString broker = qEnvironmentVariable("VANTOR_TABLE_BROKER");
-  const QString other = qEnvironmentVariable("VANTOR_TABLE_OTHER");
-  ASSERT_FALSE(broker.isEmpty()) << "VANTOR_TABLE_BROKER names no broker";
-  ASSERT_FALSE(other.isEmpty()) << "VANTOR_TABLE_OTHER names no player";
+  const RemoteTable table = RemoteTableOfEnvironment();
+  ASSERT_FALSE(table.broker.isEmpty());
 
   // The data files beside the executable, as beside a program: their
   // digests are the join's, and the other device reads the same files.
@@ -62,21 +59,7 @@ TEST(GunneryWindowAtARemoteTable, DrawsAreCheckedBothWays) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 
   const QString me = QStringLiteral("Anna");
-  JoinTable(&window, {QUrl(broker), QStringLiteral("Friday"), me,
-                      me + QStringLiteral("-password"),
-                      QStringLiteral("Three ships at dawn")});
-  QStringList names{me, other};
-  names.sort();
-  const QString all =
-      QStringLiteral("At the table: %1.").arg(names.join(QStringLiteral(", ")));
-  ASSERT_TRUE(QTest::qWaitFor(
-      [&] {
-        const QString said = TableStatus(&window);
-        return said.contains("Its fingerprint is") && said.contains(all);
-      },
-      kWaitMs))
-      << TableStatus(&window).toStdString();
-  CloseTableDialog(&window);
+  ASSERT_TRUE(SitAtRemoteTable(&window, table, me, kWaitMs));
 
   // A battleship firing at a cruiser at medium range.
   ClickOption(FindControl<QRadioButton>(window, ArrayName("optFiringShip", 1)));
@@ -96,7 +79,9 @@ TEST(GunneryWindowAtARemoteTable, DrawsAreCheckedBothWays) {
       kWaitMs))
       << window.windowTitle().toStdString();
   EXPECT_TRUE(QTest::qWaitFor(
-      [&] { return HistoryHasTableRow(&window, "Draw", other, "Checked"); },
+      [&] {
+        return HistoryHasTableRow(&window, "Draw", table.other, "Checked");
+      },
       kWaitMs))
       << window.windowTitle().toStdString();
   EXPECT_TRUE(messages.Messages().empty())

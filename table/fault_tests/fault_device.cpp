@@ -15,8 +15,9 @@
 //   failed <reason>
 //
 // "open" opens a new sitting; "join" joins the one announced, which is the
-// device's own again after a restart.
-//   table_fault_device <ws:// URL> <player> <folder> open|join
+// device's own again after a restart. The program it plays is Broadside's
+// unless "helmplot" follows, whose "ask" is a Get Result.
+//   table_fault_device <ws:// URL> <player> <folder> open|join [helmplot]
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -38,11 +39,12 @@ void Say(const QString& line) {
 int main(int argc, char** argv) {
   QCoreApplication application(argc, argv);
   const QStringList arguments = application.arguments();
-  if (arguments.size() != 5 ||
-      (arguments[4] != u"open" && arguments[4] != u"join")) {
+  if (arguments.size() < 5 || arguments.size() > 6 ||
+      (arguments[4] != u"open" && arguments[4] != u"join") ||
+      (arguments.size() == 6 && arguments[5] != u"helmplot")) {
     Say(
         QStringLiteral("failed usage: table_fault_device URL PLAYER FOLDER "
-                       "open|join"));
+                       "open|join [helmplot]"));
     return 2;
   }
   using vantor::faults::Seat;
@@ -50,7 +52,10 @@ int main(int argc, char** argv) {
   using vantor::faults::With;
   const QString how = arguments[4];
   Seat seat(arguments[2], QUrl(arguments[1]), arguments[3],
-            With([&](SeatOptions& o) { o.joins = how != u"open"; }));
+            With([&](SeatOptions& o) {
+              o.joins = how != u"open";
+              if (arguments.size() == 6) o.program = arguments[5];
+            }));
   QObject::connect(&seat.Device(), &vantor::HeadlessTableDevice::resultAccepted,
                    [](const QString& stream, qint64 k) {
                      Say(QStringLiteral("accepted %1 %2").arg(stream).arg(k));

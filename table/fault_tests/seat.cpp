@@ -4,6 +4,7 @@
 #include "table/fault_tests/seat.h"
 
 #include <QTest>
+#include <map>
 
 #include "table/rules/program_rules.h"
 #include "table/transport/table_key.h"
@@ -15,16 +16,19 @@ const QByteArray& TableKey() {
   return key;
 }
 
-const TableRules& BroadsideRules() {
-  static const std::unique_ptr<TableRules> rules = [] {
-    auto loaded = LoadTableRules(kBroadsideAtTable, VANTOR_DATA_DIR);
-    return loaded ? std::move(loaded.value()) : nullptr;
-  }();
+const TableRules& RulesOf(const QString& program) {
+  // Loaded once a program for the whole run.
+  static std::map<QString, std::unique_ptr<TableRules>> loaded;
+  std::unique_ptr<TableRules>& rules = loaded[program];
+  if (!rules) {
+    auto read = LoadTableRules(program, VANTOR_DATA_DIR);
+    if (read) rules = std::move(read.value());
+  }
   return *rules;
 }
 
-QJsonObject BroadsideDigests() {
-  return DataFileDigests(VANTOR_DATA_DIR, TableDataFiles(kBroadsideAtTable));
+QJsonObject DigestsOf(const QString& program) {
+  return DataFileDigests(VANTOR_DATA_DIR, TableDataFiles(program));
 }
 
 testing::BrokerLogin LoginOf(const QString& player) {
@@ -38,6 +42,14 @@ testing::BrokerOptions Logins(const QStringList& players, bool acl) {
   return options;
 }
 
+QJsonObject BasicResult() {
+  return {{"rules", "basic"},          {"ship_size", "light"},
+          {"mission", "bombardment"},  {"sector", "5"},
+          {"zone", ""},                {"japanese_ships", ""},
+          {"reference_distance", ""},  {"edge_distance", ""},
+          {"us_ships", ""}};
+}
+
 QJsonObject Draw(int factor) {
   return {{"firing", "CA"},
           {"target", "BB"},
@@ -47,12 +59,12 @@ QJsonObject Draw(int factor) {
 
 Seat::Seat(const QString& player, const QUrl& broker, const QString& folder,
            SeatOptions options)
-    : player_(player), folder_(folder) {
+    : player_(player), folder_(folder), program_(options.program) {
   HeadlessSetup setup;
   setup.broker = broker;
   const testing::BrokerLogin login = LoginOf(player);
   setup.login = {
-      player + QStringLiteral("-broadside"), login.username,
+      player + u'-' + program_, login.username,
       options.password.isEmpty() ? login.password : options.password};
   if (options.watches)
     setup.login = {player + QStringLiteral("-watching"), {}, {}};
@@ -63,12 +75,12 @@ Seat::Seat(const QString& player, const QUrl& broker, const QString& folder,
   setup.timing.reconnect_delay_max = 400ms;
   setup.timing.attempts = options.attempts;
   setup.device.place = {options.table.isEmpty() ? kTable : options.table,
-                        QString(), player, kBroadsideAtTable};
+                        QString(), player, program_};
   setup.device.dataDigests =
-      options.digests.isEmpty() ? BroadsideDigests() : options.digests;
+      options.digests.isEmpty() ? DigestsOf(program_) : options.digests;
   setup.device.logPath = LogPath();
   setup.device.secretsPath = SecretsPath();
-  setup.device.rules = &BroadsideRules();
+  setup.device.rules = &RulesOf(program_);
   setup.joinAnnounced = options.joins;
   setup.tableKey = TableKey();
   device_ = std::make_unique<HeadlessTableDevice>(setup);
@@ -124,7 +136,9 @@ bool Seat::WaitPlaysWith(const Seat& other) {
 }
 
 qint64 Seat::Ask(int factor) {
-  auto asked = device_->ask(Draw(factor));
+  auto asked = device_->ask(program_ == QLatin1String(kBroadsideAtTable)
+                                ? Draw(factor)
+                                : BasicResult());
   if (std::holds_alternative<QString>(asked) &&
       std::get<QString>(asked).endsWith(QStringLiteral("waits for Shuffle."))) {
     asked = device_->ask({{"shuffle", true}});

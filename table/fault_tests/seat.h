@@ -17,6 +17,7 @@
 #include <utility>
 
 #include "table/headless/headless_table_device.h"
+#include "table/records/gunnery_records.h"
 #include "table/table_rules.h"
 #include "table/testing/broker.h"
 
@@ -30,10 +31,12 @@ inline const QString kPassphrase = QStringLiteral("Three ships at dawn");
 
 // The table's key, derived once for the whole run (it is slow on purpose).
 const QByteArray& TableKey();
-// The Broadside rules from the project's data files.
-const TableRules& BroadsideRules();
-// The project's Broadside data files' digests.
-QJsonObject BroadsideDigests();
+// A program's rules at a table (kBroadsideAtTable, kHelmplotAtTable) from
+// the project's data files, and those files' digests.
+const TableRules& RulesOf(const QString& program);
+QJsonObject DigestsOf(const QString& program);
+inline const TableRules& BroadsideRules() { return RulesOf(kBroadsideAtTable); }
+inline QJsonObject BroadsideDigests() { return DigestsOf(kBroadsideAtTable); }
 
 // A player's login: name, "<name>-password".
 testing::BrokerLogin LoginOf(const QString& player);
@@ -41,6 +44,8 @@ testing::BrokerOptions Logins(const QStringList& players, bool acl = true);
 
 // A draw as a player types it.
 QJsonObject Draw(int factor = 12);
+// A Get Result as a player types it: the Basic rules, sector 5.
+QJsonObject BasicResult();
 
 struct SeatOptions {
   // Joins the sitting the table's players announce, else opens one.
@@ -51,6 +56,8 @@ struct SeatOptions {
   QString table;  // empty: kTable
   // An anonymous watcher: no login, plays nothing.
   bool watches = false;
+  // The program the device plays: Broadside draws, Helmplot Get Results.
+  QString program = QString::fromLatin1(kBroadsideAtTable);
 };
 
 // The options as set by change, from the defaults.
@@ -76,7 +83,8 @@ class Seat {
   // Waits until this device and other have committed to each other's
   // streams, so either may ask with the other answering.
   bool WaitPlaysWith(const Seat& other);
-  // Asks for a draw (a Shuffle first if the deck waits for one); the k.
+  // Asks for a draw (a Shuffle first if the deck waits for one), or for
+  // Helmplot a BasicResult(); the k.
   qint64 Ask(int factor = 12);
   // Waits (bounded) until this seat's device has committed to other's
   // stream and other's commitment for this one is in: other answers then.
@@ -104,6 +112,7 @@ class Seat {
  private:
   QString player_;
   QString folder_;
+  QString program_;
   std::unique_ptr<HeadlessTableDevice> device_;
 };
 

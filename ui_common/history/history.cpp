@@ -4,7 +4,6 @@
 #include "ui_common/history.h"
 
 #include <QWidget>
-#include <array>
 #include <memory>
 #include <utility>
 
@@ -22,15 +21,6 @@ QStringList ColumnNames(std::span<const HistoryColumn> columns) {
   QStringList names;
   for (const HistoryColumn& column : columns) names.append(column.name);
   return names;
-}
-
-// What the table's own columns hold, as their headers' tooltips say.
-std::array<HistoryColumn, 2> TableColumns() {
-  return {HistoryColumn{QStringLiteral("Player"),
-                        QStringLiteral("whose result it is")},
-          HistoryColumn{QStringLiteral("Check"),
-                        QStringLiteral("whether every device's part in it "
-                                       "was checked")}};
 }
 
 }  // namespace
@@ -53,37 +43,6 @@ void HistoryController::Append(const QStringList& cells) {
 
 void HistoryController::AppendSaved(const QStringList& row) {
   model_->AppendSaved(row);
-}
-
-void HistoryController::ShowTableColumns() {
-  if (model_->Columns().size() > model_->SavedColumnCount()) return;
-  const auto columns = TableColumns();
-  model_->AddUnsavedColumns(ColumnNames(columns));
-  columns_.insert(columns_.end(), columns.begin(), columns.end());
-  if (window_) window_->DescribeColumns(columns);
-}
-
-int HistoryController::AppendAtTable(const QStringList& cells, bool waits) {
-  ShowTableColumns();
-  if (waits) {
-    model_->AppendWaiting(cells);
-  } else {
-    model_->Append(cells);
-  }
-  return model_->rowCount() - 1;
-}
-
-void HistoryController::Settle(int row, const QStringList& cells) {
-  model_->Settle(row, cells);
-}
-
-void HistoryController::SetTableCells(int row, const QString& player,
-                                      const QString& check,
-                                      const QString& why) {
-  ShowTableColumns();
-  const int first = model_->SavedColumnCount();
-  model_->SetUnsavedCell(row, first, player);
-  model_->SetUnsavedCell(row, first + 1, check, why);
 }
 
 void HistoryController::SetStatusLines(const QStringList& lines) {

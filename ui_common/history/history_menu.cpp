@@ -101,6 +101,7 @@ void HistoryMenu::SaveIn(HistorySaving saving) {
   if (file_->HadEarlierLines()) history_->Append({StartedAgainText()});
 }
 
+[[gnu::cold]]
 AboutInfo HistoryMenu::CurrentAbout() const {
   AboutInfo about = about_;
   if (file_) {
@@ -114,6 +115,7 @@ namespace {
 
 // Why `folder` cannot be shown (made if need be, then listed) in the
 // system's words; empty when it can.
+[[gnu::cold]]
 QString FolderProblem(const QString& folder) {
   const std::filesystem::path path(folder.toStdU16String());
   std::error_code error;
@@ -127,6 +129,7 @@ QString FolderProblem(const QString& folder) {
 
 }  // namespace
 
+[[gnu::cold]]
 void HistoryMenu::OpenHistoryFolder() {
   // A file manager asked for a folder that is not there says nothing the
   // player sees (xdg-open only writes to a terminal): the path, and why.
@@ -151,6 +154,7 @@ void HistoryMenu::OpenHistoryFolder() {
                 QStringLiteral("History Folder")});
 }
 
+[[gnu::cold]]
 void HistoryMenu::TellFileProblem(const QString& text, bool saving_stopped) {
   history_->AddNote(text);
   if (!saving_stopped) {
@@ -169,6 +173,7 @@ void HistoryMenu::TellFileProblem(const QString& text, bool saving_stopped) {
   if (mainWindow_->isVisible()) ShowUntoldMessage();
 }
 
+[[gnu::cold]]
 void HistoryMenu::ShowUntoldMessage() {
   if (!untold_) return;
   const Message message = *std::exchange(untold_, std::nullopt);

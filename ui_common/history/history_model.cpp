@@ -36,11 +36,6 @@ void HistoryModel::AppendSaved(const QStringList& stamped) {
   Insert(stamped.mid(0, saved_columns_), true);
 }
 
-void HistoryModel::AppendWaiting(const QStringList& cells) {
-  Insert(QStringList{TimeOfDayText(clock_())} + cells.mid(0, saved_columns_ - 1),
-         false);
-}
-
 void HistoryModel::Insert(QStringList row, bool ready) {
   while (row.size() < columns_.size()) row.append(QString());
   const int at = static_cast<int>(rows_.size());
@@ -49,45 +44,6 @@ void HistoryModel::Insert(QStringList row, bool ready) {
   ready_index_.push_back(ready ? ready_++ : -1);
   endInsertRows();
   if (ready) emit rowReady(at);
-}
-
-void HistoryModel::Settle(int row, const QStringList& cells) {
-  const auto at = static_cast<std::size_t>(row);
-  if (at >= rows_.size() || ready_index_[at] >= 0) return;
-  for (int column = 1; column < saved_columns_; ++column) {
-    rows_[at][column] = cells.value(column - 1);
-  }
-  ready_index_[at] = ready_++;
-  emit dataChanged(index(row, 1), index(row, saved_columns_ - 1));
-  emit rowReady(row);
-}
-
-void HistoryModel::AddUnsavedColumns(const QStringList& names) {
-  if (names.isEmpty() || columns_.size() > saved_columns_) return;
-  const auto first = static_cast<int>(columns_.size());
-  beginInsertColumns(QModelIndex(), first,
-                     first + static_cast<int>(names.size()) - 1);
-  columns_ += names;
-  for (QStringList& row : rows_) {
-    while (row.size() < columns_.size()) row.append(QString());
-  }
-  endInsertColumns();
-}
-
-void HistoryModel::SetUnsavedCell(int row, int column, const QString& text,
-                                  const QString& tooltip) {
-  const auto at = static_cast<std::size_t>(row);
-  if (at >= rows_.size() || column < saved_columns_ ||
-      column >= columns_.size()) {
-    return;
-  }
-  rows_[at][column] = text;
-  if (tooltip.isEmpty()) {
-    tooltips_.remove({row, column});
-  } else {
-    tooltips_.insert({row, column}, tooltip);
-  }
-  emit dataChanged(index(row, column), index(row, column));
 }
 
 int HistoryModel::ReadyIndex(int row) const {

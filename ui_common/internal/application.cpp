@@ -59,6 +59,7 @@ namespace {
 
 // Made when first asked for: a start with nothing on its command line
 // never loads Qt's command-line code, a part of Qt the window does not use.
+[[gnu::cold]]
 const QCommandLineOption& HelpOption() {
   static const QCommandLineOption option(
       {QStringLiteral("h"), QStringLiteral("help")},
@@ -66,6 +67,7 @@ const QCommandLineOption& HelpOption() {
   return option;
 }
 
+[[gnu::cold]]
 const QCommandLineOption& VersionOption() {
   static const QCommandLineOption option(
       {QStringLiteral("v"), QStringLiteral("version")},
@@ -75,6 +77,7 @@ const QCommandLineOption& VersionOption() {
 
 // The program's own options, read as Qt reads its own: one dash or two, a
 // word after either being one option.
+[[gnu::cold]]
 void DescribeOptions(QCommandLineParser& parser, const ProgramRecord& program) {
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   parser.setApplicationDescription(QString::fromUtf8(program.summary) + u'.');
@@ -182,6 +185,7 @@ struct OpeningDisplay {
 };
 OpeningDisplay* opening = nullptr;
 
+[[gnu::cold]]
 void TellNoDisplayOpened(QtMsgType type, const QMessageLogContext& context,
                          const QString& text) {
   if (type == QtFatalMsg) {

@@ -56,6 +56,7 @@ QString PlatformsToTry(const QStringList& arguments,
   return QStringLiteral("wayland;xcb");
 }
 
+[[gnu::cold]]
 QString NoDisplayOpenedText(const QString& program,
                             const EnvironmentLookup& environment) {
   QStringList tried;
@@ -73,6 +74,7 @@ QString NoDisplayOpenedText(const QString& program,
       .arg(tried.join(QStringLiteral(", ")), program);
 }
 
+[[gnu::cold]]
 QString NoDisplayText(const QString& program) {
   return QStringLiteral(
              "No display was found (neither DISPLAY nor WAYLAND_DISPLAY is "

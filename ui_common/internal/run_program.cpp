@@ -31,6 +31,7 @@ QStringList DataFilePaths(const std::filesystem::path& folder,
   return paths;
 }
 
+[[gnu::cold]]
 void ReportLoadFailure(const ProgramRecord& program, const std::string& error,
                        const MessageSink& show_message) {
   show_message(nullptr, {QString::fromStdString(error),

@@ -101,6 +101,7 @@ void AnswerCallsToTheFront(QWidget* window,
                              QVariant::fromValue(uint{0x4}));  // do not queue
 }
 
+[[gnu::cold]]
 bool CallRunningCopyToTheFront(const RunningCopyAddress& address,
                                std::chrono::milliseconds timeout) {
   if (!SessionBusIsThere()) return false;

@@ -14,6 +14,7 @@ namespace vantor {
 namespace {
 
 // The model's column names (row -1) or one of its rows, as a line.
+[[gnu::cold]]
 QString ModelLine(const QAbstractItemModel& model, int row) {
   const int columns = model.columnCount();
   std::vector<std::string> cells;
@@ -35,6 +36,7 @@ QByteArray TabSeparatedLine(const QStringList& cells) {
   return QByteArray::fromStdString(HistoryLine(utf8));
 }
 
+[[gnu::cold]]
 QString TabSeparatedText(const QAbstractItemModel& model) {
   QString text = ModelLine(model, -1);
   const int rows = model.rowCount();
@@ -42,6 +44,7 @@ QString TabSeparatedText(const QAbstractItemModel& model) {
   return text;
 }
 
+[[gnu::cold]]
 QString TabSeparatedText(const QAbstractItemModel& model, QList<int> rows) {
   std::sort(rows.begin(), rows.end());
   rows.erase(std::unique(rows.begin(), rows.end()), rows.end());

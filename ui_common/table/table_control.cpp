@@ -5,9 +5,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
 #include <QWidget>
@@ -17,15 +15,12 @@
 #include "ui_common/history/storage_sync.h"
 #include "ui_common/table.h"
 #include "ui_common/table/table_dialog.h"
+#include "ui_common/table/table_folder.h"
 #include "ui_common/table/table_plugin_loader.h"
 
 namespace vantor {
 namespace {
 
-// A file in the table folder while the device sits at a table, so that
-// the next start knows to ask: one look at the disk, where the settings
-// store would cost a start that never joins a table its loading.
-constexpr char kSeatedMark[] = "seated";
 // Player to the last k of theirs this device has shown: a stream's results
 // end in the order of their k, so that tells what a restart shows anew.
 // One per player's name at the table, so that two names never share one.
@@ -41,12 +36,6 @@ QString PlacedKey(const TableJoining& joining) {
 
 QString RowKey(const TableResultRow& row) {
   return row.player + u'/' + QString::number(row.k);
-}
-
-QString TableFolder() {
-  return QDir(QStandardPaths::writableLocation(
-                  QStandardPaths::AppDataLocation))
-      .filePath(QStringLiteral("tables"));
 }
 
 void MarkSeated(bool seated) {
@@ -67,60 +56,35 @@ Message TableMessage(const QString& text) {
 
 }  // namespace
 
-TableControl::TableControl(QWidget* main_window, HistoryController* history,
-                           TablePlay play, const WindowContext& context)
-    : QObject(main_window),
-      mainWindow_(main_window),
-      history_(history),
-      play_(std::move(play)),
-      showMessage_(context.show_message),
-      baseTitle_(main_window->windowTitle()),
-      savedRows_(history->Model().rowCount()),
-      today_(context.saving.today) {
-  if (!context.data_files.isEmpty()) {
-    dataFolder_ = QFileInfo(context.data_files.first()).absolutePath();
-  }
-  auto* open = new QAction(QStringLiteral("Table…"), main_window);
-  open->setObjectName(QStringLiteral("mnuTable"));
-  connect(open, &QAction::triggered, this, &TableControl::ShowDialog);
-  history_->AddMenuEntry(open);
-  // Shown only while they mean something: at a table, and while this
-  // device's result waits.
+void TableControl::AskToJoinAgain() {
+  ShowDialog();
+  dialog_->ShowStatus(
+      QStringLiteral("This device was at the table \"%1\" when it last "
+                     "closed. Press Join to sit there again.")
+          .arg(dialog_->Joining().table));
+}
+
+// Shown only while they mean something: at a table, and while this
+// device's result waits.
+void TableControl::AddSeatEntries() {
+  if (fingerprintAction_) return;
   fingerprintAction_ =
-      new QAction(QStringLiteral("Table's Fingerprint…"), main_window);
+      new QAction(QStringLiteral("Table's Fingerprint…"), mainWindow_);
   fingerprintAction_->setObjectName(QStringLiteral("mnuTableFingerprint"));
   fingerprintAction_->setVisible(false);
   connect(fingerprintAction_, &QAction::triggered, this,
           &TableControl::ShowFingerprint);
   history_->AddMenuEntry(fingerprintAction_);
-  giveUpAction_ = new QAction(QStringLiteral("Give Up the Wait"), main_window);
+  giveUpAction_ = new QAction(QStringLiteral("Give Up the Wait"), mainWindow_);
   giveUpAction_->setObjectName(QStringLiteral("mnuTableGiveUp"));
   giveUpAction_->setVisible(false);
   connect(giveUpAction_, &QAction::triggered, this, &TableControl::GiveUp);
   history_->AddMenuEntry(giveUpAction_);
-
-  // Asked, never joined silently: once the window shows, the dialog opens
-  // filled in, saying where the device was.
-  rejoining_ = QFile::exists(
-      QDir(TableFolder()).filePath(QLatin1String(kSeatedMark)));
-  if (rejoining_) {
-    QTimer::singleShot(0, this, [this] {
-      ShowDialog();
-      dialog_->ShowStatus(
-          QStringLiteral("This device was at the table \"%1\" when it last "
-                         "closed. Press Join to sit there again.")
-              .arg(dialog_->Joining().table));
-    });
-  }
 }
 
 // Closing is not leaving: the seat is dropped, and what waits is in the
 // table's log for the next start.
 TableControl::~TableControl() = default;
-
-bool TableControl::AtTable() const { return seat_ != nullptr; }
-
-bool TableControl::Waiting() const { return waiting_; }
 
 void TableControl::SetBaseTitle(const QString& title) {
   baseTitle_ = title;
@@ -167,6 +131,7 @@ void TableControl::Join() {
     return;
   }
   dialog_->Remember();
+  AddSeatEntries();
   QSettings settings;
   MarkSeated(true);
   // Another table, or the same one again after leaving: nothing of it
@@ -237,8 +202,10 @@ void TableControl::GiveUp() {
 
 void TableControl::UpdateWaiting() {
   const bool waiting = seat_ && seat_->WaitingK().has_value();
-  giveUpAction_->setVisible(waiting);
-  fingerprintAction_->setVisible(seat_ && seat_->IsJoined());
+  if (giveUpAction_) giveUpAction_->setVisible(waiting);
+  if (fingerprintAction_) {
+    fingerprintAction_->setVisible(seat_ && seat_->IsJoined());
+  }
   if (waiting) {
     const QStringList whom = seat_->WaitingFor();
     ShowNews(whom.isEmpty()
@@ -427,11 +394,6 @@ QString TableCheckText(const TableResultRow& row) {
       return QStringLiteral("Void, withheld by ") + row.reason;
   }
   return QString();
-}
-
-TableControl* AddTable(QWidget* main_window, HistoryController* history,
-                       TablePlay play, const WindowContext& context) {
-  return new TableControl(main_window, history, std::move(play), context);
 }
 
 }  // namespace vantor

@@ -118,6 +118,42 @@ bool SitAtOneTable(const QUrl& broker,
   return true;
 }
 
+RemoteTable RemoteTableOfEnvironment() {
+  RemoteTable table{QUrl(qEnvironmentVariable("VANTOR_TABLE_BROKER")),
+                    qEnvironmentVariable("VANTOR_TABLE_OTHER")};
+  if (table.broker.isEmpty() || table.other.isEmpty()) {
+    ADD_FAILURE() << "VANTOR_TABLE_BROKER and VANTOR_TABLE_OTHER name no "
+                     "broker and player";
+    table.broker.clear();
+  }
+  return table;
+}
+
+bool SitAtRemoteTable(QWidget* main_window, const RemoteTable& table,
+                      const QString& player, int wait_ms) {
+  if (table.broker.isEmpty()) return false;
+  JoinTable(main_window, {table.broker, QStringLiteral("Friday"), player,
+                          player + QStringLiteral("-password"),
+                          QStringLiteral("Three ships at dawn")});
+  QStringList names{player, table.other};
+  names.sort();
+  const QString all =
+      QStringLiteral("At the table: %1.").arg(names.join(QStringLiteral(", ")));
+  if (!QTest::qWaitFor(
+          [&] {
+            const QString said = TableStatus(main_window);
+            return said.contains("Its fingerprint is") && said.contains(all);
+          },
+          wait_ms)) {
+    ADD_FAILURE() << player.toStdString() << " did not sit with "
+                  << table.other.toStdString() << ": "
+                  << TableStatus(main_window).toStdString();
+    return false;
+  }
+  CloseTableDialog(main_window);
+  return true;
+}
+
 void KeepPicture(QWidget* widget, const QString& name) {
   const QString folder = qEnvironmentVariable("TABLE_UI_SCREENSHOTS");
   if (folder.isEmpty() || widget == nullptr) return;

@@ -65,6 +65,24 @@ struct TablePlayer {
 };
 bool SitAtOneTable(const QUrl& broker, std::initializer_list<TablePlayer> players);
 
+// A table whose broker and other player are elsewhere, as a process test
+// names them to a window's test under Wine (which hands no QT_ variable
+// on): VANTOR_TABLE_BROKER, the broker's ws:// URL, and
+// VANTOR_TABLE_OTHER, the player there.
+struct RemoteTable {
+  QUrl broker;
+  QString other;
+};
+// The table the environment names; a test failure, and an empty broker,
+// when it names none.
+RemoteTable RemoteTableOfEnvironment();
+// Joins main_window to the remote table "Friday" as `player`, with the
+// password "<player>-password" and one passphrase, and waits at most
+// wait_ms until the dialog gives the fingerprint with both players there;
+// then closes the dialog. False, with a test failure, if not.
+bool SitAtRemoteTable(QWidget* main_window, const RemoteTable& table,
+                      const QString& player, int wait_ms);
+
 // With TABLE_UI_SCREENSHOTS naming a folder, keeps a picture of the
 // widget there as <name>.png, for a person to look at.
 void KeepPicture(QWidget* widget, const QString& name);
