@@ -92,6 +92,10 @@ in one):
   leaving     Leave the Table says so, the bar no longer speaks of the
               table, the goodbye reaches the broker, and the page opened
               anew asks nothing; the device refused nothing.
+In Chromium, the site served over https (a certificate made for the run,
+which Chromium is told to take): the Table dialog asked for a ws:// broker
+on another host says that such a page reaches only wss:// brokers, and
+the page does not sit down.
 Screenshots at tablet and phone size, of each page in each engine, and of
 the Table dialog and the history at a table in each, land in
 build/web-test/. Talks to Chromium over its DevTools protocol
@@ -170,6 +174,47 @@ def serve(directory, port=None):
         yield url, stop
     finally:
         stop()
+
+
+# http.server over TLS, with the certificate and key given.
+HTTPS_SERVER = """
+import http.server, ssl, sys
+port, folder, cert, key = sys.argv[1:]
+class Quiet(http.server.SimpleHTTPRequestHandler):
+    def __init__(self, *args, **kwargs):
+        super().__init__(*args, directory=folder, **kwargs)
+    def log_message(self, *args):
+        pass
+server = http.server.ThreadingHTTPServer(("127.0.0.1", int(port)), Quiet)
+context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+context.load_cert_chain(cert, key)
+server.socket = context.wrap_socket(server.socket, server_side=True)
+server.serve_forever()
+"""
+
+
+@contextlib.contextmanager
+def serve_https(directory, scratch):
+    """The site over https on 127.0.0.1, with a certificate made for this
+    run alone (openssl), which the browser is told to take; yields the
+    url."""
+    cert, key = scratch / "https.pem", scratch / "https.key"
+    subprocess.run(["openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1",
+                    "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1",
+                    "-keyout", str(key), "-out", str(cert)],
+                   check=True, capture_output=True, timeout=60)
+    port = free_port()
+    server = subprocess.Popen([sys.executable, "-c", HTTPS_SERVER, str(port), str(directory),
+                               str(cert), str(key)],
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        for _ in range(100):
+            with contextlib.suppress(OSError), socket.create_connection(("127.0.0.1", port), 1):
+                break
+            time.sleep(0.1)
+        yield f"https://127.0.0.1:{port}/"
+    finally:
+        end_process(server)
 
 
 class Page(BrowserPage):
@@ -263,13 +308,13 @@ class Page(BrowserPage):
 
 
 @contextlib.contextmanager
-def chromium(display=None):
+def chromium(display=None, flags=()):
     """Chromium headless, as a tablet whose taps arrive as touches; or, on
     the X display given, in a window of DESKTOP_WINDOW's size, used with a
-    mouse."""
+    mouse. flags: more of Chromium's command-line flags."""
     profile = tempfile.mkdtemp(prefix="vantor-web-test-")
     if display is None:
-        how, env = ["--headless"], None
+        how, env = ["--headless", *flags], None
     else:
         # Without the bar that warns of --no-sandbox, the page has the room a
         # player's window gives it.
@@ -1145,6 +1190,31 @@ def play_at_table(page, url, out, player, size=None, wake_lock=False):
               f"{what}: the device refused nothing ({device.lines})")
 
 
+def test_https_page(web, out, scratch):
+    """A page served over https asked for a ws:// broker on another host:
+    the browser would refuse the connection without a word, so the Table
+    dialog says why before joining, and nothing connects."""
+    print("A page served over https, asked for a ws:// broker elsewhere")
+    with serve_https(web, scratch) as url, \
+            chromium(flags=["--ignore-certificate-errors"]) as page:
+        page.open(url + "Broadside.html", TABLET)
+        check(page.js("location.protocol") == "https:", "the page is served over https")
+        page.click_page("#table")
+        for box, text in (("txtTableBroker", "ws://broker.example:8080/"),
+                          ("txtTableName", TABLE), ("txtTablePlayer", "Carol")):
+            page.click(box)
+            page.type_text(text)
+        page.click("cmdTableJoin")
+        said = page.wait_for("vantorModule.vantorWidgetText('lblTableStatus')",
+                             "the dialog's answer", 20)
+        print("  the dialog says:", said)
+        check("wss://" in said and "https" in said,
+              "the dialog says an https page reaches only wss:// brokers")
+        page.screenshot(out / "table-https-refusal.png")
+        bar = page.js("document.getElementById('status').textContent")
+        check("in front" not in bar, f"the page did not sit down at a table ({bar!r})")
+
+
 def test_engine(start, web, out):
     """Both pages in another engine, in a window on a virtual X screen,
     played with each pointer the engine's driver delivers; then offline.
@@ -1208,6 +1278,8 @@ def main():
                           wake_lock=page.js("'wakeLock' in navigator"))
             test_offline(page, url, stop)
             test_new_build(page, url, web, pathlib.Path(scratch))
+        with tempfile.TemporaryDirectory() as scratch:
+            test_https_page(web, out, pathlib.Path(scratch))
         test_desktop_mouse(web, out)
         times = {"Chromium": time.monotonic() - start}
         for name, engine in (("WebKit", webkit), ("Firefox", firefox)):
