@@ -25,12 +25,14 @@
 #                                  kept offline)
 #
 # Installs the Debian packages it needs (scripts/packages/run.txt, web.txt,
-# and web_test.txt for --test).
+# and web_test.txt and test.txt, for the table's broker, for --test).
 # Qt for WebAssembly is built once from Debian's qtbase source by
 # scripts/qt_for.sh and kept in a cache outside the clone (the long step of
 # the first run). With --test it then drives the pages
 # in Chromium, headless and in a window on a virtual X screen, then in WebKit
-# and Firefox, each in a window there (scripts/web_test.py).
+# and Firefox, each in a window there (scripts/web_test.py), each page also
+# at a table with a headless Broadside device, on a mosquitto of its own,
+# all in a network namespace with only loopback.
 #
 # Usage: scripts/web.sh [--test]
 set -euo pipefail
@@ -47,7 +49,9 @@ run_test=false
 start=$SECONDS
 if $run_test; then
   # The mouse check and the other engines run windows on a virtual X screen.
-  "$root/scripts/install_packages.sh" run web web_test --also xvfb --also xdotool
+  # The table's part plays against a real mosquitto and a headless
+  # Broadside device (the root's own Qt, built below).
+  "$root/scripts/install_packages.sh" run web web_test test --also xvfb --also xdotool
 else
   "$root/scripts/install_packages.sh" run web
 fi
@@ -65,16 +69,25 @@ ln -sfn /usr/include/fast_float "$build/include/fast_float"
 configure_with_qt "$build/configure.log" "$build" "$qt" \
   /usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake "$build/include" \
   -DBUILD_TESTING=OFF -DVANTOR_WERROR=OFF
-# The shared table's libraries too, which no page links yet: the protocol,
-# its rules and its wire (Qt WebSockets on the browser's own sockets) keep
-# compiling for the browser before a page calls them.
-cmake --build "$build" --parallel 2 --target TableAids \
-  vantor_table vantor_table_rules vantor_table_transport
+# The module holds the shared table's part too (the protocol, its rules
+# and its wire: Qt WebSockets on the browser's own sockets).
+cmake --build "$build" --parallel 2 --target TableAids
 
 "$root/scripts/web_site.sh" "$build/bin" "$qt/plugins/platforms/qtloader.js" "$out"
 echo "Built in $((SECONDS - start)) s."
 
 if $run_test; then
-  # Debian's own Python, which has Debian's websocket module.
-  /usr/bin/python3 "$root/scripts/web_test.py" "$out"
+  # The other device at the page's table: a headless Broadside device on
+  # the root's own Qt, from a desktop tree of its own.
+  device_build="$root/build/web-test-device"
+  quietly "$build/device.log" cmake -S "$root" -B "$device_build" -G Ninja \
+    -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DVANTOR_WERROR=OFF
+  quietly "$build/device.log" cmake --build "$device_build" --parallel "$(nproc)" \
+    --target table_fault_device
+  # Debian's own Python, which has Debian's websocket module. Every browser,
+  # the pages' server and the table's broker run in a network namespace
+  # with only loopback: nothing the test starts reaches beyond the machine.
+  VANTOR_TABLE_DEVICE="$device_build/bin/table_fault_device" \
+    "$root/table/testing/private_network.sh" \
+    /usr/bin/python3 "$root/scripts/web_test.py" "$out"
 fi

@@ -58,7 +58,7 @@ class BrowserPage:
     as JSON carries it; a promise's once settled where await_promise is
     set), open(url) (opens the page and waits for the program to run),
     tap(x, y) (a pointer pressed and lifted at that point of the page, in
-    CSS pixels) and screenshot(path); console() the page's last console
+    CSS pixels), type_text(text) (keys pressed) and screenshot(path); console() the page's last console
     lines where the engine lets them be read. The rest reads and plays the
     page through those, alike in every engine."""
 
@@ -69,6 +69,11 @@ class BrowserPage:
         raise NotImplementedError
 
     def tap(self, x, y):
+        raise NotImplementedError
+
+    def type_text(self, text):
+        """Types the text on the keyboard, as a tablet's own keyboard does,
+        into what has the focus."""
         raise NotImplementedError
 
     def screenshot(self, path):
@@ -200,6 +205,15 @@ def pointer_press(kind, x, y):
                         {"type": "pointerUp", "button": 0}]}
 
 
+def key_presses(text):
+    """A WebDriver action sequence (classic and BiDi take the same): each
+    character of the text pressed and released on the keyboard."""
+    actions = []
+    for ch in text:
+        actions += [{"type": "keyDown", "value": ch}, {"type": "keyUp", "value": ch}]
+    return {"type": "key", "id": "keyboard", "actions": actions}
+
+
 def output_tail(path, lines=30):
     """The last lines a browser printed, for a failure's message."""
     try:
@@ -290,6 +304,11 @@ class WebKitPage(BrowserPage):
     def tap(self, x, y):
         self.request("POST", "/actions", {"actions": [pointer_press(self.pointer, x, y)]})
         self.request("DELETE", "/actions")
+
+    def type_text(self, text):
+        self.request("POST", "/actions", {"actions": [key_presses(text)]})
+        self.request("DELETE", "/actions")
+        time.sleep(0.3)
 
     def screenshot(self, path):
         path.write_bytes(base64.b64decode(self.request("GET", "/screenshot")))
@@ -431,6 +450,11 @@ class FirefoxPage(BrowserPage):
         self.send("input.performActions", context=self.context,
                   actions=[pointer_press(self.pointer, x, y)])
         self.send("input.releaseActions", context=self.context)
+
+    def type_text(self, text):
+        self.send("input.performActions", context=self.context, actions=[key_presses(text)])
+        self.send("input.releaseActions", context=self.context)
+        time.sleep(0.3)
 
     def screenshot(self, path):
         data = self.send("browsingContext.captureScreenshot", context=self.context)["data"]

@@ -191,3 +191,13 @@ printf '  %-28s %9s bytes, %9s gzipped\n' "the module" \
   "$(( $(gzipped "$out/$wasm") + $(gzipped "$out/$module_js") + $(gzipped "$out/$data") ))"
 printf '  %-28s %9s bytes, %9s gzipped\n' "the site ($site_files files)" "$site_bytes" "$site_gzipped"
 echo "  with the source archive      $(du -sb "$out" | cut -f1) bytes"
+# What a tablet on a slow line may be asked for, the table's part and its
+# Qt Network and Qt WebSockets included: the .wasm within 4 MB gzipped, and
+# all a page downloads (the site its service worker keeps) within 4.5 MB.
+wasm_limit=4000000 site_limit=4500000
+wasm_gzipped="$(gzipped "$out/$wasm")"
+echo "  limits: the .wasm $wasm_gzipped of $wasm_limit, the site $site_gzipped of $site_limit bytes gzipped"
+if [ "$wasm_gzipped" -gt "$wasm_limit" ] || [ "$site_gzipped" -gt "$site_limit" ]; then
+  echo "The pages are larger than a tablet should be asked to download." >&2
+  exit 1
+fi

@@ -70,8 +70,35 @@ once):
   offline     with the server stopped, both pages open again from the
               service worker's cache (an engine without service workers is
               named in the output, not passed over).
-Screenshots at tablet and phone size, and of each page in each engine, land
-in build/web-test/. Talks to Chromium over its DevTools protocol
+At a table, in each engine (Chromium headless with a finger, WebKit with
+the mouse, Firefox with a finger), against a headless Linux Broadside
+device (VANTOR_TABLE_DEVICE) on a mosquitto from the project's
+one-computer configuration (ws://localhost:8080), which only starts inside
+a network namespace with only loopback (scripts/web.sh runs the whole test
+in one):
+  joining     the bar's Table… button opens the Table dialog; its boxes,
+              tapped, let the system keyboard come and take the keys typed;
+              Join shows the fingerprint and both players; the bar says,
+              whole, that the page must stay in front (Chromium: on a
+              tablet held upright, the narrowest bar, and the page keeps
+              its wake lock), and offers no other data files;
+  playing     a DRAW from taps, the factor on the number pad (the window's
+              box asking for no keyboard), is checked by the device; the
+              device's own draw shows in the page's history as checked, in
+              the Player and Check columns, beside the page's own;
+  again       the page opened anew asks whether to join again, and once
+              joined its log, kept in the browser, gives both rows back
+              checked;
+  leaving     Leave the Table says so, the bar no longer speaks of the
+              table, the goodbye reaches the broker, and the page opened
+              anew asks nothing; the device refused nothing.
+In Chromium, the site served over https (a certificate made for the run,
+which Chromium is told to take): the Table dialog asked for a ws:// broker
+on another host says that such a page reaches only wss:// brokers, and
+the page does not sit down.
+Screenshots at tablet and phone size, of each page in each engine, and of
+the Table dialog and the history at a table in each, land in
+build/web-test/. Talks to Chromium over its DevTools protocol
 (python3-websocket); never downloads a browser. Exits non-zero on the first
 failure, an engine that does not start included, with what it printed.
 
@@ -86,9 +113,11 @@ import os
 import pathlib
 import re
 import shutil
+import socket
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 import urllib.request
 
@@ -98,8 +127,8 @@ import websocket  # python3-websocket
 # working tree.
 sys.dont_write_bytecode = True
 from web_engines import (DATA, ROOT, BrowserCrashed, BrowserPage, Failure,  # noqa: E402
-                         card_results, check, drawn_card, firefox, free_port,
-                         shipped_orders, webkit)
+                         card_results, check, drawn_card, end_process, firefox,
+                         free_port, output_tail, shipped_orders, webkit)
 
 TABLET = {"width": 1280, "height": 800, "deviceScaleFactor": 2, "mobile": False}
 PHONE = {"width": 844, "height": 390, "deviceScaleFactor": 3, "mobile": True}
@@ -145,6 +174,47 @@ def serve(directory, port=None):
         yield url, stop
     finally:
         stop()
+
+
+# http.server over TLS, with the certificate and key given.
+HTTPS_SERVER = """
+import http.server, ssl, sys
+port, folder, cert, key = sys.argv[1:]
+class Quiet(http.server.SimpleHTTPRequestHandler):
+    def __init__(self, *args, **kwargs):
+        super().__init__(*args, directory=folder, **kwargs)
+    def log_message(self, *args):
+        pass
+server = http.server.ThreadingHTTPServer(("127.0.0.1", int(port)), Quiet)
+context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+context.load_cert_chain(cert, key)
+server.socket = context.wrap_socket(server.socket, server_side=True)
+server.serve_forever()
+"""
+
+
+@contextlib.contextmanager
+def serve_https(directory, scratch):
+    """The site over https on 127.0.0.1, with a certificate made for this
+    run alone (openssl), which the browser is told to take; yields the
+    url."""
+    cert, key = scratch / "https.pem", scratch / "https.key"
+    subprocess.run(["openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1",
+                    "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1",
+                    "-keyout", str(key), "-out", str(cert)],
+                   check=True, capture_output=True, timeout=60)
+    port = free_port()
+    server = subprocess.Popen([sys.executable, "-c", HTTPS_SERVER, str(port), str(directory),
+                               str(cert), str(key)],
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        for _ in range(100):
+            with contextlib.suppress(OSError), socket.create_connection(("127.0.0.1", port), 1):
+                break
+            time.sleep(0.1)
+        yield f"https://127.0.0.1:{port}/"
+    finally:
+        end_process(server)
 
 
 class Page(BrowserPage):
@@ -208,6 +278,12 @@ class Page(BrowserPage):
                       windowsVirtualKeyCode=ord(ch.upper()))
         time.sleep(0.2)
 
+    def type_text(self, text):
+        for ch in text:
+            self.send("Input.dispatchKeyEvent", type="keyDown", key=ch, text=ch)
+            self.send("Input.dispatchKeyEvent", type="keyUp", key=ch)
+        time.sleep(0.3)
+
     def press_return(self):
         for kind in ("rawKeyDown", "keyUp"):
             self.send("Input.dispatchKeyEvent", type=kind, key="Enter", code="Enter",
@@ -232,13 +308,13 @@ class Page(BrowserPage):
 
 
 @contextlib.contextmanager
-def chromium(display=None):
+def chromium(display=None, flags=()):
     """Chromium headless, as a tablet whose taps arrive as touches; or, on
     the X display given, in a window of DESKTOP_WINDOW's size, used with a
-    mouse."""
+    mouse. flags: more of Chromium's command-line flags."""
     profile = tempfile.mkdtemp(prefix="vantor-web-test-")
     if display is None:
-        how, env = ["--headless"], None
+        how, env = ["--headless", *flags], None
     else:
         # Without the bar that warns of --no-sandbox, the page has the room a
         # player's window gives it.
@@ -837,6 +913,308 @@ def play_helmplot(page, url, out):
     check_pointers(page, what)
 
 
+# The table the pages join, as the headless Broadside device knows it
+# (table/fault_tests/seat.h): its name and passphrase; the one-computer
+# broker of packaging/mosquitto/, which asks no password.
+TABLE = "Friday"
+TABLE_PASSPHRASE = "Three ships at dawn"
+TABLE_BROKER = "ws://localhost:8080/"
+TABLE_DEVICE_PLAYER = "Bob"
+
+
+def network_interfaces():
+    """The interfaces of this process's network namespace (/proc/self/net,
+    unlike /sys, is always this namespace's)."""
+    lines = pathlib.Path("/proc/self/net/dev").read_text().splitlines()[2:]
+    return sorted(line.split(":")[0].strip() for line in lines)
+
+
+class TableDevice:
+    """The other player at the page's table: a headless Linux Broadside
+    device (table_fault_device, VANTOR_TABLE_DEVICE) that opens a sitting
+    on the broker, checks every result it receives, and draws on request.
+    Its output, a line per event, is read as it comes."""
+
+    def __init__(self, folder):
+        binary = os.environ.get("VANTOR_TABLE_DEVICE")
+        if not binary or not os.access(binary, os.X_OK):
+            raise Failure(f"no table device to play against (VANTOR_TABLE_DEVICE={binary!r})")
+        self.lines = []
+        self.process = subprocess.Popen(
+            [binary, TABLE_BROKER, TABLE_DEVICE_PLAYER, str(folder), "open"],
+            stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+            text=True, bufsize=1)
+        self.reader = threading.Thread(target=self._read, daemon=True)
+        self.reader.start()
+
+    def _read(self):
+        for line in self.process.stdout:
+            self.lines.append(line.rstrip("\n"))
+
+    def wait_line(self, pattern, what, timeout=60):
+        """The first line of the device's that matches pattern (a regular
+        expression), waited for (bounded)."""
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            for line in list(self.lines):
+                match = re.fullmatch(pattern, line)
+                if match:
+                    return match
+            if self.process.poll() is not None:
+                break
+            time.sleep(0.1)
+        raise Failure(f"the table device did not say {what} ({pattern}); it said: {self.lines}")
+
+    def ask(self, other):
+        """A draw of the device's own, once other answers its requests: its k."""
+        self.process.stdin.write(f"ask {other}\n")
+        self.process.stdin.flush()
+        return int(self.wait_line(r"asked (\d+)", "that it asked", 90).group(1))
+
+    def stop(self):
+        with contextlib.suppress(OSError):
+            self.process.stdin.close()
+        end_process(self.process)
+
+
+@contextlib.contextmanager
+def table_broker_and_device():
+    """A mosquitto from the project's one-computer configuration on
+    ws://localhost:8080, and the headless device at a sitting of its own
+    there; yields the device. Refuses to start unless the test runs in a
+    network namespace with only loopback (scripts/web.sh puts it in one):
+    Debian's mosquitto listens on every interface it finds."""
+    if network_interfaces() != ["lo"]:
+        raise Failure("the table's broker runs only in a network namespace with only loopback "
+                      f"(interfaces: {network_interfaces()})")
+    work = pathlib.Path(tempfile.mkdtemp(prefix="vantor-web-table-"))
+    log = open(work / "broker.log", "w")
+    broker = subprocess.Popen(["mosquitto", "-c", str(ROOT / "packaging" / "mosquitto" /
+                                                      "try-one-computer.conf")],
+                              stdout=log, stderr=subprocess.STDOUT)
+    device = None
+    try:
+        for _ in range(100):
+            with contextlib.suppress(OSError), socket.create_connection(("127.0.0.1", 8080), 1):
+                break
+            time.sleep(0.1)
+        else:
+            raise Failure("mosquitto did not listen on 8080: " + output_tail(work / "broker.log"))
+        (work / "device").mkdir()
+        device = TableDevice(work / "device")
+        sitting = device.wait_line(r"ready (\S+)", "that it is ready").group(1)
+        print(f"  a headless Broadside device, {TABLE_DEVICE_PLAYER}, opened the sitting "
+              f"{sitting} of the table {TABLE!r} on {TABLE_BROKER}")
+        yield device
+    finally:
+        if device:
+            device.stop()
+        end_process(broker)
+        log.close()
+        shutil.rmtree(work, ignore_errors=True)
+
+
+def tap_in(page, name, across):
+    """Taps the widget named name at its middle height, across CSS pixels
+    from its left (from its right where negative)."""
+    x, y = page.js(
+        f"(function(){{const r = vantorModule.vantorWidgetRect({json.dumps(name)});"
+        "const c = document.getElementById('qtscreen').getBoundingClientRect();"
+        f"const across = {across} < 0 ? r.width * vantorScale + {across} : {across};"
+        "return [c.left + r.x * vantorScale + across, c.top + (r.y + r.height / 2) * vantorScale];})()")
+    page.tap(x, y)
+    time.sleep(0.6)
+
+
+def table_row(page, first, player, check):
+    """The history's row whose first cell after the time is first, of the
+    player, in the check state given; or None. The history must show."""
+    header = page.wait_for("vantorModule.vantorWidgetText('tblHistory')", "the history", 20)
+    columns = header.splitlines()[0].split("\t")
+    if "Player" not in columns or "Check" not in columns:
+        return None
+    player_at, check_at = columns.index("Player"), columns.index("Check")
+    for row in page.history_rows():
+        if row[1] == first and row[player_at] == player and row[check_at] == check:
+            return row
+    return None
+
+
+def check_status_fits(page, what):
+    """Each line of the bar's status shows whole, cut short nowhere."""
+    lines = page.js("Array.from(document.querySelectorAll('#status span'))"
+                    ".map(s => [s.textContent, s.scrollWidth <= s.clientWidth + 1])")
+    check(lines and all(fits for _, fits in lines),
+          f"{what}: the bar's status shows whole ({lines})")
+
+
+def play_at_table(page, url, out, player, size=None, wake_lock=False):
+    """The page joins the device's table through the bar's Table… button,
+    typing the dialog's boxes on the keyboard; draws with taps (the factor
+    on the number pad), which the device checks; then sees the device's
+    draw checked in its history, with the Player and Check columns; and
+    leaves. page.pointer is the pointer played with."""
+    what = f"{page.name} at a table with a {page.pointer}"
+    print(f"{page.name}: Broadside at a table with a headless Linux device, played with a {page.pointer}")
+    with table_broker_and_device() as device:
+        page.open(url + "Broadside.html", size)
+        show_pad(page)
+        watch_pointers(page)
+        page.click_page("#table")
+        page.wait_for("vantorModule.vantorWidgetRect('dlgTable')", "the Table dialog", 20)
+        for box, text in (("txtTableBroker", TABLE_BROKER), ("txtTableName", TABLE),
+                          ("txtTablePlayer", player), ("txtTablePassphrase", TABLE_PASSPHRASE)):
+            page.click(box)
+            # A box of the dialog takes words: the tablet's own keyboard
+            # comes up there, the pad having no letters.
+            focused = page.focused_element()
+            check(focused is not None and focused[0] == "INPUT" and focused[2] != "none",
+                  f"{what}: {box} lets the system keyboard come ({focused})")
+            page.type_text(text)
+            typed = page.text(box)
+            check(typed == text, f"{what}: {box} reads {typed!r} as typed")
+        page.click("cmdTableJoin")
+        names = ", ".join(sorted([player, TABLE_DEVICE_PLAYER]))
+        status = page.wait_for(
+            "(function(){const t = vantorModule.vantorWidgetText('lblTableStatus');"
+            f"return t && t.includes('Its fingerprint is') && t.includes('At the table: {names}.') && t;}})()",
+            "the dialog to show the table's fingerprint and both players", 60)
+        print("  the dialog says:", status.replace("\n", " / "))
+        bar = page.js("document.getElementById('status').textContent")
+        check("keep this page in front" in bar, f"{what}: the bar says the page must stay in front ({bar!r})")
+        check(page.js("document.getElementById('own-data').hidden"),
+              f"{what}: at a table the bar offers no other data files")
+        if wake_lock:
+            check(page.js("!!(window.vantorWakeLock && !vantorWakeLock.released)"),
+                  f"{what}: the page holds its screen wake lock")
+        check_status_fits(page, what)
+        page.screenshot(out / f"table-dialog-{page.name.lower()}.png")
+        page.click("cmdTableClose")
+
+        # A heavy cruiser firing at a destroyer at medium range, factor 8
+        # on the pad, as alone; DRAW once the table lets this device ask.
+        picks = ["optFiringShip_1", "optTargetShip_3", "optRange_1"]
+        for name in picks:
+            page.click(name)
+        page.click("txtGunPower")
+        focused = page.focused_element()
+        check(focused is not None and focused[2] == "none",
+              f"{what}: the window's own box takes the pad, asking for no keyboard ({focused})")
+        page.tap_pad("8")
+        check(page.text("txtGunPower") == "8", f"{what}: the factor reads 8 as typed on the pad")
+        picked = [page.text(name) for name in picks]
+        page.wait_for("vantorModule.vantorWidgetRect('cmdDrawCard').enabled", "DRAW to be enabled", 60)
+        time.sleep(1)
+        page.click("cmdDrawCard")
+        k = int(device.wait_line(rf"accepted {player} (\d+)", f"that it checked {player}'s draw",
+                                 60).group(1))
+        print(f"  the device checked the page's draw {k}")
+        shown = drawn_card(page)
+        check(shown in card_results("CAData.txt", 6, 1),
+              f"{what}: DRAW shows {shown}, a card of the shipped CAData.txt")
+
+        # The device's own draw, checked by the page.
+        theirs = device.ask(player)
+        device.wait_line(rf"accepted {TABLE_DEVICE_PLAYER} {theirs}", "that its draw is in", 60)
+        page.click_page("#history")
+        row = None
+        for _ in range(80):
+            row = table_row(page, "Draw", TABLE_DEVICE_PLAYER, "Checked")
+            if row:
+                break
+            time.sleep(0.25)
+        check(row is not None, f"{what}: the device's draw {theirs} shows in the history as checked")
+        own = table_row(page, "Draw", player, "Checked")
+        check(own is not None and own[2:6] == picked + ["8"],
+              f"{what}: the page's own draw shows in the history as checked ({own})")
+        print("  rows:", own, row, sep="\n    ")
+        # The table's columns stand at the right end, as a player scrolls
+        # to them: taps on the scroll bar's track, right of its handle.
+        for _ in range(4):
+            tap_in(page, "qt_scrollarea_hcontainer", -60)
+        check_status_fits(page, what)
+        page.screenshot(out / f"table-history-{page.name.lower()}.png")
+        page.click_page("#history")
+        check_pointers(page, what)
+
+        # The page closed at the table and opened again: it asks, never
+        # joins silently, and once joined again its log, kept in the
+        # browser, gives the table's rows back with their checks.
+        page.open(url + "Broadside.html", size)
+        asked = page.wait_for(
+            "(function(){const t = vantorModule.vantorWidgetText('lblTableStatus');"
+            "return t && t.includes('was at the table') && t;})()",
+            "the Table dialog to ask whether to join again", 20)
+        print("  opened again, the dialog says:", asked)
+        # The passphrase is not remembered unless the player asks for that.
+        check(page.text("txtTablePassphrase") == "",
+              f"{what}: the dialog opened again forgot the passphrase")
+        page.click("txtTablePassphrase")
+        page.type_text(TABLE_PASSPHRASE)
+        page.click("cmdTableJoin")
+        page.wait_for("(vantorModule.vantorWidgetText('lblTableStatus') || '')"
+                      f".includes('At the table: {names}.')", "the page to be at the table again", 60)
+        page.click("cmdTableClose")
+        page.click_page("#history")
+        back = []
+        for _ in range(80):
+            back = [table_row(page, "Draw", p, "Checked") for p in (player, TABLE_DEVICE_PLAYER)]
+            if all(back):
+                break
+            time.sleep(0.25)
+        check(all(back), f"{what}: after the page opened again, both draws show checked ({back})")
+        page.click_page("#history")
+
+        page.click_page("#table")
+        page.click("cmdTableLeave")
+        page.wait_for("(vantorModule.vantorWidgetText('lblTableStatus') || '').includes('has left')",
+                      "the dialog to say the device left", 20)
+        bar = page.js("document.getElementById('status').textContent")
+        check("in front" not in bar, f"{what}: away from the table the bar says nothing of it ({bar!r})")
+        # The goodbye, which waits for the browser to keep the log, is at
+        # the broker (retained, on its plain MQTT listener on loopback).
+        goodbye = subprocess.run(
+            ["mosquitto_sub", "-h", "127.0.0.1", "-p", "1884", "-C", "1", "-W", "10",
+             "-t", f"vantor/{TABLE}/{player}/+/broadside/leave"],
+            capture_output=True, text=True, timeout=30)
+        check(goodbye.returncode == 0 and goodbye.stdout.strip(),
+              f"{what}: the page's goodbye reached the broker ({goodbye.stdout.strip()[:60]!r})")
+        page.click("cmdTableClose")
+        # Away from the table, the page opened again asks nothing.
+        time.sleep(1)
+        page.open(url + "Broadside.html", size)
+        time.sleep(2)
+        check(page.js("vantorModule.vantorWidgetRect('dlgTable')") is None,
+              f"{what}: after leaving, the page opened again does not ask to join")
+        check(not any(line.startswith("refused") for line in device.lines),
+              f"{what}: the device refused nothing ({device.lines})")
+
+
+def test_https_page(web, out, scratch):
+    """A page served over https asked for a ws:// broker on another host:
+    the browser would refuse the connection without a word, so the Table
+    dialog says why before joining, and nothing connects."""
+    print("A page served over https, asked for a ws:// broker elsewhere")
+    with serve_https(web, scratch) as url, \
+            chromium(flags=["--ignore-certificate-errors"]) as page:
+        page.open(url + "Broadside.html", TABLET)
+        check(page.js("location.protocol") == "https:", "the page is served over https")
+        page.click_page("#table")
+        for box, text in (("txtTableBroker", "ws://broker.example:8080/"),
+                          ("txtTableName", TABLE), ("txtTablePlayer", "Carol")):
+            page.click(box)
+            page.type_text(text)
+        page.click("cmdTableJoin")
+        said = page.wait_for("vantorModule.vantorWidgetText('lblTableStatus')",
+                             "the dialog's answer", 20)
+        print("  the dialog says:", said)
+        check("wss://" in said and "https" in said,
+              "the dialog says an https page reaches only wss:// brokers")
+        page.screenshot(out / "table-https-refusal.png")
+        bar = page.js("document.getElementById('status').textContent")
+        check("in front" not in bar, f"the page did not sit down at a table ({bar!r})")
+
+
 def test_engine(start, web, out):
     """Both pages in another engine, in a window on a virtual X screen,
     played with each pointer the engine's driver delivers; then offline.
@@ -864,6 +1242,7 @@ def play_engine(start, web, out):
                 page.pointer = pointer
                 play_broadside(page, url, out)
                 play_helmplot(page, url, out)
+            play_at_table(page, url, out, page.name)
             if page.js("'serviceWorker' in navigator"):
                 test_offline(page, url, stop, size=None)
             else:
@@ -892,8 +1271,15 @@ def main():
             test_broadside(page, url, out)
             test_pad_sizes(page, url, out)
             test_helmplot(page, url, out, pathlib.Path(scratch))
+            # A tablet's finger at a table, the tablet held upright, where
+            # the bar is narrowest.
+            page.name, page.pointer = "Chromium", "touch"
+            play_at_table(page, url, out, "Chromium", SCREENS["tablet-portrait"],
+                          wake_lock=page.js("'wakeLock' in navigator"))
             test_offline(page, url, stop)
             test_new_build(page, url, web, pathlib.Path(scratch))
+        with tempfile.TemporaryDirectory() as scratch:
+            test_https_page(web, out, pathlib.Path(scratch))
         test_desktop_mouse(web, out)
         times = {"Chromium": time.monotonic() - start}
         for name, engine in (("WebKit", webkit), ("Firefox", firefox)):

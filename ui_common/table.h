@@ -83,6 +83,11 @@ class TableControl : public QObject, private TableSeatEvents {
  signals:
   void seated(const QString& fingerprint);
   void resultShown(const vantor::TableResultRow& row);
+  // The device sat down at a table (joining it) or left it; and the news
+  // the title shows after the window's own, for a page's bar, where a
+  // browser shows no title.
+  void atTableChanged(bool at_table);
+  void newsShown(const QString& news);
 
  private:
   void Join();

@@ -73,13 +73,17 @@
   // The bar's status: which data files serve, and, where the browser will
   // not keep the history, that it lasts only this visit.
   const status = document.getElementById("status");
-  const statusParts = { dataFiles: "", storage: "" };
+  const statusParts = { dataFiles: "", storage: "", table: "", tableNews: "" };
   // Each part on a line of its own, so that the bar never grows a row
   // (the window's scale is set once, as it starts): cut short with an
-  // ellipsis where the bar is narrow, whole in the tooltip.
+  // ellipsis where the bar is narrow, whole in the tooltip. At a table its
+  // two lines are the table's: that the page must stay in front, and the
+  // table's news.
   function showStatus(part, text) {
     statusParts[part] = text;
-    const lines = [statusParts.dataFiles, statusParts.storage].filter(Boolean);
+    const lines = (statusParts.table
+      ? [statusParts.table, statusParts.tableNews]
+      : [statusParts.dataFiles, statusParts.storage]).filter(Boolean);
     status.replaceChildren(...lines.map(function (line) {
       const span = document.createElement("span");
       span.textContent = line;
@@ -139,6 +143,7 @@
       module = instance || config;
       window.vantorModule = module;
       keepSystemKeyboardAway();
+      module.vantorWatchTable();
     }, function () {
       registerServiceWorker();
       show(typeof WebAssembly === "object"
@@ -151,10 +156,27 @@
   // own, which a tap into a box focuses, and a tablet then slides its
   // keyboard up over half the window. With the pad showing, that input
   // asks for no keyboard; without it the system keyboard comes as before.
+  // A box of a dialog (the Table dialog's addresses and names) takes
+  // words, which the pad has no keys for: the system keyboard comes up
+  // there, the pad still typing its digits.
   function keepSystemKeyboardAway() {
+    const words = module !== null && module.vantorFocusTakesWords();
     for (const input of document.querySelectorAll("body > input")) {
-      input.inputMode = padShown ? "none" : "";
+      input.inputMode = padShown && !words ? "none" : "";
     }
+  }
+  // Qt focuses its input as a tap puts a box in focus, before or after the
+  // tap's end: looked at then, and again once Qt has had the tap's end
+  // (which it keeps from the page's own handlers).
+  document.addEventListener("focusin", function (event) {
+    if (event.target instanceof HTMLInputElement && event.target.parentElement === body) {
+      keepSystemKeyboardAway();
+    }
+  });
+  for (const kind of ["pointerup", "touchend", "mouseup"]) {
+    screenArea.addEventListener(kind, function () {
+      setTimeout(keepSystemKeyboardAway, 0);
+    }, { capture: true, passive: true });
   }
 
   // A pad key types into the program's focused text box through the
@@ -183,7 +205,9 @@
   });
 
   // The screen stays on while the page is open and visible: a tablet on
-  // the table would otherwise sleep between turns. The browser lets the
+  // the table would otherwise sleep between turns, and at a shared table a
+  // page that sleeps or goes to the background cannot answer the other
+  // players' requests (they then see that they wait for this player). The browser lets the
   // lock go whenever the page is hidden, so it is taken again when the page
   // shows. Where there is no such lock, or the browser refuses it, play
   // goes on and nothing is said.
@@ -232,8 +256,12 @@
   // accepted them. The program says which set serves as it starts; the page
   // only offers the way back.
   const shipped = document.getElementById("shipped-data");
+  const ownData = document.getElementById("own-data");
+  let ownDataInUse = false;
+  let atTableNow = false;
   window.vantorShowDataFiles = function (ownInUse) {
-    shipped.hidden = !ownInUse;
+    ownDataInUse = ownInUse;
+    shipped.hidden = !ownInUse || atTableNow;
     showStatus("dataFiles", ownInUse ? "Your own data files" : "Shipped sample data");
   };
 
@@ -258,6 +286,28 @@
     module.vantorForgetOwnDataFiles();
     location.reload();
   });
+
+  // The shared table: the bar's button opens the Table dialog, which a
+  // computer opens from the right-click menu. At a table the bar says that
+  // the page must stay in front, and shows the table's news (a computer
+  // shows it in the window's title).
+  const table = document.getElementById("table");
+  table.addEventListener("click", function () {
+    if (module) module.vantorOpenTable();
+  });
+  // At a table the player's own data files stay as they were at joining
+  // (the table compares them), and loading others would start the page
+  // again, away from the table: the bar leaves them out, which also gives
+  // its status the room for the table's lines.
+  const stayInFront = "At a table: keep this page in front";
+  window.vantorShowTable = function (atTable, news) {
+    atTableNow = atTable;
+    ownData.hidden = atTable;
+    shipped.hidden = atTable || !ownDataInUse;
+    statusParts.tableNews = atTable ? news : "";
+    showStatus("table", atTable ? stayInFront : "");
+    if (atTable) keepScreenAwake();
+  };
 
   // The history, which a keyboard opens with Ctrl+H; a tablet has none.
   const history = document.getElementById("history");

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QMessageAuthenticationCode>
+#include <QPointer>
 #include <QSet>
 #include <map>
 
@@ -255,12 +256,11 @@ bool HeadlessTableDevice::HeldFromAnother(const MessagePlace& place) const {
 }
 
 void HeadlessTableDevice::Flush() {
-  for (const LoggedMessage& message : std::exchange(unsent_, {})) {
-    session_.publish(message.topic, message.payload, true);
+  std::vector<LoggedMessage> out = std::exchange(unsent_, {});
+  for (LoggedMessage& message : device_->TakeOutgoing()) {
+    out.push_back(std::move(message));
   }
-  for (const LoggedMessage& message : device_->TakeOutgoing()) {
-    session_.publish(message.topic, message.payload, true);
-  }
+  Publish(std::move(out));
   for (const DeviceEvent& event : device_->TakeEvents()) {
     if (event.kind == DeviceEvent::Kind::kDataFilesDiffer) {
       emit dataFilesDiffer(event.player, event.files);
@@ -288,6 +288,31 @@ void HeadlessTableDevice::Flush() {
     }
   }
   if (const auto& error = device_->FileError()) emit failed(*error);
+}
+
+void HeadlessTableDevice::Publish(std::vector<LoggedMessage> messages) {
+  if (messages.empty()) return;
+  if (!setup_.afterSaved) {
+    for (const LoggedMessage& message : messages) {
+      session_.publish(message.topic, message.payload, true);
+    }
+    return;
+  }
+  // In the log already, and out once the log is kept: in their order,
+  // after any that wait before them.
+  const std::size_t count = messages.size();
+  for (LoggedMessage& message : messages) saving_.push_back(std::move(message));
+  setup_.afterSaved([device = QPointer<HeadlessTableDevice>(this), count] {
+    if (device) device->PublishSaved(count);
+  });
+}
+
+void HeadlessTableDevice::PublishSaved(std::size_t count) {
+  for (; count > 0 && !saving_.empty(); --count) {
+    const LoggedMessage message = std::move(saving_.front());
+    saving_.pop_front();
+    session_.publish(message.topic, message.payload, true);
+  }
 }
 
 std::variant<qint64, QString> HeadlessTableDevice::ask(

@@ -36,6 +36,8 @@
 #include <QTimer>
 #include <QUrl>
 #include <chrono>
+#include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <variant>
@@ -62,6 +64,11 @@ struct HeadlessSetup {
   QByteArray tableKey;
   std::chrono::milliseconds settle{150};
   std::chrono::milliseconds settleLimit{3000};
+  // Where the files a device writes are only kept once the platform says
+  // so (a browser's storage): called with what publishes the messages just
+  // saved in the log, to call once the log is kept. Empty: a file written
+  // is kept, and they go out at once.
+  std::function<void(std::function<void()>)> afterSaved;
 };
 
 class HeadlessTableDevice : public QObject {
@@ -91,7 +98,11 @@ class HeadlessTableDevice : public QObject {
     return device_ ? device_->WaitingFor() : QStringList();
   }
 
-  // TableDevice's, published at once.
+  // Saved messages still waiting for the platform to keep the log
+  // (HeadlessSetup::afterSaved) before they go out.
+  bool isSaving() const { return !saving_.empty(); }
+
+  // TableDevice's, published at once (once kept, with afterSaved).
   std::variant<qint64, QString> ask(const QJsonObject& inputs);
   std::optional<qint64> giveUp();
   void leave();
@@ -123,12 +134,15 @@ class HeadlessTableDevice : public QObject {
   // this device never sent, and no goodbye after it.
   bool HeldFromAnother(const MessagePlace& place) const;
   void Flush();
+  void Publish(std::vector<LoggedMessage> messages);
+  void PublishSaved(std::size_t count);
 
   HeadlessSetup setup_;
   MqttSession session_;
   std::unique_ptr<TableDevice> device_;
   std::vector<LoggedMessage> early_;
   std::vector<LoggedMessage> unsent_;
+  std::deque<LoggedMessage> saving_;
   QTimer settleTimer_;
   QElapsedTimer settling_;
   bool subscribed_ = false;

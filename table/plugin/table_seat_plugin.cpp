@@ -9,10 +9,13 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QMap>
+#include <QTimer>
 #include <QUrl>
 #include <QUuid>
+#include <chrono>
 
 #include "table/headless/headless_table_device.h"
+#include "table/plugin/page_origin.h"
 #include "table/rules/program_rules.h"
 #include "table/table_files.h"
 #include "table/table_names.h"
@@ -20,6 +23,10 @@
 
 namespace vantor {
 namespace {
+
+// How long a goodbye that waits for the log to be kept may take: 5 s.
+constexpr std::chrono::milliseconds kGoodbyePoll{50};
+constexpr int kGoodbyeTries = 100;
 
 // A name as a part of a file name: letters, digits and a few marks stay;
 // anything a file system might refuse is percent-encoded.
@@ -119,6 +126,7 @@ class HeadlessSeat final : public TableSeat {
     setup.device.secretsPath = base + QStringLiteral(".secrets.json");
     setup.device.rules = rules_.get();
     setup.passphrase = joining_.passphrase;
+    setup.afterSaved = joining_.afterSaved;
     device_ = std::make_unique<HeadlessTableDevice>(setup);
     Connect();
     device_->start();
@@ -145,12 +153,16 @@ class HeadlessSeat final : public TableSeat {
     // The goodbye goes out before the connection closes: bounded, since a
     // broker that is gone takes nothing.
     const QDeadlineTimer deadline(1000);
-    while (device_->session().pendingCount() > 0 &&
+    while (!device_->isSaving() && device_->session().pendingCount() > 0 &&
            device_->session().isConnected() && !deadline.hasExpired()) {
       QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     }
-    Stop();
-    device_.reset();
+    if (device_->isSaving()) {
+      SendGoodbyeLater();
+    } else {
+      Stop();
+      device_.reset();
+    }
     if (!sitting.isEmpty() && QFile::exists(logPath_)) {
       QString kept = logPath_;
       kept.insert(kept.size() - 6, u' ' + sitting);
@@ -240,6 +252,30 @@ class HeadlessSeat final : public TableSeat {
                      });
   }
 
+  // The goodbye waits for the platform to keep the log (a browser's
+  // storage, which answers only from the event loop): the device, which
+  // takes in nothing more and tells this seat nothing, sends it then and
+  // closes once the broker has it, or after a few seconds.
+  void SendGoodbyeLater() {
+    stopped_ = true;
+    HeadlessTableDevice* leaving = device_.release();
+    QObject::disconnect(leaving, nullptr, nullptr, nullptr);
+    QObject::disconnect(&leaving->session(), nullptr, leaving, nullptr);
+    auto* poll = new QTimer(leaving);
+    QObject::connect(poll, &QTimer::timeout, leaving,
+                     [leaving, tries = 0]() mutable {
+                       if ((leaving->isSaving() ||
+                            (leaving->session().pendingCount() > 0 &&
+                             leaving->session().isConnected())) &&
+                           ++tries < kGoodbyeTries) {
+                         return;
+                       }
+                       leaving->stop();
+                       leaving->deleteLater();
+                     });
+    poll->start(kGoodbyePoll);
+  }
+
   // Closes the connection on purpose: nothing to tell the player of it.
   void Stop() {
     stopped_ = true;
@@ -276,6 +312,10 @@ std::optional<QString> TableSeatPlugin::RefuseJoining(
     const TableJoining& joining) const {
   const Result<QUrl> url = ReadBrokerUrl(joining.broker);
   if (!url) return QString::fromStdString(url.error());
+  // The browser would refuse the connection outright, with nothing said.
+  if (ServedOverHttps()) {
+    if (auto refusal = SecurePageRefusal(url.value())) return refusal;
+  }
   if (auto refusal = NameRefusal(joining.table, QStringLiteral("A table's name"))) {
     return refusal;
   }

@@ -9,7 +9,10 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "table/headless/headless_table_device.h"
 #include "table/rules/program_rules.h"
@@ -48,7 +51,8 @@ int CheckCommand(const QString& log, QString* output) {
 struct Player {
   Player(const QString& name, const Broker& broker, const QString& folder,
          const TableRules& rules, bool opens, const QString& sitting = {},
-         const QString& device_name = "broadside") {
+         const QString& device_name = "broadside",
+         std::function<void(std::function<void()>)> after_saved = {}) {
     HeadlessSetup setup;
     setup.broker = broker.webSocketUrl();
     setup.login = {name + "-" + device_name, name, name + "-password"};
@@ -63,6 +67,7 @@ struct Player {
     setup.device.rules = &rules;
     setup.joinAnnounced = !opens;
     setup.passphrase = kPassphrase;
+    setup.afterSaved = std::move(after_saved);
     device = std::make_unique<HeadlessTableDevice>(setup);
     QObject::connect(device.get(), &HeadlessTableDevice::resultAccepted,
                      [this](const QString& stream, qint64 k,
@@ -208,6 +213,57 @@ TEST_F(TableOnABroker, TwoDevicesAcceptTheSameRecordsAndTheirLogsCheck) {
           << output.toStdString();
     }
   }
+}
+
+// Where a file written is kept only once the platform is told to keep it
+// (a browser's storage), what a device sends goes out once the log holding
+// it is kept, in order, and never before.
+TEST_F(TableOnABroker, AMessageGoesOutOnlyOnceTheLogHoldingItIsKept) {
+  std::vector<std::function<void()>> keeping;
+  const auto keep_all = [&] {
+    for (std::function<void()>& then : std::exchange(keeping, {})) then();
+  };
+  Player anna("Anna", broker_, folder_.path(), rules(), true);
+  Player bob("Bob", broker_, folder_.path(), rules(), false, {}, "broadside",
+             [&](std::function<void()> then) {
+               keeping.push_back(std::move(then));
+             });
+  ASSERT_TRUE(anna.Start()) << anna.failure.toStdString();
+  ASSERT_TRUE(bob.Start()) << bob.failure.toStdString();
+  // Bob's join and commitments are in his log, not yet at the broker.
+  ASSERT_FALSE(keeping.empty());
+  QFile log(bob.logPath);
+  ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(log.readAll().contains("/Bob/")) << "nothing of Bob's logged";
+  QTest::qWait(500);
+  EXPECT_FALSE(anna.Ledger().Devices().contains("Bob"));
+  keep_all();
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        keep_all();
+        return anna.Ledger().Covers("Bob", "Anna", 1) &&
+               bob.Ledger().Covers("Anna", "Bob", 1);
+      },
+      kWaitMs));
+
+  // Bob's request waits for his log, then plays out as any.
+  const auto asked = bob.device->ask(kDraw);
+  ASSERT_TRUE(std::holds_alternative<qint64>(asked))
+      << std::get<QString>(asked).toStdString();
+  const qint64 k = std::get<qint64>(asked);
+  QTest::qWait(500);
+  EXPECT_EQ(anna.Ledger().Find("Bob", k), nullptr);
+  EXPECT_TRUE(bob.device->isSaving());
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        keep_all();
+        return anna.accepted.count({"Bob", k}) && bob.accepted.count({"Bob", k});
+      },
+      kWaitMs));
+  EXPECT_EQ(anna.accepted, bob.accepted);
+  EXPECT_TRUE(anna.refusals.isEmpty())
+      << anna.refusals.join('\n').toStdString();
+  EXPECT_TRUE(bob.refusals.isEmpty()) << bob.refusals.join('\n').toStdString();
 }
 
 TEST_F(TableOnABroker, ADeviceStartedAgainPlaysOnWithItsChains) {

@@ -33,4 +33,18 @@ Result<QUrl> ReadBrokerUrl(const QString& text) {
   return Result<QUrl>::Ok(url);
 }
 
+std::optional<QString> SecurePageRefusal(const QUrl& broker) {
+  if (broker.scheme().toLower() != QLatin1String("ws")) return std::nullopt;
+  const QString host = broker.host().toLower();
+  if (host == QLatin1String("localhost") ||
+      host.endsWith(QLatin1String(".localhost")) ||
+      host.startsWith(QLatin1String("127.")) || host == QLatin1String("::1")) {
+    return std::nullopt;
+  }
+  return QStringLiteral(
+      "This page was opened over https, and such a page can reach a broker "
+      "only at a wss:// address (ws:// only on this device itself, as "
+      "ws://localhost:8080/). Ask the table's host for the wss:// address.");
+}
+
 }  // namespace vantor

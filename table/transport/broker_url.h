@@ -10,6 +10,7 @@
 
 #include <QString>
 #include <QUrl>
+#include <optional>
 
 #include "common/result.h"
 
@@ -18,5 +19,10 @@ namespace vantor {
 // The URL, or why the text is not a broker address a table can use, in
 // words for the player.
 Result<QUrl> ReadBrokerUrl(const QString& text);
+
+// Why a page served over https cannot reach this broker, or nothing: such
+// a page may open only secure WebSockets (wss://), but for one to the
+// device it runs on, which the browser trusts (localhost, 127.0.0.1, ::1).
+std::optional<QString> SecurePageRefusal(const QUrl& broker);
 
 }  // namespace vantor

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Vantor table aids developers
 // SPDX-License-Identifier: MIT
 
-// The program's side of its page (web/page.js): the History button, the
-// player's own data files, the number pad, and what a player sees for the
-// page's browser test.
+// The program's side of its page (web/page.js): the History and Table
+// buttons, the table's news on the bar, the player's own data files, the
+// number pad, and what a player sees for the page's browser test.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
@@ -11,6 +11,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,6 +27,7 @@
 #include "ui_common/browser/page_bindings.h"
 #include "ui_common/internal/tab_separated_text.h"
 #include "ui_common/message.h"
+#include "ui_common/table.h"
 
 namespace vantor {
 namespace {
@@ -60,9 +62,9 @@ QWidget* VisibleWidget(const std::string& name) {
   return nullptr;
 }
 
-// {x, y, width, height} of the widget in the screen's own units from its
-// top left (times the page's scale factor gives CSS pixels on the canvas);
-// null when no such widget shows.
+// {x, y, width, height, enabled} of the widget, its place in the screen's
+// own units from its top left (times the page's scale factor gives CSS
+// pixels on the canvas); null when no such widget shows.
 emscripten::val WidgetRect(const std::string& name) {
   const QWidget* widget = VisibleWidget(name);
   if (widget == nullptr) return emscripten::val::null();
@@ -73,6 +75,7 @@ emscripten::val WidgetRect(const std::string& name) {
   rect.set("y", top_left.y());
   rect.set("width", widget->width());
   rect.set("height", widget->height());
+  rect.set("enabled", widget->isEnabled());
   return rect;
 }
 
@@ -146,6 +149,53 @@ bool ToggleHistory() {
   return false;
 }
 
+// The page's Table button: a tablet has no right-click to reach "Table…"
+// by. Opens the Table dialog as the menu does (or brings it to the front).
+void OpenTable() {
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (auto* open = widget->findChild<QAction*>(QStringLiteral("mnuTable"))) {
+      open->trigger();
+      return;
+    }
+  }
+}
+
+// True when the focused text box is one in a dialog, which takes words
+// (the Table dialog's addresses and names): the page then lets the
+// tablet's own keyboard come up, the number pad having no letters. The
+// window's own boxes take numbers, which the pad types.
+bool FocusTakesWords() {
+  const auto* box = qobject_cast<const QLineEdit*>(QApplication::focusWidget());
+  return box != nullptr && qobject_cast<const QDialog*>(box->window()) != nullptr;
+}
+
+// Tells the page's bar (web/page.js) whether the device sits at a table,
+// and the table's news, which a computer shows in the window's title.
+void ShowTableOnPage(bool at_table, const QString& news) {
+  const emscripten::val shown = emscripten::val::global("vantorShowTable");
+  if (shown.typeOf().as<std::string>() == "function") {
+    shown(at_table, news.toStdString());
+  }
+}
+
+// Called once by the page when the program runs: from then on the bar
+// follows the table.
+void WatchTable() {
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    auto* table = widget->findChild<TableControl*>();
+    if (table == nullptr) continue;
+    QObject::connect(table, &TableControl::atTableChanged, table,
+                     [](bool at_table) {
+                       ShowTableOnPage(at_table, QString());
+                     });
+    QObject::connect(table, &TableControl::newsShown, table,
+                     [table](const QString& news) {
+                       ShowTableOnPage(table->AtTable(), news);
+                     });
+    ShowTableOnPage(table->AtTable(), QString());
+  }
+}
+
 // A tap on the page's number pad (pad_key.h): true when a text box took
 // the key.
 bool TypePadKeyFromPage(const std::string& key) {
@@ -175,6 +225,9 @@ EMSCRIPTEN_BINDINGS(vantor_page) {
   emscripten::function("vantorUseOwnDataFiles", &UseOwnDataFilesFromPage);
   emscripten::function("vantorForgetOwnDataFiles", &ForgetOwnDataFiles);
   emscripten::function("vantorTypePadKey", &TypePadKeyFromPage);
+  emscripten::function("vantorOpenTable", &OpenTable);
+  emscripten::function("vantorFocusTakesWords", &FocusTakesWords);
+  emscripten::function("vantorWatchTable", &WatchTable);
   emscripten::function("vantorWidgetRect", &WidgetRect);
   emscripten::function("vantorWidgetText", &WidgetText);
   emscripten::function("vantorWidgetFontFamily", &WidgetFontFamily);

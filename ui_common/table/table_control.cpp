@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "ui_common/history/history_model.h"
+#include "ui_common/history/storage_sync.h"
 #include "ui_common/table.h"
 #include "ui_common/table/table_dialog.h"
 #include "ui_common/table/table_folder.h"
@@ -45,6 +46,8 @@ void MarkSeated(bool seated) {
   } else if (folder.mkpath(QStringLiteral("."))) {
     mark.open(QIODevice::WriteOnly);
   }
+  // A page closed after leaving must not ask to join again.
+  KeepWrittenFilesInBrowser();
 }
 
 Message TableMessage(const QString& text) {
@@ -144,7 +147,9 @@ void TableControl::Join() {
     placed_.clear();
   }
   placed_.insert(QStringLiteral("day"), today_());
+  joining_.afterSaved = AfterWrittenFilesKept;
   seat_ = plugin->OpenSeat(joining_, *this);
+  emit atTableChanged(true);
   dialog_->ShowStatus(QStringLiteral("Joining the table \"%1\"…")
                           .arg(joining_.table));
   dialog_->ShowSeated(false, true);
@@ -153,6 +158,7 @@ void TableControl::Join() {
 
 void TableControl::Leave() {
   if (seat_) seat_->Leave();
+  if (seat_) emit atTableChanged(false);
   seat_.reset();
   QSettings settings;
   MarkSeated(false);
@@ -219,6 +225,7 @@ void TableControl::ShowNews(const QString& news) {
   mainWindow_->setWindowTitle(
       news.isEmpty() ? baseTitle_
                      : baseTitle_ + QStringLiteral(" — ") + news);
+  emit newsShown(news);
 }
 
 QString TableControl::PlayersText(const QStringList& players) const {
@@ -363,7 +370,8 @@ void TableControl::SeatFailed(const QString& reason) {
   // The seat is of no use any more; dropped once this call returns.
   QTimer::singleShot(0, this, [this] {
     seat_.reset();
-      MarkSeated(false);
+    MarkSeated(false);
+    emit atTableChanged(false);
     waiting_ = false;
     UpdateWaiting();
     if (dialog_) dialog_->ShowSeated(false, false);

@@ -24,6 +24,7 @@
 #include <QString>
 #include <QStringList>
 #include <QtPlugin>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <variant>
@@ -46,6 +47,10 @@ struct TableJoining {
   QString dataFolder;
   // Where the table's log and this device's chain seeds are kept.
   QString tableFolder;
+  // Calls its argument once what was written to the table folder is kept
+  // (a browser keeps a page's files only when told to): no message goes
+  // out before the log that holds it is kept.
+  std::function<void(std::function<void()>)> afterSaved;
 };
 
 // One result of the table's log, as the history shows it.
@@ -131,5 +136,5 @@ class TablePlugin {
 
 }  // namespace vantor
 
-#define VantorTablePlugin_iid "vantor.table_aids.TablePlugin/1"
+#define VantorTablePlugin_iid "vantor.table_aids.TablePlugin/2"
 Q_DECLARE_INTERFACE(vantor::TablePlugin, VantorTablePlugin_iid)

@@ -53,5 +53,33 @@ TEST(ReadBrokerUrl, RefusesAnythingElseSayingWhy) {
   }
 }
 
+TEST(SecurePageRefusal, LetsAnHttpsPageReachOnlyWssOrThisDevice) {
+  const struct {
+    const char* text;
+    bool refused;
+  } cases[] = {
+      {"wss://broker.example:8081/", false},
+      {"WSS://Broker.Example/", false},
+      {"ws://localhost:8080/", false},
+      {"ws://LocalHost:8080/", false},
+      {"ws://table.localhost:8080/", false},
+      {"ws://127.0.0.1:8080/", false},
+      {"ws://[::1]:8080/", false},
+      {"ws://broker.example:8080/", true},
+      {"ws://192.168.1.20:8080/", true},
+      {"ws://localhost.example:8080/", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const Result<QUrl> url = ReadBrokerUrl(QString::fromUtf8(c.text));
+    ASSERT_TRUE(url.ok()) << url.error();
+    const std::optional<QString> refusal = SecurePageRefusal(url.value());
+    EXPECT_EQ(refusal.has_value(), c.refused);
+    if (refusal) {
+      EXPECT_TRUE(refusal->contains(QLatin1String("wss://")));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vantor
