@@ -54,7 +54,10 @@ std::optional<QString> TableDevice::Open() {
     ledger_.Accept(message.topic, message.payload);
     // What this device saved may never have reached the broker: it goes
     // out again, and the broker's copy, if any, is the same message.
-    if (PlayerOfTopic(message.topic) == me) outgoing_.push_back(message);
+    if (PlayerOfTopic(message.topic) == me) {
+      outgoing_.push_back(message);
+      own_.push_back(message);
+    }
   }
   // The log's past is told, not acted on again as it is read: what is left
   // to do is worked out from the whole of it below.
@@ -143,6 +146,7 @@ void TableDevice::Send(MessageKind kind, QJsonObject fields) {
   }
   ledger_.Accept(topic, payload);
   outgoing_.push_back({topic, payload});
+  own_.push_back({topic, payload});
   Take(ledger_.TakeEvents());
 }
 

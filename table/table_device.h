@@ -93,6 +93,10 @@ class TableDevice {
 
   std::vector<LoggedMessage> TakeOutgoing();
   std::vector<DeviceEvent> TakeEvents();
+  // Every message of the log under this device's own topics, as written:
+  // what only this device may publish, so what it publishes again to a
+  // broker that lost some of it.
+  const std::vector<LoggedMessage>& OwnMessages() const { return own_; }
   // The first error writing the files, which stops the device sending.
   const std::optional<QString>& FileError() const { return fileError_; }
 
@@ -126,6 +130,7 @@ class TableDevice {
   DeviceSecrets secrets_;
   std::vector<Chain> chains_;
   std::vector<LoggedMessage> outgoing_;
+  std::vector<LoggedMessage> own_;
   std::vector<DeviceEvent> events_;
   QFile log_;
   std::optional<QString> fileError_;
