@@ -156,11 +156,14 @@ int main(int argc, char** argv) {
         &error);
     if (joined) {
       Print(QStringLiteral("  to ready (the broker's log in): median %1 ms, "
-                           "p99 %2 ms; to playing: median %3 ms, p99 %4 ms")
+                           "p99 %2 ms, worst %5 ms; to playing: median %3 ms, "
+                           "p99 %4 ms, worst %6 ms")
                 .arg(joined->toReady.median_ms, 0, 'f', 2)
                 .arg(joined->toReady.p99_ms, 0, 'f', 2)
                 .arg(joined->toPlaying.median_ms, 0, 'f', 2)
-                .arg(joined->toPlaying.p99_ms, 0, 'f', 2));
+                .arg(joined->toPlaying.p99_ms, 0, 'f', 2)
+                .arg(joined->toReady.worst_ms, 0, 'f', 2)
+                .arg(joined->toPlaying.worst_ms, 0, 'f', 2));
     } else {
       Print(QStringLiteral("  failed: ") + error);
       status = 1;

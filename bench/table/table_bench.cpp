@@ -152,7 +152,7 @@ Percentiles PercentilesOf(std::vector<double> values) {
         std::ceil(q * static_cast<double>(values.size())));
     return values[std::clamp<std::size_t>(rank, 1, values.size()) - 1];
   };
-  return {at(0.5), at(0.99)};
+  return {at(0.5), at(0.99), values.back()};
 }
 
 QString TableName(int index) { return QStringLiteral("bench%1").arg(index); }

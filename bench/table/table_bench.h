@@ -89,12 +89,14 @@ std::unique_ptr<BenchTable> MakeBareTable(int index, const QString& name,
 struct Percentiles {
   double median_ms = 0;
   double p99_ms = 0;
+  double worst_ms = 0;
 };
 
 // Runs the event loop, waiting for events as a program's loop does, until
 // done() or the deadline; whether done.
 bool RunUntil(const std::function<bool()>& done, int milliseconds);
-// The median and the 99th percentile (nearest rank) of values, in ms.
+// The median, the 99th percentile (nearest rank) and the largest of
+// values, in ms.
 Percentiles PercentilesOf(std::vector<double> values);
 
 struct LatencyFigures {

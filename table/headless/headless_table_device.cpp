@@ -88,6 +88,15 @@ void HeadlessTableDevice::start() {
   if (setup_.tableKey.isEmpty()) {
     setup_.tableKey = DeriveTableKey(setup_.passphrase, place.table, {});
   }
+  // The secrets' master reaches the disk now, before connecting, so that
+  // joining waits for no file.
+  if (setup_.device.plays) {
+    auto secrets = PrepareDeviceSecrets(setup_.device.secretsPath);
+    if (const QString* error = std::get_if<QString>(&secrets)) {
+      emit failed(*error);
+      return;
+    }
+  }
   session_.open(setup_.broker, setup_.login);
 }
 

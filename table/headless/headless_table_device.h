@@ -33,7 +33,8 @@
 // sends anything: the name is another device's.
 //
 // The key: the table's key is derived from the passphrase and the table's
-// name (DeriveTableKey, slow on purpose) in start(), before connecting;
+// name (DeriveTableKey, slow on purpose) in start(), before connecting, as
+// the secrets' master is made and saved if there is none yet;
 // each sitting's key is SittingKey() of it, so joining costs no derivation.
 #pragma once
 
