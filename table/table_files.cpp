@@ -114,6 +114,10 @@ std::variant<DeviceSecrets, QString> ReadDeviceSecrets(const QString& path) {
   }
   const QJsonObject object = QJsonDocument::fromJson(file.readAll()).object();
   DeviceSecrets secrets;
+  // A file of an earlier version kept each chain's seed and no master; its
+  // chains belong to sittings made by that version, and a new master
+  // replaces it.
+  if (!object.contains("master")) return secrets;
   secrets.master = FromHex(object.value("master").toString(), kHashBytes);
   if (secrets.master.isEmpty()) {
     return QStringLiteral("The table's secrets %1 are damaged").arg(path);
