@@ -82,11 +82,11 @@ void TableDevice::TakeOwnChains() {
         })) {
       continue;
     }
-    ChainSecret secret{committed.stream, committed.serial, committed.first,
-                       static_cast<int>(committed.length),
-                       ChainSeed(master_, setup_.place, committed.stream,
-                                 committed.serial, committed.first,
-                                 static_cast<int>(committed.length))};
+    ChainSecret secret{
+        committed.stream, committed.serial, committed.first,
+        static_cast<int>(committed.length),
+        ChainSeed(master_, setup_.place, committed.stream, committed.serial,
+                  committed.first, static_cast<int>(committed.length))};
     HashChain chain(secret.seed, secret.length);
     // Made from other secrets than these: its elements cannot be had.
     if (chain.Tip() != committed.tip) continue;
@@ -324,8 +324,9 @@ std::variant<qint64, QString> TableDevice::Ask(const QJsonObject& inputs) {
   if (!chain) {
     // A commitment of this device's covers k, but its master secret does
     // not make that chain: the secrets file was replaced.
-    return QStringLiteral("The table's secrets %1 are not the ones this "
-                          "device committed with.")
+    return QStringLiteral(
+               "The table's secrets %1 are not the ones this "
+               "device committed with.")
         .arg(setup_.secretsPath);
   }
   const QJsonValue before = ledger_.LastRecord(me);

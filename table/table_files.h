@@ -74,7 +74,8 @@ struct DeviceSecrets {
   QByteArray master;
 };
 
-// Empty secrets when the file does not exist yet.
+// Empty secrets (no master) when the file does not exist yet, or was
+// written by an earlier version.
 std::variant<DeviceSecrets, QString> ReadDeviceSecrets(const QString& path);
 std::optional<QString> WriteDeviceSecrets(const QString& path,
                                           const DeviceSecrets& secrets);

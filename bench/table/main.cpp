@@ -196,7 +196,8 @@ int main(int argc, char** argv) {
   // database grows meanwhile.
   const vantor::bench::Login saver = vantor::bench::TableLogins(0)[0];
   QString saveError;
-  const auto savedBefore = vantor::bench::MeasureSave(broker, saver, &saveError);
+  const auto savedBefore =
+      vantor::bench::MeasureSave(broker, saver, &saveError);
   if (!savedBefore) {
     Print(QStringLiteral("  saving the database: failed: ") + saveError);
     status = 1;

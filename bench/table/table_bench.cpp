@@ -184,12 +184,12 @@ std::optional<SaveFigures> MeasureSave(testing::Broker& broker,
   QObject::connect(&session, &MqttSession::subscribed,
                    [&](const QString&, bool granted) {
                      subscribed = granted;
-                     if (!granted) failure = QStringLiteral("subscription refused");
+                     if (!granted)
+                       failure = QStringLiteral("subscription refused");
                    });
-  QObject::connect(&session, &MqttSession::failed,
-                   [&](MqttSession::Failure, const QString& reason) {
-                     failure = reason;
-                   });
+  QObject::connect(
+      &session, &MqttSession::failed,
+      [&](MqttSession::Failure, const QString& reason) { failure = reason; });
   const QString topic =
       QStringLiteral("vantor/save/%1/probe").arg(login.username);
   session.open(broker.webSocketUrl(), {QStringLiteral("save-") + login.username,
@@ -208,16 +208,16 @@ std::optional<SaveFigures> MeasureSave(testing::Broker& broker,
   qint64 count = 0;
   // Each message sent and not yet back, by its payload, with when it went.
   std::map<QByteArray, qint64> away;
-  QObject::connect(&session, &MqttSession::messageReceived,
-                   [&](const QString&, const QByteArray& payload, bool, bool) {
-                     const auto it = away.find(payload);
-                     if (it == away.end()) return;
-                     figures.longestWaitMs = std::max(
-                         figures.longestWaitMs,
-                         static_cast<double>(clock.nsecsElapsed() - it->second) /
-                             1e6);
-                     away.erase(it);
-                   });
+  QObject::connect(
+      &session, &MqttSession::messageReceived,
+      [&](const QString&, const QByteArray& payload, bool, bool) {
+        const auto it = away.find(payload);
+        if (it == away.end()) return;
+        figures.longestWaitMs = std::max(
+            figures.longestWaitMs,
+            static_cast<double>(clock.nsecsElapsed() - it->second) / 1e6);
+        away.erase(it);
+      });
   const auto send = [&] {
     const QByteArray payload = QByteArray::number(++count);
     away[payload] = clock.nsecsElapsed();
@@ -241,9 +241,11 @@ std::optional<SaveFigures> MeasureSave(testing::Broker& broker,
   }
   send();
   ticker.start(2);
-  if (!RunUntil([&] { return saved && away.empty(); }, 2 * kDrainMilliseconds)) {
-    *error = saved ? QStringLiteral("messages sent during the save never came back")
-                   : QStringLiteral("the broker did not save");
+  if (!RunUntil([&] { return saved && away.empty(); },
+                2 * kDrainMilliseconds)) {
+    *error =
+        saved ? QStringLiteral("messages sent during the save never came back")
+              : QStringLiteral("the broker did not save");
     return std::nullopt;
   }
   session.close();

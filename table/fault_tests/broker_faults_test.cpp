@@ -168,9 +168,10 @@ TEST_P(BrokerKilled, TheDevicesGiveItBackWhatItLost) {
   ASSERT_TRUE(WaitSameFingerprint(watcher, anna))
       << watcher.Ledger().Waiting().join('\n').toStdString();
   for (const auto& [result, record] : anna.records) {
-    const TableResult* seen = watcher.Ledger().Find(result.first, result.second);
-    ASSERT_NE(seen, nullptr) << result.first.toStdString() << " "
-                             << result.second;
+    const TableResult* seen =
+        watcher.Ledger().Find(result.first, result.second);
+    ASSERT_NE(seen, nullptr)
+        << result.first.toStdString() << " " << result.second;
     EXPECT_EQ(seen->state, TableResult::State::kPublished);
     EXPECT_EQ(seen->record, record);
   }
@@ -178,10 +179,9 @@ TEST_P(BrokerKilled, TheDevicesGiveItBackWhatItLost) {
       << watcher.refusals.join('\n').toStdString();
   const auto log = ReadTableLog(watcher.LogPath());
   ASSERT_TRUE(std::holds_alternative<QList<LoggedMessage>>(log));
-  const LogCheck check = CheckTableLog(std::get<QList<LoggedMessage>>(log),
-                                       watcher.Device().device()->Place(),
-                                       watcher.SittingKeyNow(),
-                                       BroadsideRules());
+  const LogCheck check = CheckTableLog(
+      std::get<QList<LoggedMessage>>(log), watcher.Device().device()->Place(),
+      watcher.SittingKeyNow(), BroadsideRules());
   EXPECT_TRUE(check.Holds()) << check.lines.join('\n').toStdString();
   EXPECT_EQ(check.lines.filter(" holds (checked with ").size(), 5)
       << check.lines.join('\n').toStdString();

@@ -79,10 +79,10 @@ class ForgeryOnABroker : public ::testing::Test {
       if (chain.stream == "Anna" && k >= chain.first &&
           k < chain.first + chain.length) {
         const int length = static_cast<int>(chain.length);
-        return HashChain(ChainSeed(master, anna_->Device().device()->Place(),
-                                   chain.stream, chain.serial, chain.first,
-                                   length),
-                         length)
+        return HashChain(
+                   ChainSeed(master, anna_->Device().device()->Place(),
+                             chain.stream, chain.serial, chain.first, length),
+                   length)
             .Element(static_cast<int>(k - chain.first + 1));
       }
     }

@@ -35,7 +35,7 @@ bool IsProbeTopic(const QString& topic) {
   return levels.size() == 4 && levels[3] == u"probe";
 }
 
-// messages without those the broker holds byte for byte (held: what it
+// The messages without those the broker holds byte for byte (held: what it
 // delivered since the subscription).
 std::vector<LoggedMessage> NotHeld(std::vector<LoggedMessage> messages,
                                    const std::vector<LoggedMessage>& held) {
@@ -165,7 +165,9 @@ void HeadlessTableDevice::onMessage(const QString& topic,
       // broker no longer holds goes again, the same bytes, which the
       // other devices count once; a late joiner then finds the whole log.
       std::vector<LoggedMessage> own = device_->OwnMessages();
-      if (!announcement_.topic.isEmpty()) own.insert(own.begin(), announcement_);
+      if (!announcement_.topic.isEmpty()) {
+        own.insert(own.begin(), announcement_);
+      }
       unsent_ = NotHeld(std::move(own), held);
       std::erase_if(held, [](const LoggedMessage& message) {
         return IsSittingTopic(message.topic);
