@@ -24,20 +24,10 @@ TableDevice::TableDevice(TableDeviceSetup setup)
       ledger_(setup_.place, setup_.key, *setup_.rules) {}
 
 std::optional<QString> TableDevice::Open() {
-  auto secrets = ReadDeviceSecrets(setup_.secretsPath);
-  if (const QString* error = std::get_if<QString>(&secrets)) return *error;
-  secrets_ = std::get<DeviceSecrets>(std::move(secrets));
-  if (!secrets_.chains.isEmpty() &&
-      (secrets_.place.table != setup_.place.table ||
-       secrets_.place.sitting != setup_.place.sitting ||
-       secrets_.place.player != setup_.place.player ||
-       secrets_.place.program != setup_.place.program)) {
-    return QStringLiteral("The table's secrets %1 belong to another sitting")
-        .arg(setup_.secretsPath);
-  }
-  secrets_.place = setup_.place;
-  for (const ChainSecret& secret : secrets_.chains) {
-    chains_.push_back({secret, HashChain(secret.seed, secret.length)});
+  if (setup_.plays) {
+    auto secrets = PrepareDeviceSecrets(setup_.secretsPath);
+    if (const QString* error = std::get_if<QString>(&secrets)) return *error;
+    master_ = std::get<DeviceSecrets>(secrets).master;
   }
 
   auto log = ReadTableLog(setup_.logPath);
@@ -54,7 +44,10 @@ std::optional<QString> TableDevice::Open() {
     ledger_.Accept(message.topic, message.payload);
     // What this device saved may never have reached the broker: it goes
     // out again, and the broker's copy, if any, is the same message.
-    if (PlayerOfTopic(message.topic) == me) outgoing_.push_back(message);
+    if (PlayerOfTopic(message.topic) == me) {
+      outgoing_.push_back(message);
+      own_.push_back(message);
+    }
   }
   // The log's past is told, not acted on again as it is read: what is left
   // to do is worked out from the whole of it below.
@@ -64,23 +57,11 @@ std::optional<QString> TableDevice::Open() {
     events_.push_back(std::move(told));
   }
 
+  TakeOwnChains();
   // A watcher reads and sends nothing: an anonymous one could not.
   if (setup_.plays && !ledger_.Holds(OwnTopic(MessageKind::kJoin, {}))) {
     Send(MessageKind::kJoin, {{"role", setup_.plays ? "play" : "watch"},
                               {"data", setup_.dataDigests}});
-  }
-  // A chain saved but not yet announced when the device stopped.
-  for (const Chain& chain : chains_) {
-    const ChainSecret& secret = chain.secret;
-    const QJsonObject fields{{"stream", secret.stream},
-                             {"serial", secret.serial},
-                             {"first", secret.first},
-                             {"length", secret.length},
-                             {"tip", ToHex(chain.chain.Tip())},
-                             {"data", DataDigest(setup_.dataDigests)}};
-    if (!ledger_.Holds(OwnTopic(MessageKind::kCommit, fields))) {
-      Send(MessageKind::kCommit, fields);
-    }
   }
   if (setup_.plays && !ChainFor(me, ledger_.LastK(me) + 1)) {
     CommitFor(me,
@@ -90,8 +71,32 @@ std::optional<QString> TableDevice::Open() {
   return fileError_;
 }
 
+void TableDevice::TakeOwnChains() {
+  // Each commitment of this device's in the log, or on the broker if the
+  // log lost it, names its chain; the master secret gives its seed again.
+  for (const TableLedger::Committed& committed :
+       ledger_.CommitmentsOf(setup_.place.player)) {
+    if (std::any_of(chains_.begin(), chains_.end(), [&](const Chain& c) {
+          return c.secret.stream == committed.stream &&
+                 c.secret.serial == committed.serial;
+        })) {
+      continue;
+    }
+    ChainSecret secret{
+        committed.stream, committed.serial, committed.first,
+        static_cast<int>(committed.length),
+        ChainSeed(master_, setup_.place, committed.stream, committed.serial,
+                  committed.first, static_cast<int>(committed.length))};
+    HashChain chain(secret.seed, secret.length);
+    // Made from other secrets than these: its elements cannot be had.
+    if (chain.Tip() != committed.tip) continue;
+    chains_.push_back({std::move(secret), std::move(chain)});
+  }
+}
+
 void TableDevice::CatchUp() {
   // Whatever the log shows still to do: chains, answers, a result.
+  TakeOwnChains();
   for (const QString& player : ledger_.Devices().keys()) {
     LedgerEvent joined{LedgerEvent::Kind::kJoined};
     joined.player = player;
@@ -143,6 +148,7 @@ void TableDevice::Send(MessageKind kind, QJsonObject fields) {
   }
   ledger_.Accept(topic, payload);
   outgoing_.push_back({topic, payload});
+  own_.push_back({topic, payload});
   Take(ledger_.TakeEvents());
 }
 
@@ -266,16 +272,13 @@ void TableDevice::CommitFor(const QString& stream, qint64 first) {
   const auto serial =
       std::count_if(chains_.begin(), chains_.end(),
                     [&](const Chain& c) { return c.secret.stream == stream; });
+  // The seed follows from the master secret, on the disk since before this
+  // device connected, and from what the commitment says: a device started
+  // again reveals the elements it committed to, never fresh ones, and makes
+  // the same commitment again, byte for byte, if it had lost it.
   ChainSecret secret{stream, serial, first, setup_.chainLength,
-                     HashChain::NewSeed()};
-  secrets_.chains.append(secret);
-  // The seed is safe on disk before anybody sees its tip: a device started
-  // again must reveal the elements it committed to, never fresh ones.
-  if (auto error = WriteDeviceSecrets(setup_.secretsPath, secrets_)) {
-    secrets_.chains.removeLast();
-    fileError_ = error;
-    return;
-  }
+                     ChainSeed(master_, setup_.place, stream, serial, first,
+                               setup_.chainLength)};
   chains_.push_back({secret, HashChain(secret.seed, secret.length)});
   Send(MessageKind::kCommit, {{"stream", stream},
                               {"serial", secret.serial},
@@ -313,11 +316,19 @@ std::variant<qint64, QString> TableDevice::Ask(const QJsonObject& inputs) {
         .arg(WaitingFor().join(QStringLiteral(", ")));
   }
   const qint64 k = ledger_.LastK(me) + 1;
-  while (!ChainFor(me, k) && !fileError_) {
+  if (!ChainFor(me, k) && !ledger_.Covers(me, me, k)) {
     CommitFor(me, std::max(k, ledger_.CoveredUntil(me, me)));
   }
   if (fileError_) return *fileError_;
   const Chain* chain = ChainFor(me, k);
+  if (!chain) {
+    // A commitment of this device's covers k, but its master secret does
+    // not make that chain: the secrets file was replaced.
+    return QStringLiteral(
+               "The table's secrets %1 are not the ones this "
+               "device committed with.")
+        .arg(setup_.secretsPath);
+  }
   const QJsonValue before = ledger_.LastRecord(me);
   {
     // The rules refuse inputs whatever the randomness: try them here,

@@ -10,7 +10,8 @@
 // What a device does by itself, as soon as it can:
 // - on Open(), if it plays, announces itself (join) and commits to its own
 //   stream's chain (a watcher sends nothing at all); a device restarted
-//   with the same files picks up where it was, with the same chains, and
+//   with the same files picks up where it was, with the same chains (each
+//   seed derived from the secrets' master and the chain's commitment), and
 //   sends again what it had saved;
 // - commits to a chain for each other playing device's stream, once that
 //   device's join is in, unless their data files differ from its own
@@ -93,6 +94,10 @@ class TableDevice {
 
   std::vector<LoggedMessage> TakeOutgoing();
   std::vector<DeviceEvent> TakeEvents();
+  // Every message of the log under this device's own topics, as written:
+  // what only this device may publish, so what it publishes again to a
+  // broker that lost some of it.
+  const std::vector<LoggedMessage>& OwnMessages() const { return own_; }
   // The first error writing the files, which stops the device sending.
   const std::optional<QString>& FileError() const { return fileError_; }
 
@@ -115,6 +120,7 @@ class TableDevice {
   void Take(std::vector<LedgerEvent> events);
   void React(const LedgerEvent& event);
   void CatchUp();
+  void TakeOwnChains();
   void CommitFor(const QString& stream, qint64 first);
   void RenewIfNear(const QString& stream, qint64 k);
   const Chain* ChainFor(const QString& stream, qint64 k) const;
@@ -123,9 +129,10 @@ class TableDevice {
 
   TableDeviceSetup setup_;
   TableLedger ledger_;
-  DeviceSecrets secrets_;
+  QByteArray master_;
   std::vector<Chain> chains_;
   std::vector<LoggedMessage> outgoing_;
+  std::vector<LoggedMessage> own_;
   std::vector<DeviceEvent> events_;
   QFile log_;
   std::optional<QString> fileError_;

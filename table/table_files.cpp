@@ -4,9 +4,9 @@
 #include "table/table_files.h"
 
 #include <QFile>
-#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMessageAuthenticationCode>
 #include <QSaveFile>
 #include <algorithm>
 #include <numeric>
@@ -114,38 +114,20 @@ std::variant<DeviceSecrets, QString> ReadDeviceSecrets(const QString& path) {
   }
   const QJsonObject object = QJsonDocument::fromJson(file.readAll()).object();
   DeviceSecrets secrets;
-  secrets.place = {
-      object.value("table").toString(), object.value("sitting").toString(),
-      object.value("player").toString(), object.value("program").toString()};
-  for (const QJsonValue& value : object.value("chains").toArray()) {
-    const QJsonObject chain = value.toObject();
-    ChainSecret secret{
-        chain.value("stream").toString(), chain.value("serial").toInteger(),
-        chain.value("first").toInteger(), chain.value("length").toInt(),
-        FromHex(chain.value("seed").toString(), kHashBytes)};
-    if (secret.seed.isEmpty() || secret.length < 1 || secret.first < 1) {
-      return QStringLiteral("The table's secrets %1 are damaged").arg(path);
-    }
-    secrets.chains.append(secret);
+  // A file of an earlier version kept each chain's seed and no master; its
+  // chains belong to sittings made by that version, and a new master
+  // replaces it.
+  if (!object.contains("master")) return secrets;
+  secrets.master = FromHex(object.value("master").toString(), kHashBytes);
+  if (secrets.master.isEmpty()) {
+    return QStringLiteral("The table's secrets %1 are damaged").arg(path);
   }
   return secrets;
 }
 
 std::optional<QString> WriteDeviceSecrets(const QString& path,
                                           const DeviceSecrets& secrets) {
-  QJsonArray chains;
-  for (const ChainSecret& secret : secrets.chains) {
-    chains.append(QJsonObject{{"stream", secret.stream},
-                              {"serial", secret.serial},
-                              {"first", secret.first},
-                              {"length", secret.length},
-                              {"seed", ToHex(secret.seed)}});
-  }
-  const QJsonObject object{{"table", secrets.place.table},
-                           {"sitting", secrets.place.sitting},
-                           {"player", secrets.place.player},
-                           {"program", secrets.place.program},
-                           {"chains", chains}};
+  const QJsonObject object{{"master", ToHex(secrets.master)}};
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly) ||
       file.write(QJsonDocument(object).toJson()) < 0 || !file.commit()) {
@@ -155,6 +137,32 @@ std::optional<QString> WriteDeviceSecrets(const QString& path,
   // Only this user may read what would let them see every result coming.
   QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
   return std::nullopt;
+}
+
+std::variant<DeviceSecrets, QString> PrepareDeviceSecrets(const QString& path) {
+  auto secrets = ReadDeviceSecrets(path);
+  DeviceSecrets* read = std::get_if<DeviceSecrets>(&secrets);
+  if (read && read->master.isEmpty()) {
+    read->master = HashChain::NewSeed();
+    if (auto error = WriteDeviceSecrets(path, *read)) return *error;
+  }
+  return secrets;
+}
+
+QByteArray ChainSeed(const QByteArray& master, const MessagePlace& place,
+                     const QString& stream, qint64 serial, qint64 first,
+                     int length) {
+  // HMAC-SHA256 under the master, over every field that tells one
+  // commitment from another, each ended by a zero byte (none holds one).
+  QByteArray label = QByteArrayLiteral("vantor chain seed");
+  for (const QString& field :
+       {place.table, place.sitting, place.player, place.program, stream,
+        QString::number(serial), QString::number(first),
+        QString::number(length)}) {
+    label += '\0' + field.toUtf8();
+  }
+  return QMessageAuthenticationCode::hash(label, master,
+                                          QCryptographicHash::Sha256);
 }
 
 std::vector<qsizetype> ReplayOrder(std::span<const LoggedMessage> messages) {

@@ -9,11 +9,14 @@
 // can copy it and anyone holding the table's passphrase can check it. A
 // device writes its own message here before it publishes it.
 //
-// The device's secrets: the seeds of its hash chains, kept in the program's
-// data folder and never in the log, since whoever holds a seed knows every
-// element to come. Written whole (QSaveFile) before the commitment they
-// stand behind is published, so a device killed and started again has the
-// same chains.
+// The device's secrets: the master secret its hash chains' seeds are
+// derived from (ChainSeed), kept in the program's data folder and never in
+// the log, since whoever holds it knows every element to come. Made and
+// written whole (QSaveFile, on the disk before the write returns) once,
+// before the device first connects; a chain's seed follows from it and from
+// what the chain's commitment says, so a device killed and started again
+// has the same chains, and no commitment waits for a file to reach the
+// disk.
 #pragma once
 
 #include <QByteArray>
@@ -57,6 +60,7 @@ std::optional<QString> AppendToTableLog(const QString& path,
 std::optional<QString> AppendToTableLog(QFile& log,
                                         const LoggedMessage& message);
 
+// One of a device's chains: what its commitment says, and its seed.
 struct ChainSecret {
   QString stream;
   qint64 serial = 0;
@@ -66,13 +70,24 @@ struct ChainSecret {
 };
 
 struct DeviceSecrets {
-  MessagePlace place;
-  QList<ChainSecret> chains;
+  // 32 bytes from the system's generator; empty before it is made.
+  QByteArray master;
 };
 
-// Empty secrets when the file does not exist yet.
+// Empty secrets (no master) when the file does not exist yet, or was
+// written by an earlier version.
 std::variant<DeviceSecrets, QString> ReadDeviceSecrets(const QString& path);
 std::optional<QString> WriteDeviceSecrets(const QString& path,
                                           const DeviceSecrets& secrets);
+// The secrets, with a master made and written first if there is none yet.
+std::variant<DeviceSecrets, QString> PrepareDeviceSecrets(const QString& path);
+
+// The seed of the chain a commitment of the device at place says: stream,
+// serial, first and length. Commitments that differ in any of them, or in
+// the place (another sitting), have seeds of their own; the same one always
+// has the same seed.
+QByteArray ChainSeed(const QByteArray& master, const MessagePlace& place,
+                     const QString& stream, qint64 serial, qint64 first,
+                     int length);
 
 }  // namespace vantor

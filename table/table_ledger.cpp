@@ -634,6 +634,19 @@ int TableLedger::CommitmentCount(const QString& player,
   return chains == commitments_.end() ? 0 : int(chains->second.size());
 }
 
+std::vector<TableLedger::Committed> TableLedger::CommitmentsOf(
+    const QString& player) const {
+  std::vector<Committed> committed;
+  for (auto it = commitments_.lower_bound({player, QString()});
+       it != commitments_.end() && it->first.first == player; ++it) {
+    for (const Commitment& c : it->second) {
+      committed.push_back(
+          {it->first.second, c.serial, c.first, c.length, c.known.at(0)});
+    }
+  }
+  return committed;
+}
+
 const TableResult* TableLedger::Find(const QString& stream, qint64 k) const {
   const auto results = streams_.constFind(stream);
   if (results == streams_.cend()) return nullptr;

@@ -133,6 +133,16 @@ class TableLedger {
   // The first k after the last commitment player holds for stream, or 0.
   qint64 CoveredUntil(const QString& player, const QString& stream) const;
   int CommitmentCount(const QString& player, const QString& stream) const;
+  // What each of player's accepted commitments says, stream by stream, in
+  // serial order.
+  struct Committed {
+    QString stream;
+    qint64 serial = 0;
+    qint64 first = 0;
+    qint64 length = 0;
+    QByteArray tip;
+  };
+  std::vector<Committed> CommitmentsOf(const QString& player) const;
   const TableResult* Find(const QString& stream, qint64 k) const;
   const std::map<qint64, TableResult>* Stream(const QString& stream) const;
   QStringList Streams() const { return streams_.keys(); }

@@ -10,8 +10,10 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "table/headless/headless_table_device.h"
@@ -209,6 +211,45 @@ class DeviceTable : public BenchTable {
   qint64 received_ = 0;
 };
 
+// A device on a thread of its own, with its own event loop, as a device on
+// a machine of its own: its messages leave when it has them, not in the
+// same turn of one loop as another device's. (Two connections' messages
+// that reach the broker at the same moment can leave one waiting for the
+// broker's next wake, about 100 ms.)
+class DeviceElsewhere {
+ public:
+  DeviceElsewhere() {
+    context_.moveToThread(&thread_);
+    thread_.start();
+  }
+  ~DeviceElsewhere() {
+    QMetaObject::invokeMethod(
+        &context_, [this] { device_.reset(); }, Qt::BlockingQueuedConnection);
+    thread_.quit();
+    thread_.wait();
+  }
+  // Makes the device on its thread and starts it.
+  void Start(const DeviceTables& shared, const QUrl& broker,
+             const QString& table, const Login& login, const QString& folder) {
+    QMetaObject::invokeMethod(
+        &context_,
+        [&, this] {
+          device_ = MakeDevice(shared, broker, table, login, true, folder);
+          QObject::connect(device_.get(), &HeadlessTableDevice::ready,
+                           [this] { ready_ = true; });
+          device_->start();
+        },
+        Qt::BlockingQueuedConnection);
+  }
+  bool IsReady() const { return ready_; }
+
+ private:
+  QThread thread_;
+  QObject context_;
+  std::unique_ptr<HeadlessTableDevice> device_;
+  std::atomic<bool> ready_ = false;
+};
+
 }  // namespace
 
 DeviceTableKind::DeviceTableKind()
@@ -237,10 +278,9 @@ std::optional<JoinFigures> MeasureJoining(const QUrl& broker, int joins,
   for (int i = 0; i < joins; ++i) {
     const QString table = QStringLiteral("join%1").arg(i);
     const std::array<Login, 2> logins = TableLogins(i);
-    auto first = MakeDevice(shared, broker, table, logins[0], true,
-                            shared.folder->path());
-    first->start();
-    if (!RunUntil([&] { return first->isReady(); }, kWaitMilliseconds)) {
+    DeviceElsewhere first;
+    first.Start(shared, broker, table, logins[0], shared.folder->path());
+    if (!RunUntil([&] { return first.IsReady(); }, kWaitMilliseconds)) {
       *error =
           QStringLiteral("the first device at %1 was not ready").arg(table);
       return std::nullopt;

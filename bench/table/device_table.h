@@ -43,8 +43,9 @@ struct JoinFigures {
   int joins = 0;
 };
 
-// A second device joins a table where one sits already, joins times, each
-// at a table of its own.
+// A second device joins a table where one sits already (on a thread of
+// its own, as on another machine), joins times, each at a table of its
+// own.
 std::optional<JoinFigures> MeasureJoining(const QUrl& broker, int joins,
                                           QString* error);
 

@@ -11,6 +11,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
 #include <cstdio>
 #include <vector>
 
@@ -41,6 +42,19 @@ bool RaiseOpenFiles(rlim_t wanted) {
   if (limit.rlim_max < wanted) return false;
   limit.rlim_cur = wanted;
   return setrlimit(RLIMIT_NOFILE, &limit) == 0;
+}
+
+// The shipped configuration's autosave_interval, in seconds; 0 if none.
+int AutosaveSeconds(const QString& configPath) {
+  QFile config(configPath);
+  if (!config.open(QIODevice::ReadOnly | QIODevice::Text)) return 0;
+  while (!config.atEnd()) {
+    const QList<QByteArray> words = config.readLine().simplified().split(' ');
+    if (words.size() == 2 && words[0] == "autosave_interval") {
+      return words[1].toInt();
+    }
+  }
+  return 0;
 }
 
 void Print(const QString& text) {
@@ -142,11 +156,14 @@ int main(int argc, char** argv) {
         &error);
     if (joined) {
       Print(QStringLiteral("  to ready (the broker's log in): median %1 ms, "
-                           "p99 %2 ms; to playing: median %3 ms, p99 %4 ms")
+                           "p99 %2 ms, worst %5 ms; to playing: median %3 ms, "
+                           "p99 %4 ms, worst %6 ms")
                 .arg(joined->toReady.median_ms, 0, 'f', 2)
                 .arg(joined->toReady.p99_ms, 0, 'f', 2)
                 .arg(joined->toPlaying.median_ms, 0, 'f', 2)
-                .arg(joined->toPlaying.p99_ms, 0, 'f', 2));
+                .arg(joined->toPlaying.p99_ms, 0, 'f', 2)
+                .arg(joined->toReady.worst_ms, 0, 'f', 2)
+                .arg(joined->toPlaying.worst_ms, 0, 'f', 2));
     } else {
       Print(QStringLiteral("  failed: ") + error);
       status = 1;
@@ -174,6 +191,18 @@ int main(int argc, char** argv) {
   }
   if (parser.isSet(noScale)) return status;
 
+  // The broker's database saved once now and once after the table devices'
+  // run: what each save costs at the size the run left, and how fast the
+  // database grows meanwhile.
+  const vantor::bench::Login saver = vantor::bench::TableLogins(0)[0];
+  QString saveError;
+  const auto savedBefore =
+      vantor::bench::MeasureSave(broker, saver, &saveError);
+  if (!savedBefore) {
+    Print(QStringLiteral("  saving the database: failed: ") + saveError);
+    status = 1;
+  }
+
   Print(QStringLiteral("\nScale, %1 tables of two devices, each device asking "
                        "once a second, for %2 s (messages: those the broker "
                        "delivered to the devices):")
@@ -196,6 +225,31 @@ int main(int argc, char** argv) {
               .arg(figures->messages_per_second, 0, 'f', 0)
               .arg(figures->results)
               .arg(figures->missing));
+  }
+
+  const int autosave = AutosaveSeconds(broker.configPath());
+  const auto savedAfter = vantor::bench::MeasureSave(broker, saver, &saveError);
+  if (savedBefore && savedAfter) {
+    const double grown =
+        static_cast<double>(savedAfter->bytes - savedBefore->bytes) / 1e6;
+    Print(QStringLiteral(
+              "  one save of the broker's database (SIGUSR1, as its autosave "
+              "makes one every %1 s as shipped), after these runs: %2 MB in "
+              "%3 ms, a message meanwhile waiting up to %4 ms (%5 MB in %6 ms "
+              "before them); it grew %7 MB over the runs, %8 MB/s of the "
+              "table devices' %9 s")
+              .arg(autosave)
+              .arg(static_cast<double>(savedAfter->bytes) / 1e6, 0, 'f', 1)
+              .arg(savedAfter->saveMs, 0, 'f', 1)
+              .arg(savedAfter->longestWaitMs, 0, 'f', 1)
+              .arg(static_cast<double>(savedBefore->bytes) / 1e6, 0, 'f', 1)
+              .arg(savedBefore->saveMs, 0, 'f', 1)
+              .arg(grown, 0, 'f', 1)
+              .arg(grown / scale.seconds, 0, 'f', 2)
+              .arg(scale.seconds));
+  } else if (!savedAfter) {
+    Print(QStringLiteral("  saving the database: failed: ") + saveError);
+    status = 1;
   }
 
   // The most the same driver gets through the broker: every device asking

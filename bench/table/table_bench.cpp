@@ -6,12 +6,15 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <map>
 #include <random>
 
+#include "table/testing/broker.h"
 #include "table/transport/mqtt_session.h"
 
 namespace vantor::bench {
@@ -149,7 +152,7 @@ Percentiles PercentilesOf(std::vector<double> values) {
         std::ceil(q * static_cast<double>(values.size())));
     return values[std::clamp<std::size_t>(rank, 1, values.size()) - 1];
   };
-  return {at(0.5), at(0.99)};
+  return {at(0.5), at(0.99), values.back()};
 }
 
 QString TableName(int index) { return QStringLiteral("bench%1").arg(index); }
@@ -171,6 +174,83 @@ std::vector<Login> AllLogins(int tables) {
 std::unique_ptr<BenchTable> MakeBareTable(int, const QString& name,
                                           const std::array<Login, 2>& logins) {
   return std::make_unique<BareTable>(name, logins);
+}
+
+std::optional<SaveFigures> MeasureSave(testing::Broker& broker,
+                                       const Login& login, QString* error) {
+  MqttSession session;
+  bool subscribed = false;
+  QString failure;
+  QObject::connect(&session, &MqttSession::subscribed,
+                   [&](const QString&, bool granted) {
+                     subscribed = granted;
+                     if (!granted)
+                       failure = QStringLiteral("subscription refused");
+                   });
+  QObject::connect(
+      &session, &MqttSession::failed,
+      [&](MqttSession::Failure, const QString& reason) { failure = reason; });
+  const QString topic =
+      QStringLiteral("vantor/save/%1/probe").arg(login.username);
+  session.open(broker.webSocketUrl(), {QStringLiteral("save-") + login.username,
+                                       login.username, login.password});
+  session.subscribe(topic);
+  if (!RunUntil([&] { return subscribed || !failure.isEmpty(); },
+                kJoinMilliseconds) ||
+      !failure.isEmpty()) {
+    *error = QStringLiteral("no session to time the save with: ") + failure;
+    return std::nullopt;
+  }
+
+  QElapsedTimer clock;
+  SaveFigures figures;
+  bool saved = false;
+  qint64 count = 0;
+  // Each message sent and not yet back, by its payload, with when it went.
+  std::map<QByteArray, qint64> away;
+  QObject::connect(
+      &session, &MqttSession::messageReceived,
+      [&](const QString&, const QByteArray& payload, bool, bool) {
+        const auto it = away.find(payload);
+        if (it == away.end()) return;
+        figures.longestWaitMs = std::max(
+            figures.longestWaitMs,
+            static_cast<double>(clock.nsecsElapsed() - it->second) / 1e6);
+        away.erase(it);
+      });
+  const auto send = [&] {
+    const QByteArray payload = QByteArray::number(++count);
+    away[payload] = clock.nsecsElapsed();
+    session.publish(topic, payload, false);
+  };
+  QTimer ticker;
+  ticker.setTimerType(Qt::PreciseTimer);
+  QObject::connect(&ticker, &QTimer::timeout, [&] {
+    if (saved) return;
+    if (broker.saved()) {
+      saved = true;
+      figures.saveMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+      return;
+    }
+    send();
+  });
+  clock.start();
+  if (!broker.requestSave()) {
+    *error = QStringLiteral("the broker could not be asked to save");
+    return std::nullopt;
+  }
+  send();
+  ticker.start(2);
+  if (!RunUntil([&] { return saved && away.empty(); },
+                2 * kDrainMilliseconds)) {
+    *error =
+        saved ? QStringLiteral("messages sent during the save never came back")
+              : QStringLiteral("the broker did not save");
+    return std::nullopt;
+  }
+  session.close();
+  figures.bytes = QFileInfo(broker.persistencePath()).size();
+  return figures;
 }
 
 std::optional<LatencyFigures> MeasureLatency(const TableKind& kind,

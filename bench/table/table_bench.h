@@ -12,6 +12,9 @@
 //
 //   latency  one table, one result at a time: from asking to having the
 //            result on both devices, median and 99th percentile;
+//   save     the broker saving its database once, as its autosave does:
+//            how long it takes at the size it has reached, and how long a
+//            message waits meanwhile;
 //   scale    many tables, every device asking once a second (at a phase of
 //            its own), for some seconds: the 99th percentile and the
 //            messages the broker delivered per second; with saturate,
@@ -29,6 +32,10 @@
 #include <memory>
 #include <optional>
 #include <vector>
+
+namespace vantor::testing {
+class Broker;
+}
 
 namespace vantor::bench {
 
@@ -82,12 +89,14 @@ std::unique_ptr<BenchTable> MakeBareTable(int index, const QString& name,
 struct Percentiles {
   double median_ms = 0;
   double p99_ms = 0;
+  double worst_ms = 0;
 };
 
 // Runs the event loop, waiting for events as a program's loop does, until
 // done() or the deadline; whether done.
 bool RunUntil(const std::function<bool()>& done, int milliseconds);
-// The median and the 99th percentile (nearest rank) of values, in ms.
+// The median, the 99th percentile (nearest rank) and the largest of
+// values, in ms.
 Percentiles PercentilesOf(std::vector<double> values);
 
 struct LatencyFigures {
@@ -109,7 +118,21 @@ struct ScaleRun {
   bool saturate = false;
 };
 
+// One save of the broker's whole database, which it makes in its one
+// thread while every table waits.
+struct SaveFigures {
+  // From asking for it (SIGUSR1) to the new persistence file in place.
+  double saveMs = 0;
+  // The longest a message sent to the broker meanwhile (one every 2 ms)
+  // took to come back: what a table waits for.
+  double longestWaitMs = 0;
+  // The persistence file's size.
+  qint64 bytes = 0;
+};
+
 // Each returns nothing and sets error when the run could not be made.
+std::optional<SaveFigures> MeasureSave(testing::Broker& broker,
+                                       const Login& login, QString* error);
 std::optional<LatencyFigures> MeasureLatency(const TableKind& kind,
                                              const QUrl& broker, int results,
                                              QString* error);

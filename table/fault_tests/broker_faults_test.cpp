@@ -113,6 +113,85 @@ TEST_F(AnnaAndBob, ABrokerRestartedMidEveningLosesAndDoublesNothing) {
       << watcher.refusals.join('\n').toStdString();
 }
 
+// The broker killed (no save on the way out) after a save, or before any:
+// it comes back with what it saved last, and the devices give it the rest.
+class BrokerKilled : public AnnaAndBob,
+                     public ::testing::WithParamInterface<bool> {};
+
+TEST_P(BrokerKilled, TheDevicesGiveItBackWhatItLost) {
+  const bool savedFirst = GetParam();
+  Seat& anna = *anna_;
+  Seat& bob = *bob_;
+  ASSERT_EQ(anna.Ask(), 1);
+  ASSERT_TRUE(bob.WaitAccepted("Anna", 1));
+  ASSERT_EQ(bob.Ask(), 1);
+  ASSERT_TRUE(anna.WaitAccepted("Bob", 1));
+  if (savedFirst) {
+    ASSERT_TRUE(broker_.save());
+  }
+  // What the broker takes from here on is in its memory only.
+  ASSERT_EQ(anna.Ask(), 2);
+  ASSERT_TRUE(bob.WaitAccepted("Anna", 2));
+  ASSERT_EQ(bob.Ask(), 2);
+  ASSERT_TRUE(anna.WaitAccepted("Bob", 2));
+  ASSERT_TRUE(WaitSameFingerprint(anna, bob));
+  // Bob steps away; Anna's next request reaches the broker and waits there
+  // for him.
+  bob.Device().stop();
+  ASSERT_EQ(anna.Ask(), 3);
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return anna.Device().session().pendingCount() == 0; }, kWaitMs));
+
+  broker_.kill();
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return !anna.Device().session().isConnected(); }, kWaitMs));
+  ASSERT_TRUE(broker_.start()) << broker_.error().toStdString();
+  bob.Device().start();
+  // Bob could only have had request 3 again from Anna's device.
+  ASSERT_TRUE(bob.WaitAccepted("Anna", 3)) << bob.failure.toStdString();
+  ASSERT_TRUE(anna.WaitAccepted("Anna", 3)) << anna.failure.toStdString();
+  ASSERT_TRUE(WaitSameFingerprint(anna, bob));
+  for (const Seat* seat : {&anna, &bob}) {
+    SCOPED_TRACE(seat->Player().toStdString());
+    ExpectEachCountedOnce(*seat);
+    EXPECT_EQ(seat->accepted.size(), 5u);
+    EXPECT_TRUE(seat->refusals.isEmpty())
+        << seat->refusals.join('\n').toStdString();
+  }
+  EXPECT_EQ(anna.records, bob.records);
+
+  // A watcher who comes now finds the sitting and the whole evening on the
+  // broker, and its log checks.
+  Seat watcher("Cleo", broker_.webSocketUrl(), folder_.path(),
+               With([&](SeatOptions& o) { o.watches = true; }));
+  ASSERT_TRUE(watcher.Start()) << watcher.failure.toStdString();
+  ASSERT_TRUE(WaitSameFingerprint(watcher, anna))
+      << watcher.Ledger().Waiting().join('\n').toStdString();
+  for (const auto& [result, record] : anna.records) {
+    const TableResult* seen =
+        watcher.Ledger().Find(result.first, result.second);
+    ASSERT_NE(seen, nullptr)
+        << result.first.toStdString() << " " << result.second;
+    EXPECT_EQ(seen->state, TableResult::State::kPublished);
+    EXPECT_EQ(seen->record, record);
+  }
+  EXPECT_TRUE(watcher.refusals.isEmpty())
+      << watcher.refusals.join('\n').toStdString();
+  const auto log = ReadTableLog(watcher.LogPath());
+  ASSERT_TRUE(std::holds_alternative<QList<LoggedMessage>>(log));
+  const LogCheck check = CheckTableLog(
+      std::get<QList<LoggedMessage>>(log), watcher.Device().device()->Place(),
+      watcher.SittingKeyNow(), BroadsideRules());
+  EXPECT_TRUE(check.Holds()) << check.lines.join('\n').toStdString();
+  EXPECT_EQ(check.lines.filter(" holds (checked with ").size(), 5)
+      << check.lines.join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Broker, BrokerKilled, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return info.param ? "AfterASave" : "BeforeAnySave";
+                         });
+
 TEST_F(AnnaAndBob, MessagesThatComeTwiceCountOnce) {
   Seat& anna = *anna_;
   Seat& bob = *bob_;

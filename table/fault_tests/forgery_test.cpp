@@ -74,10 +74,15 @@ class ForgeryOnABroker : public ::testing::Test {
   QByteArray AnnasNextElement(qint64 k) const {
     const auto secrets = ReadDeviceSecrets(anna_->SecretsPath());
     if (!std::holds_alternative<DeviceSecrets>(secrets)) return {};
-    for (const ChainSecret& chain : std::get<DeviceSecrets>(secrets).chains) {
+    const QByteArray& master = std::get<DeviceSecrets>(secrets).master;
+    for (const auto& chain : bob_->Ledger().CommitmentsOf("Anna")) {
       if (chain.stream == "Anna" && k >= chain.first &&
           k < chain.first + chain.length) {
-        return HashChain(chain.seed, chain.length)
+        const int length = static_cast<int>(chain.length);
+        return HashChain(
+                   ChainSeed(master, anna_->Device().device()->Place(),
+                             chain.stream, chain.serial, chain.first, length),
+                   length)
             .Element(static_cast<int>(k - chain.first + 1));
       }
     }

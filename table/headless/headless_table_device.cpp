@@ -36,6 +36,22 @@ bool IsProbeTopic(const QString& topic) {
   return levels.size() == 4 && levels[3] == u"probe";
 }
 
+// The messages without those the broker holds byte for byte (held: what it
+// delivered since the subscription).
+std::vector<LoggedMessage> NotHeld(std::vector<LoggedMessage> messages,
+                                   const std::vector<LoggedMessage>& held) {
+  const auto key = [](const LoggedMessage& message) {
+    return Sha256(message.topic.toUtf8() + '\0' + message.payload);
+  };
+  QSet<QByteArray> kept;
+  kept.reserve(static_cast<qsizetype>(held.size()));
+  for (const LoggedMessage& message : held) kept.insert(key(message));
+  std::erase_if(messages, [&](const LoggedMessage& message) {
+    return kept.contains(key(message));
+  });
+  return messages;
+}
+
 }  // namespace
 
 HeadlessTableDevice::HeadlessTableDevice(HeadlessSetup setup, QObject* parent)
@@ -72,6 +88,15 @@ void HeadlessTableDevice::start() {
   }
   if (setup_.tableKey.isEmpty()) {
     setup_.tableKey = DeriveTableKey(setup_.passphrase, place.table, {});
+  }
+  // The secrets' master reaches the disk now, before connecting, so that
+  // joining waits for no file.
+  if (setup_.device.plays) {
+    auto secrets = PrepareDeviceSecrets(setup_.device.secretsPath);
+    if (const QString* error = std::get_if<QString>(&secrets)) {
+      emit failed(*error);
+      return;
+    }
   }
   session_.open(setup_.broker, setup_.login);
 }
@@ -133,16 +158,31 @@ void HeadlessTableDevice::onMessage(const QString& topic,
   if (IsProbeTopic(topic)) {
     if (replaying_ && topic == ProbeTopic() && payload == probe_) {
       replaying_ = false;
-      device_->ReceiveAll(std::exchange(early_, {}));
+      std::vector<LoggedMessage> held = std::exchange(early_, {});
+      // A broker that ended without saving (killed, or its machine lost)
+      // comes back with what it saved last, and what this device sent
+      // since is gone from it: nobody else may publish under this
+      // player's topics, so the device's own log is the copy. What the
+      // broker no longer holds goes again, the same bytes, which the
+      // other devices count once; a late joiner then finds the whole log.
+      std::vector<LoggedMessage> own = device_->OwnMessages();
+      if (!announcement_.topic.isEmpty()) {
+        own.insert(own.begin(), announcement_);
+      }
+      unsent_ = NotHeld(std::move(own), held);
+      std::erase_if(held, [](const LoggedMessage& message) {
+        return IsSittingTopic(message.topic);
+      });
+      device_->ReceiveAll(held);
       Flush();
     }
     return;
   }
-  if (IsSittingTopic(topic)) return;
   if (replaying_) {
     early_.push_back({topic, payload});
     return;
   }
+  if (IsSittingTopic(topic)) return;
   device_->Receive(topic, payload);
   Flush();
 }
@@ -217,9 +257,10 @@ void HeadlessTableDevice::onSettled() {
         {"v", kProtocolVersion},
         {"sitting", setup.place.sitting},
         {"mac", ToHex(SittingTag(setup.place.sitting, setup.key))}};
-    session_.publish(SittingTopic(setup.place),
-                     QJsonDocument(announcement).toJson(QJsonDocument::Compact),
-                     true);
+    announcement_ = {
+        SittingTopic(setup.place),
+        QJsonDocument(announcement).toJson(QJsonDocument::Compact)};
+    session_.publish(announcement_.topic, announcement_.payload, true);
   }
   std::vector<LoggedMessage> held = std::exchange(early_, {});
   std::erase_if(held, [](const LoggedMessage& message) {
@@ -228,15 +269,7 @@ void HeadlessTableDevice::onSettled() {
   device_->ReceiveAll(held);
   // A device started again sends what its log holds of its own; what the
   // broker already keeps, byte for byte, need not go again.
-  QSet<QByteArray> kept;
-  for (const LoggedMessage& message : held) {
-    kept.insert(Sha256(message.topic.toUtf8() + '\0' + message.payload));
-  }
-  unsent_ = device_->TakeOutgoing();
-  std::erase_if(unsent_, [&](const LoggedMessage& message) {
-    return kept.contains(
-        Sha256(message.topic.toUtf8() + '\0' + message.payload));
-  });
+  unsent_ = NotHeld(device_->TakeOutgoing(), held);
   Flush();
   emit ready(device_->Fingerprint());
 }

@@ -17,6 +17,13 @@
 // back, since the broker sends a subscription's retained messages first; a
 // watcher, who may not publish, waits for a quiet moment instead.
 //
+// After a lost connection the device subscribes again and takes in what
+// the broker holds, up to its probe, as at joining; then it publishes again
+// every message of its own log (and its sitting announcement) that the
+// broker no longer holds: a broker killed, or on a machine that failed,
+// comes back with the state it last saved, and the devices are the copy of
+// what came after.
+//
 // The sitting: the one the setup names (a restart, or a test); else, when
 // joining, the one the table's players announce under
 // vantor/<table>/<player>/sitting (authenticated with that sitting's key;
@@ -26,7 +33,8 @@
 // sends anything: the name is another device's.
 //
 // The key: the table's key is derived from the passphrase and the table's
-// name (DeriveTableKey, slow on purpose) in start(), before connecting;
+// name (DeriveTableKey, slow on purpose) in start(), before connecting, as
+// the secrets' master is made and saved if there is none yet;
 // each sitting's key is SittingKey() of it, so joining costs no derivation.
 #pragma once
 
@@ -149,6 +157,8 @@ class HeadlessTableDevice : public QObject {
   // After a reconnect, until the probe is back: messages wait in early_.
   bool replaying_ = false;
   QByteArray probe_;
+  // The sitting this player plays at, as announced; empty for a watcher.
+  LoggedMessage announcement_;
 };
 
 }  // namespace vantor

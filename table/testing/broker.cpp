@@ -4,6 +4,7 @@
 #include "table/testing/broker.h"
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDeadlineTimer>
@@ -46,6 +47,16 @@ bool RunBounded(const QString& program, const QStringList& arguments,
   if (output) *output = QString::fromLocal8Bit(process.readAll());
   return process.exitStatus() == QProcess::NormalExit &&
          process.exitCode() == 0;
+}
+
+// The file's inode and change time (0, 0 if there is none): mosquitto
+// writes a new file beside the old and renames it over it.
+std::pair<quint64, qint64> FileIdentity(const QString& path) {
+  struct stat status {};
+  if (::stat(QFile::encodeName(path).constData(), &status) != 0) return {0, 0};
+  return {static_cast<quint64>(status.st_ino),
+          static_cast<qint64>(status.st_ctim.tv_sec) * 1'000'000'000 +
+              status.st_ctim.tv_nsec};
 }
 
 }  // namespace
@@ -234,6 +245,31 @@ void Broker::kill() {
   if (!isRunning()) return;
   process_->kill();
   process_->waitForFinished(kStopMilliseconds);
+}
+
+QString Broker::persistencePath() const {
+  return folder_.filePath(QStringLiteral("mosquitto.db"));
+}
+
+bool Broker::requestSave() {
+  if (!isRunning()) return false;
+  savedBefore_ = FileIdentity(persistencePath());
+  return ::kill(static_cast<pid_t>(pid()), SIGUSR1) == 0;
+}
+
+bool Broker::saved() const {
+  const auto now = FileIdentity(persistencePath());
+  return now.first != 0 && now != savedBefore_;
+}
+
+bool Broker::save() {
+  if (!requestSave()) return false;
+  const QDeadlineTimer deadline(kStopMilliseconds);
+  while (!saved()) {
+    if (deadline.hasExpired() || !isRunning()) return false;
+    QThread::msleep(1);
+  }
+  return true;
 }
 
 void Broker::pause() {

@@ -29,6 +29,7 @@
 #include <QTemporaryDir>
 #include <QUrl>
 #include <memory>
+#include <utility>
 
 namespace vantor::testing {
 
@@ -66,6 +67,17 @@ class Broker {
   void stop();
   // SIGKILL: no save.
   void kill();
+  // SIGUSR1, which makes the broker save its persistence file at once (in
+  // its one thread, as its autosave does), and a bounded wait until the new
+  // file is in place; false if it did not come.
+  bool save();
+  // The same in two steps, for a caller that keeps its event loop running:
+  // requestSave() signals, saved() says whether the file has been replaced
+  // since.
+  bool requestSave();
+  bool saved() const;
+  // The persistence file (mosquitto.db in folder()).
+  QString persistencePath() const;
   // SIGSTOP and SIGCONT: a broker that is there but answers nothing.
   void pause();
   void resume();
@@ -99,6 +111,8 @@ class Broker {
   quint16 webSocketPort_ = 0;
   bool configured_ = false;
   QString error_;
+  // The persistence file's inode and change time when a save was asked.
+  std::pair<quint64, qint64> savedBefore_{0, 0};
 };
 
 }  // namespace vantor::testing

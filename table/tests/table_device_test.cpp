@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include "table/tests/table_fixture.h"
 
 namespace vantor {
@@ -193,6 +195,45 @@ TEST_F(TableTest, AKilledDeviceResumesWithTheSameChains) {
     EXPECT_TRUE(Refusals(Device(player)).empty());
   }
   EXPECT_EQ(Results("Anna", "Anna"), Results("Bob", "Anna"));
+  EXPECT_EQ(Device("Anna").Fingerprint(), Device("Bob").Fingerprint());
+}
+
+TEST_F(TableTest, ADeviceWhoseLogLostItsLastLinesHasTheSameChains) {
+  Add("Anna");
+  Add("Bob");
+  ASSERT_TRUE(broker_.Run());
+  AskAndSettle("Anna");
+  AskAndSettle("Bob");
+  // Anna's machine fails: her log keeps its first line (the join) and loses
+  // the rest, her commitments with it. Her secrets were on the disk before
+  // she connected.
+  {
+    QFile log(LogOf("Anna"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QByteArray first = log.readLine();
+    log.close();
+    ASSERT_TRUE(log.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    log.write(first);
+  }
+  Restart("Anna");
+  ASSERT_TRUE(broker_.Run());
+  // Her commitments made again are the ones Bob holds, byte for byte, and
+  // her elements still hash back to them.
+  AskAndSettle("Anna");
+  AskAndSettle("Bob");
+  for (const QString player : {"Anna", "Bob"}) {
+    SCOPED_TRACE(player.toStdString());
+    for (const QString stream : {"Anna", "Bob"}) {
+      const auto results = Results(player, stream);
+      ASSERT_EQ(results.size(), 2u);
+      for (const auto& [k, result] : results) {
+        EXPECT_EQ(result.first, State::kPublished);
+      }
+    }
+    EXPECT_EQ(Device(player).Ledger().CommitmentCount("Anna", "Anna"), 1);
+    EXPECT_EQ(Device(player).Ledger().CommitmentCount("Anna", "Bob"), 1);
+    EXPECT_TRUE(Refusals(Device(player)).empty());
+  }
   EXPECT_EQ(Device("Anna").Fingerprint(), Device("Bob").Fingerprint());
 }
 
