@@ -14,40 +14,6 @@
 #include "table/hash_chain.h"
 
 namespace vantor {
-namespace {
-
-// Letters, digits, - and _ as they are; every other character as %XX of its
-// UTF-8 bytes, so no name makes a path, a drive or a name Windows refuses.
-QString FileSafe(const QString& text) {
-  QString safe;
-  for (const char byte : text.toUtf8()) {
-    const auto c = static_cast<unsigned char>(byte);
-    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
-        (c >= '0' && c <= '9') || c == '-' || c == '_') {
-      safe += QLatin1Char(char(c));
-    } else {
-      safe += QStringLiteral("%%1").arg(c, 2, 16, QLatin1Char('0'));
-    }
-  }
-  return safe;
-}
-
-QString BaseName(const MessagePlace& place) {
-  return QStringLiteral("table_%1_%2_%3")
-      .arg(FileSafe(place.table), FileSafe(place.sitting),
-           FileSafe(place.program));
-}
-
-}  // namespace
-
-QString TableLogName(const MessagePlace& place) {
-  return BaseName(place) + QStringLiteral(".jsonl");
-}
-
-QString TableSecretsName(const MessagePlace& place) {
-  return BaseName(place) + u'_' + FileSafe(place.player) +
-         QStringLiteral(".secrets.json");
-}
 
 std::variant<QList<LoggedMessage>, QString> ReadTableLog(const QString& path) {
   QFile file(path);

@@ -45,11 +45,6 @@ struct LoggedMessage {
 // request/100 ...), where most messages would wait for another.
 std::vector<qsizetype> ReplayOrder(std::span<const LoggedMessage> messages);
 
-// The file names of a sitting, safe on every platform's file system
-// whatever the table's name holds.
-QString TableLogName(const MessagePlace& place);
-QString TableSecretsName(const MessagePlace& place);
-
 // The whole log, in the order written, or why it cannot be read (naming the
 // file and the line).
 std::variant<QList<LoggedMessage>, QString> ReadTableLog(const QString& path);
