@@ -35,10 +35,11 @@ check() {
   local name="$1" wanted="$2" last="$3" status=0
   shift 3
   (cd "$work" && timeout 60 "$command" "$@") > "$work/out" 2>&1 || status=$?
-  [ "$status" -eq "$wanted" ] && [[ "$(tail -n 1 "$work/out")" == "$last"* ]] || {
-    cat "$work/out" >&2
-    fail "$name: status $status, wanted $wanted and \"$last\""
-  }
+  if [ "$status" -eq "$wanted" ] && [[ "$(tail -n 1 "$work/out")" == "$last"* ]]; then
+    return 0
+  fi
+  cat "$work/out" >&2
+  fail "$name: status $status, wanted $wanted and \"$last\""
 }
 check "the log as written" 0 "The log holds." \
   --passphrase-file "$work/passphrase" "$work/table.jsonl"

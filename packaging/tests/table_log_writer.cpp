@@ -33,7 +33,8 @@ int main(int argc, char** argv) {
   QCoreApplication application(argc, argv);
   const QStringList arguments = QCoreApplication::arguments();
   if (arguments.size() != 4) {
-    return Fail(QStringLiteral("Usage: table_log_writer FOLDER PASSPHRASE LOG"));
+    return Fail(
+        QStringLiteral("Usage: table_log_writer FOLDER PASSPHRASE LOG"));
   }
   const QString& folder = arguments[1];
   const QString& passphrase = arguments[2];
@@ -53,8 +54,8 @@ int main(int argc, char** argv) {
     setup.place = {table, sitting, player, program};
     setup.key = vantor::SittingKey(
         vantor::DeriveTableKey(passphrase, table, {}), sitting);
-    setup.dataDigests = vantor::DataFileDigests(
-        folder, vantor::TableDataFiles(program));
+    setup.dataDigests =
+        vantor::DataFileDigests(folder, vantor::TableDataFiles(program));
     setup.logPath =
         player == "Bob" ? logPath : files.filePath(player + ".jsonl");
     setup.secretsPath = files.filePath(player + ".secrets.json");
@@ -74,7 +75,8 @@ int main(int argc, char** argv) {
   for (const auto& [player, device] : devices) {
     auto asked = device->Ask(draw);
     if (std::holds_alternative<QString>(asked) &&
-        std::get<QString>(asked).endsWith(QStringLiteral("waits for Shuffle."))) {
+        std::get<QString>(asked).endsWith(
+            QStringLiteral("waits for Shuffle."))) {
       asked = device->Ask({{"shuffle", true}});
     }
     if (const QString* error = std::get_if<QString>(&asked)) {
