@@ -2,12 +2,13 @@
 # SPDX-License-Identifier: MIT
 
 # Run by CPack on the staged files before it builds the package: strips the
-# two programs and the table's plugin as Debian's own packaging would, also
-# dropping the compiler's .comment and .note sections that plain stripping
-# keeps.
+# two programs, the table's checking command and its plugin as Debian's own
+# packaging would, also dropping the compiler's .comment and .note sections
+# that plain stripping keeps.
 file(GLOB_RECURSE programs
      "${CPACK_TEMPORARY_DIRECTORY}/*/lib/vantor/Broadside"
      "${CPACK_TEMPORARY_DIRECTORY}/*/lib/vantor/Helmplot"
+     "${CPACK_TEMPORARY_DIRECTORY}/*/lib/vantor/vantor-table-check"
      "${CPACK_TEMPORARY_DIRECTORY}/*/lib/vantor/table/*.so")
 if(NOT programs)
   message(FATAL_ERROR "No programs to strip under ${CPACK_TEMPORARY_DIRECTORY}")

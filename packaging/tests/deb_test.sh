@@ -45,6 +45,8 @@ for path in ./usr/lib/vantor/Broadside ./usr/lib/vantor/Helmplot \
     ./usr/share/metainfo/vantor.table_aids.broadside.metainfo.xml \
     ./usr/share/metainfo/vantor.table_aids.helmplot.metainfo.xml \
     ./usr/share/man/man6/broadside.6.gz ./usr/share/man/man6/helmplot.6.gz \
+    ./usr/lib/vantor/vantor-table-check \
+    ./usr/share/man/man6/vantor-table-check.6.gz \
     ./usr/share/doc/vantor-table-aids/copyright \
     ./usr/share/doc/vantor-table-aids/changelog.gz \
     ./usr/share/doc/vantor-table-aids/examples/vantor-table.conf \
@@ -54,7 +56,7 @@ for path in ./usr/lib/vantor/Broadside ./usr/lib/vantor/Helmplot \
     ./usr/share/icons/hicolor/scalable/apps/vantor.svg; do
   grep -q " $path\$" <<< "$contents" || fail "$path is not in the package"
 done
-for program in Broadside Helmplot; do
+for program in Broadside Helmplot vantor-table-check; do
   grep -q " ./usr/games/${program,,} -> ../lib/vantor/$program\$" <<< "$contents" ||
     fail "./usr/games/${program,,} is not a link to the program"
 done
@@ -64,7 +66,7 @@ done
 unpacked="$out/unpacked"
 rm -rf "$unpacked"
 dpkg-deb --extract "$deb" "$unpacked"
-for program in Broadside Helmplot; do
+for program in Broadside Helmplot vantor-table-check; do
   file "$unpacked/usr/lib/vantor/$program" | grep -q ', stripped' ||
     fail "$program is not stripped"
   ! readelf --section-headers "$unpacked/usr/lib/vantor/$program" | grep -q '\.comment' ||

@@ -14,6 +14,7 @@ for file in lib/vantor/Broadside lib/vantor/Helmplot \
     lib/vantor/BBData.txt lib/vantor/CAData.txt lib/vantor/CLData.txt \
     lib/vantor/LightData.txt lib/vantor/BMDOrdersData.txt \
     lib/vantor/BMDHexData.txt lib/vantor/table/libvantor_table_plugin.so \
+    lib/vantor/vantor-table-check share/man/man6/vantor-table-check.6.gz \
     share/applications/vantor-broadside.desktop \
     share/applications/vantor-helmplot.desktop \
     share/metainfo/vantor.table_aids.broadside.metainfo.xml \
@@ -28,7 +29,7 @@ for file in lib/vantor/Broadside lib/vantor/Helmplot \
     share/icons/hicolor/scalable/apps/vantor.svg; do
   [ -f "$usr/$file" ] || fail "$file is not installed"
 done
-for program in Broadside Helmplot; do
+for program in Broadside Helmplot vantor-table-check; do
   command="${program,,}"
   [ -x "$usr/lib/vantor/$program" ] || fail "$program is not executable"
   [ -L "$usr/games/$command" ] || fail "games/$command is not a link"

@@ -11,7 +11,7 @@
 // beside this command, as the programs read theirs. It prints a line for
 // each result (it holds, it is void and who withheld, or why it fails) and
 // for each message refused, and exits 1 if anything fails, 2 if the log
-// cannot be read.
+// cannot be read or the command line is wrong.
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
   QCoreApplication application(argc, argv);
   QCommandLineParser parser;
   parser.setApplicationDescription("Checks a saved table log.");
-  parser.addHelpOption();
+  const QCommandLineOption help = parser.addHelpOption();
   const QCommandLineOption data("data", "The program's data files.", "folder",
                                 QCoreApplication::applicationDirPath());
   const QCommandLineOption passphraseFile(
@@ -45,7 +45,14 @@ int main(int argc, char** argv) {
   parser.addOption(data);
   parser.addOption(passphraseFile);
   parser.addPositionalArgument("log", "The table log to check.");
-  parser.process(application);
+  // A wrong command line ends as an unreadable log does, so that 1 always
+  // means a log that fails.
+  if (!parser.parse(QCoreApplication::arguments())) {
+    return Fail(parser.errorText());
+  }
+  if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
+    parser.showHelp();
+  }
   if (parser.positionalArguments().size() != 1) {
     return Fail(QStringLiteral("Give one table log to check."));
   }
