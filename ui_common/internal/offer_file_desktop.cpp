@@ -8,6 +8,7 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include "ui_common/internal/offer_file.h"
 #include "ui_common/window_context.h"
 
 #if QT_CONFIG(filedialog)
@@ -17,8 +18,7 @@
 namespace vantor {
 namespace {
 
-// The first of "name", "name (2)", ... not taken in folder: a copy never
-// overwrites one the player kept before.
+// The first of "name", "name (2)", ... not taken in folder.
 QString FreePath(const QDir& folder, const QString& name) {
   const QFileInfo file(name);
   const QString base = file.completeBaseName();
@@ -32,23 +32,21 @@ QString FreePath(const QDir& folder, const QString& name) {
   return path;
 }
 
-// Where no dialog can ask: the copy goes to the user's downloads folder, as
-// a browser would put it.
-[[maybe_unused]] std::optional<QString> KeepInDownloads(const QByteArray& bytes,
-                                                        const QString& name) {
-  const QDir folder(
-      QStandardPaths::writableLocation(QStandardPaths::DownloadLocation));
-  const QString path = FreePath(folder, name);
+}  // namespace
+
+std::optional<QString> KeepCopyIn(const QString& folder,
+                                  const QByteArray& bytes,
+                                  const QString& name) {
+  const QDir into(folder);
+  const QString path = FreePath(into, name);
   QSaveFile copy(path);
-  if (!folder.mkpath(QStringLiteral(".")) || !copy.open(QIODevice::WriteOnly) ||
+  if (!into.mkpath(QStringLiteral(".")) || !copy.open(QIODevice::WriteOnly) ||
       copy.write(bytes) != bytes.size() || !copy.commit()) {
     return QStringLiteral("%1 cannot be written: %2")
         .arg(QDir::toNativeSeparators(path), copy.errorString());
   }
   return QStringLiteral("A copy is in %1.").arg(QDir::toNativeSeparators(path));
 }
-
-}  // namespace
 
 std::optional<QString> OfferFileToPlayer(const QByteArray& bytes,
                                          const QString& name) {
@@ -57,7 +55,9 @@ std::optional<QString> OfferFileToPlayer(const QByteArray& bytes,
   QFileDialog::saveFileContent(bytes, name);
   return std::nullopt;
 #else
-  return KeepInDownloads(bytes, name);
+  return KeepCopyIn(
+      QStandardPaths::writableLocation(QStandardPaths::DownloadLocation), bytes,
+      name);
 #endif
 }
 
