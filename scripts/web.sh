@@ -83,11 +83,12 @@ if $run_test; then
   quietly "$build/device.log" cmake -S "$root" -B "$device_build" -G Ninja \
     -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DVANTOR_WERROR=OFF
   quietly "$build/device.log" cmake --build "$device_build" --parallel "$(nproc)" \
-    --target table_fault_device
+    --target table_fault_device vantor_table_check
   # Debian's own Python, which has Debian's websocket module. Every browser,
   # the pages' server and the table's broker run in a network namespace
   # with only loopback: nothing the test starts reaches beyond the machine.
   VANTOR_TABLE_DEVICE="$device_build/bin/table_fault_device" \
+    VANTOR_TABLE_CHECK="$device_build/bin/vantor-table-check" \
     "$root/table/testing/private_network.sh" \
     /usr/bin/python3 "$root/scripts/web_test.py" "$out"
 fi

@@ -86,6 +86,9 @@ in one):
               box asking for no keyboard), is checked by the device; the
               device's own draw shows in the page's history as checked, in
               the Player and Check columns, beside the page's own;
+  the log     (Chromium) the Table dialog's Save the Table's Log, tapped,
+              downloads the page's log under its own name, and the
+              checking command (VANTOR_TABLE_CHECK) passes it;
   again       the page opened anew asks whether to join again, and once
               joined its log, kept in the browser, gives both rows back
               checked;
@@ -1048,6 +1051,40 @@ def check_status_fits(page, what):
           f"{what}: the bar's status shows whole ({lines})")
 
 
+def check_saved_log(page, what, player):
+    """Chromium: the Table dialog's Save the Table's Log, tapped, downloads
+    the page's log (kept in the browser's storage) under its own name, and
+    the checking command (VANTOR_TABLE_CHECK) passes it with the table's
+    passphrase."""
+    command = os.environ.get("VANTOR_TABLE_CHECK")
+    if not command or not os.access(command, os.X_OK):
+        raise Failure(f"no checking command to run (VANTOR_TABLE_CHECK={command!r})")
+    with tempfile.TemporaryDirectory() as folder:
+        page.send("Browser.setDownloadBehavior", behavior="allow", downloadPath=folder)
+        page.click_page("#table")
+        page.wait_for("vantorModule.vantorWidgetRect('cmdTableSaveLog')",
+                      "the Table dialog's Save the Table's Log", 20)
+        page.click("cmdTableSaveLog")
+        saved = pathlib.Path(folder) / f"{TABLE} {player} broadside.jsonl"
+        for _ in range(100):
+            if saved.exists() and not list(pathlib.Path(folder).glob("*.crdownload")):
+                break
+            time.sleep(0.1)
+        check(saved.exists(), f"{what}: Save the Table's Log downloads {saved.name} "
+                              f"(the folder holds {os.listdir(folder)})")
+        checked = subprocess.run(
+            [command, "--data", str(ROOT / "data"), str(saved)],
+            env={**os.environ, "VANTOR_TABLE_PASSPHRASE": TABLE_PASSPHRASE},
+            capture_output=True, text=True, timeout=60)
+        check(checked.returncode == 0,
+              f"{what}: the checking command passes the downloaded log "
+              f"({checked.stdout.strip()} {checked.stderr.strip()})")
+        print(f"  the log saved from the dialog, {saved.name}, checks:",
+              checked.stdout.strip().replace("\n", " / ")[:200])
+        page.send("Browser.setDownloadBehavior", behavior="default")
+        page.click("cmdTableClose")
+
+
 def play_at_table(page, url, out, player, size=None, wake_lock=False):
     """The page joins the device's table through the bar's Table… button,
     typing the dialog's boxes on the keyboard; draws with taps (the factor
@@ -1136,6 +1173,8 @@ def play_at_table(page, url, out, player, size=None, wake_lock=False):
         page.screenshot(out / f"table-history-{page.name.lower()}.png")
         page.click_page("#history")
         check_pointers(page, what)
+        if isinstance(page, Page):
+            check_saved_log(page, what, player)
 
         # The page closed at the table and opened again: it asks, never
         # joins silently, and once joined again its log, kept in the

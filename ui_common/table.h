@@ -5,10 +5,12 @@
 // can join a table, play there and see everybody's results.
 //
 // AddTable puts "Table…" in the window's right-click menu (after
-// "History…"), "Table's Fingerprint…" while at a table, and "Give Up the
-// Wait" while this device's result waits. Nothing of the table is loaded
-// until the player presses Join: the protocol and the network come in then,
-// as a plugin (ui_common/table/table_plugin_loader.h).
+// "History…"), "Table's Fingerprint…" and "Table's Log…" while at a table,
+// and "Give Up the Wait" while this device's result waits. "Table's Log…"
+// (and the dialog's "Save the Table's Log", for a finger) offers the
+// player a copy of the sitting's log, for the checking command. Nothing of the
+// table is loaded until the player presses Join: the protocol and the network
+// come in then, as a plugin (ui_common/table/table_plugin_loader.h).
 //
 // At a table, the window asks the table for each result (Ask) instead of
 // drawing from its own random source, and shows it when the table hands
@@ -74,6 +76,8 @@ class TableControl : public QObject, private TableSeatEvents {
 
   void ShowDialog();
   void ShowFingerprint();
+  // Offers the player a copy of the table's log, under its own name.
+  void OfferLog();
   // The window's own title, which the table's news follows.
   void SetBaseTitle(const QString& title);
 
@@ -96,7 +100,8 @@ class TableControl : public QObject, private TableSeatEvents {
   void UpdateWaiting();
   // The dialog of a device that was at a table when it last closed.
   void AskToJoinAgain();
-  // "Table's Fingerprint…" and "Give Up the Wait", made on joining.
+  // "Table's Fingerprint…", "Table's Log…" and "Give Up the Wait", made
+  // on joining.
   void AddSeatEntries();
   // The history's rows of a result: added, completed, or given back
   // their player and check after a restart.
@@ -123,12 +128,14 @@ class TableControl : public QObject, private TableSeatEvents {
   HistoryController* history_;
   TablePlay play_;
   MessageSink showMessage_;
+  FileOffer offerFile_;
   QString dataFolder_;
   QString baseTitle_;
   TableDialog* dialog_ = nullptr;
   std::unique_ptr<TableSeat> seat_;
   TableJoining joining_;
   QAction* fingerprintAction_ = nullptr;
+  QAction* logAction_ = nullptr;
   QAction* giveUpAction_ = nullptr;
   bool waiting_ = false;
   // The device was at a table when it last closed, and has not joined

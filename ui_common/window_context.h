@@ -9,10 +9,12 @@
 // clocks and no saving.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
 #include <functional>
+#include <optional>
 
 #include "common/random_source.h"
 #include "ui_common/clocks.h"
@@ -35,6 +37,19 @@ struct HistorySaving {
 // file manager (none in a browser).
 HistorySaving ProgramHistorySaving();
 
+// Hands the player a copy of a file to keep where they choose, under a
+// name it suggests: a save dialog on a computer, a download in a browser.
+// What to tell the player after, if anything (where the copy went, or why
+// there is none).
+using FileOffer = std::function<std::optional<QString>(const QByteArray& bytes,
+                                                       const QString& name)>;
+
+// The programs' offer (offer_file_desktop.cpp, offer_file_wasm.cpp). A Qt
+// built without its file dialog, as the Windows one is, puts the copy in
+// the user's downloads folder instead and says so.
+std::optional<QString> OfferFileToPlayer(const QByteArray& bytes,
+                                         const QString& name);
+
 struct WindowContext {
   // Must outlive the window.
   RandomSource& random;
@@ -45,6 +60,10 @@ struct WindowContext {
   TimeOfDayClock clock = LocalTimeOfDay;
   // By default the history is not saved.
   HistorySaving saving = {};
+  // Where it is unset, the player is told the file's path instead: a test
+  // catches the bytes with one of its own, since no dialog can be answered
+  // offscreen.
+  FileOffer offer_file = {};
 };
 
 }  // namespace vantor

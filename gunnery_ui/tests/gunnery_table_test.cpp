@@ -5,7 +5,8 @@
 // namespace of this test's own, played as two players would: each joins
 // through the "Table" dialog, a draw on one shows in the other's history,
 // checked; a draw while the other device is stopped waits for it, and
-// giving the wait up makes the result void.
+// giving the wait up makes the result void; the log a player saves from
+// "Table's Log…" passes the checking command.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -26,12 +27,14 @@
 #include "gunnery_ui/gunnery_window.h"
 #include "gunnery_ui/tests/test_cards.h"
 #include "table/testing/broker.h"
+#include "table/testing/check_command.h"
 #include "ui_common/controls.h"
 #include "ui_common/history.h"
 #include "ui_common/history/history_model.h"
 #include "ui_common/program.h"
 #include "ui_common/table.h"
 #include "ui_common/table/table_dialog.h"
+#include "ui_common/table/table_folder.h"
 #include "ui_common/testing/message_recorder.h"
 #include "ui_common/testing/table_driver.h"
 #include "ui_common/testing/window_toolkit.h"
@@ -55,12 +58,17 @@ struct Player {
     saving.today = [] { return QDate(2027, 1, 4); };
     window = std::make_unique<GunneryWindow>(
         TestCardTable(),
-        WindowContext{.random = random,
-                      .show_message = messages.Sink(),
-                      .data_files = DataFilePaths(
-                          std::filesystem::path(data_folder.toStdString()),
-                          kCardFileNames),
-                      .saving = saving});
+        WindowContext{
+            .random = random,
+            .show_message = messages.Sink(),
+            .data_files =
+                DataFilePaths(std::filesystem::path(data_folder.toStdString()),
+                              kCardFileNames),
+            .saving = saving,
+            .offer_file = [this](const QByteArray& bytes, const QString& name) {
+              offered.append({bytes, name});
+              return std::optional<QString>();
+            }});
     window->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
   }
@@ -101,6 +109,8 @@ struct Player {
   QString name;
   ScriptedRandomSource random;
   MessageRecorder messages;
+  // What "Table's Log…" offered to save: the bytes, and the name.
+  QList<QPair<QByteArray, QString>> offered;
   std::unique_ptr<GunneryWindow> window;
 };
 
@@ -137,6 +147,31 @@ TEST_F(GunneryWindowAtATable, ADrawShowsCheckedAtTheOtherAndAGiveUpIsVoid) {
   EXPECT_EQ(bob->window->windowTitle(),
             "Vantor Gunnery Cards — Anna: Draw (checked)");
   EXPECT_TRUE(bob->Find<QLineEdit>("txtHullBoxes")->text().isEmpty());
+
+  // The log Anna saves is her device's, byte for byte, under its own name,
+  // and it checks.
+  auto* save_log = anna.window->findChild<QAction*>("mnuTableLog");
+  ASSERT_NE(save_log, nullptr);
+  ASSERT_TRUE(save_log->isVisible());
+  save_log->trigger();
+  ASSERT_EQ(anna.offered.size(), 1);
+  const QString log_name = "Friday Anna broadside.jsonl";
+  QFile log(QDir(TableFolder()).filePath(log_name));
+  ASSERT_TRUE(log.open(QIODevice::ReadOnly)) << log.fileName().toStdString();
+  EXPECT_EQ(anna.offered[0].first, log.readAll());
+  EXPECT_EQ(anna.offered[0].second, log_name);
+  const QTemporaryDir copied;
+  QFile copy(copied.filePath(anna.offered[0].second));
+  ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
+  copy.write(anna.offered[0].first);
+  copy.close();
+  QString checked;
+  EXPECT_EQ(RunCheckCommand(VANTOR_TABLE_CHECK, copy.fileName(),
+                            "Three ships at dawn", VANTOR_DATA_DIR, kWaitMs,
+                            &checked),
+            0)
+      << checked.toStdString();
+  EXPECT_TRUE(anna.messages.Messages().empty());
 
   // Bob's device stops without leaving: Anna's next draw waits for it.
   bob.reset();

@@ -207,6 +207,8 @@ class HeadlessSeat final : public TableSeat {
     return rows;
   }
 
+  QString LogPath() const override { return logPath_; }
+
  private:
   void Connect() {
     HeadlessTableDevice* device = device_.get();

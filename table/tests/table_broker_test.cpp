@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
@@ -17,6 +16,7 @@
 #include "table/headless/headless_table_device.h"
 #include "table/rules/program_rules.h"
 #include "table/testing/broker.h"
+#include "table/testing/check_command.h"
 
 namespace vantor {
 namespace {
@@ -32,19 +32,8 @@ const QJsonObject kDraw{
 
 // Runs the checking command on a log; its exit code, or -1.
 int CheckCommand(const QString& log, QString* output) {
-  QProcess check;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert("VANTOR_TABLE_PASSPHRASE", kPassphrase);
-  check.setProcessEnvironment(environment);
-  check.start(VANTOR_TABLE_CHECK, {"--data", VANTOR_DATA_DIR, log});
-  if (!check.waitForFinished(kWaitMs)) {
-    check.kill();
-    check.waitForFinished(kWaitMs);
-    return -1;
-  }
-  *output = QString::fromUtf8(check.readAllStandardOutput() +
-                              check.readAllStandardError());
-  return check.exitStatus() == QProcess::NormalExit ? check.exitCode() : -1;
+  return testing::RunCheckCommand(VANTOR_TABLE_CHECK, log, kPassphrase,
+                                  VANTOR_DATA_DIR, kWaitMs, output);
 }
 
 // A headless device with what it signalled, written down.

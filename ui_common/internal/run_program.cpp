@@ -74,7 +74,8 @@ int RunProgramInApplication(const ProgramRun& program,
       program
           .open(folder, WindowContext{.random = ProgramRandomSource(),
                                       .show_message = show_message,
-                                      .saving = ProgramHistorySaving()})
+                                      .saving = ProgramHistorySaving(),
+                                      .offer_file = OfferFileToPlayer})
           .release();
   if (!window) return ExitAfterMessages(1);
   ShowMainWindow(*window);

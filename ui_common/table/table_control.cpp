@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTimer>
 #include <QUrl>
@@ -75,6 +76,11 @@ void TableControl::AddSeatEntries() {
   connect(fingerprintAction_, &QAction::triggered, this,
           &TableControl::ShowFingerprint);
   history_->AddMenuEntry(fingerprintAction_);
+  logAction_ = new QAction(QStringLiteral("Table's Log…"), mainWindow_);
+  logAction_->setObjectName(QStringLiteral("mnuTableLog"));
+  logAction_->setVisible(false);
+  connect(logAction_, &QAction::triggered, this, &TableControl::OfferLog);
+  history_->AddMenuEntry(logAction_);
   giveUpAction_ = new QAction(QStringLiteral("Give Up the Wait"), mainWindow_);
   giveUpAction_->setObjectName(QStringLiteral("mnuTableGiveUp"));
   giveUpAction_->setVisible(false);
@@ -96,6 +102,7 @@ void TableControl::ShowDialog() {
     dialog_ = new TableDialog(mainWindow_);
     connect(dialog_, &TableDialog::joinAsked, this, &TableControl::Join);
     connect(dialog_, &TableDialog::leaveAsked, this, &TableControl::Leave);
+    connect(dialog_, &TableDialog::saveLogAsked, this, &TableControl::OfferLog);
   }
   dialog_->ShowSeated(seat_ && seat_->IsJoined(), seat_ && !seat_->IsJoined());
   dialog_->show();
@@ -113,6 +120,33 @@ void TableControl::ShowFingerprint() {
                {QStringLiteral("The table's fingerprint is %1.\n%2")
                     .arg(seat_->Fingerprint(), PlayersText(seat_->Players())),
                 QStringLiteral("Table's Fingerprint")});
+}
+
+void TableControl::OfferLog() {
+  if (!seat_ || !seat_->IsJoined()) {
+    showMessage_(
+        mainWindow_,
+        TableMessage(QStringLiteral("This device is not at a table.")));
+    return;
+  }
+  const QString path = seat_->LogPath();
+  QFile log(path);
+  if (!log.open(QIODevice::ReadOnly)) {
+    showMessage_(mainWindow_,
+                 TableMessage(QStringLiteral("The table's log %1 cannot be "
+                                             "read: %2")
+                                  .arg(QDir::toNativeSeparators(path),
+                                       log.errorString())));
+    return;
+  }
+  const QByteArray bytes = log.readAll();
+  const std::optional<QString> told =
+      offerFile_ ? offerFile_(bytes, QFileInfo(path).fileName())
+                 : QStringLiteral("The table's log is %1.")
+                       .arg(QDir::toNativeSeparators(path));
+  if (told) {
+    showMessage_(mainWindow_, {*told, QStringLiteral("Table's Log")});
+  }
 }
 
 void TableControl::Join() {
@@ -205,6 +239,7 @@ void TableControl::UpdateWaiting() {
   if (giveUpAction_) giveUpAction_->setVisible(waiting);
   if (fingerprintAction_) {
     fingerprintAction_->setVisible(seat_ && seat_->IsJoined());
+    logAction_->setVisible(seat_ && seat_->IsJoined());
   }
   if (waiting) {
     const QStringList whom = seat_->WaitingFor();

@@ -77,11 +77,17 @@ TableDialog::TableDialog(QWidget* main_window) : QDialog(main_window) {
   leaveButton_ = buttons->addButton(QStringLiteral("Leave the Table"),
                                     QDialogButtonBox::DestructiveRole);
   leaveButton_->setObjectName(QStringLiteral("cmdTableLeave"));
+  // Only at a table, where there is a log to save.
+  saveLogButton_ = buttons->addButton(QStringLiteral("Save the Table's Log"),
+                                      QDialogButtonBox::ActionRole);
+  saveLogButton_->setObjectName(QStringLiteral("cmdTableSaveLog"));
   QPushButton* close = buttons->addButton(QDialogButtonBox::Close);
   close->setObjectName(QStringLiteral("cmdTableClose"));
   // Join and Leave keep the dialog open: it shows what the table says.
   connect(joinButton_, &QPushButton::clicked, this, &TableDialog::joinAsked);
   connect(leaveButton_, &QPushButton::clicked, this, &TableDialog::leaveAsked);
+  connect(saveLogButton_, &QPushButton::clicked, this,
+          &TableDialog::saveLogAsked);
   connect(close, &QPushButton::clicked, this, &QDialog::hide);
 
   auto* layout = new QVBoxLayout(this);
@@ -154,6 +160,7 @@ void TableDialog::ShowSeated(bool seated, bool joining) {
   }
   joinButton_->setEnabled(!seated && !joining);
   leaveButton_->setEnabled(seated || joining);
+  saveLogButton_->setVisible(seated);
 }
 
 }  // namespace vantor

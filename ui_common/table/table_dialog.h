@@ -7,9 +7,10 @@
 // the broker's password (if it asks one), the table's passphrase and
 // whether this device plays or only watches; once at the table it shows
 // the table's fingerprint and the players present, and asks to compare
-// the fingerprint aloud. It is not modal: the player keeps the window in
-// view. It remembers the last table in the settings store, and the
-// password and passphrase only when the player ticks the box for that.
+// the fingerprint aloud, and offers a copy of the table's log (a tablet
+// has no right-click to reach "Table's Log…"). It is not modal: the player
+// keeps the window in view. It remembers the last table in the settings store,
+// and the password and passphrase only when the player ticks the box for that.
 #pragma once
 
 #include <QDialog>
@@ -45,6 +46,7 @@ class TableDialog : public QDialog {
  signals:
   void joinAsked();
   void leaveAsked();
+  void saveLogAsked();
 
  private:
   void Recall();
@@ -60,6 +62,7 @@ class TableDialog : public QDialog {
   QLabel* status_ = nullptr;
   QPushButton* joinButton_ = nullptr;
   QPushButton* leaveButton_ = nullptr;
+  QPushButton* saveLogButton_ = nullptr;
 };
 
 }  // namespace vantor

@@ -120,6 +120,9 @@ class TableSeat {
   virtual QStringList WaitingFor() const = 0;
   // Every result of the log, in the order they were asked for.
   virtual QList<TableResultRow> Results() const = 0;
+  // The file of the sitting's log, which a player may copy for the
+  // checking command; empty before the seat has joined.
+  virtual QString LogPath() const = 0;
 };
 
 class TablePlugin {
@@ -136,5 +139,5 @@ class TablePlugin {
 
 }  // namespace vantor
 
-#define VantorTablePlugin_iid "vantor.table_aids.TablePlugin/2"
+#define VantorTablePlugin_iid "vantor.table_aids.TablePlugin/3"
 Q_DECLARE_INTERFACE(vantor::TablePlugin, VantorTablePlugin_iid)

@@ -34,6 +34,7 @@ TableControl::TableControl(QWidget* main_window, HistoryController* history,
       history_(history),
       play_(std::move(play)),
       showMessage_(context.show_message),
+      offerFile_(context.offer_file),
       baseTitle_(main_window->windowTitle()),
       savedRows_(history->Model().rowCount()),
       today_(context.saving.today) {
