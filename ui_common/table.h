@@ -23,6 +23,7 @@
 // never joins by itself.
 #pragma once
 
+#include <QDate>
 #include <QHash>
 #include <QJsonObject>
 #include <QObject>
@@ -149,6 +150,10 @@ class TableControl : public QObject, private TableSeatEvents {
   // The rows today's file gave back at this start, and its day.
   int savedRows_ = 0;
   DayClock today_;
+  QDate savedDay_;
+  // The ready index of the first row in the file of placed_'s day: past
+  // midnight the day file starts anew while the history holds on.
+  int dayFirstReady_ = 0;
   // Another player's result that waits: its history row.
   QHash<QString, int> waitingRows_;
 };

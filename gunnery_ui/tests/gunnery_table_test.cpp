@@ -48,14 +48,15 @@ constexpr int kWaitMs = 20'000;
 // digests its join carries.
 struct Player {
   // With `history_folder`, the history is saved there, in the file of
-  // one fixed day.
+  // one fixed day, or of the day `today` says.
   explicit Player(const QString& name,
                   const QString& data_folder = VANTOR_DATA_DIR,
-                  const QString& history_folder = QString())
+                  const QString& history_folder = QString(),
+                  const QDate* today = nullptr)
       : name(name), random(ScriptedDecks(std::vector<std::vector<int>>(4))) {
     HistorySaving saving;
     saving.folder = history_folder;
-    saving.today = [] { return QDate(2027, 1, 4); };
+    saving.today = [today] { return today ? *today : QDate(2027, 1, 4); };
     window = std::make_unique<GunneryWindow>(
         TestCardTable(),
         WindowContext{
@@ -341,16 +342,24 @@ TEST_F(GunneryWindowAtATable, AResultWaitingAtCloseCompletesOnTheNextStart) {
 
 // The table's rows that a device showed before it closed come back from
 // today's file on the next start, given their player and check again by
-// the table's log, and are not shown twice.
-TEST_F(GunneryWindowAtATable, TheTablesRowsComeBackOnRestartWithTheirCheck) {
+// the table's log, and are not shown twice. An evening that runs past
+// midnight goes on in the new day's file, whose rows come back the same.
+class TableRowsOnRestart : public GunneryWindowAtATable,
+                           public ::testing::WithParamInterface<bool> {};
+
+TEST_P(TableRowsOnRestart, ComeBackWithTheirCheck) {
+  const bool past_midnight = GetParam();
+  QDate today(2027, 1, 4);
   Broker broker({{{"Anna", "Anna-password"}, {"Bob", "Bob-password"}}});
   ASSERT_TRUE(broker.start()) << broker.error().toStdString();
   const QTemporaryDir anna_days;
   const QTemporaryDir bob_days;
   const auto start = [&](std::unique_ptr<Player>& anna,
                          std::unique_ptr<Player>& bob) {
-    anna = std::make_unique<Player>("Anna", VANTOR_DATA_DIR, anna_days.path());
-    bob = std::make_unique<Player>("Bob", VANTOR_DATA_DIR, bob_days.path());
+    anna = std::make_unique<Player>("Anna", VANTOR_DATA_DIR, anna_days.path(),
+                                    &today);
+    bob = std::make_unique<Player>("Bob", VANTOR_DATA_DIR, bob_days.path(),
+                                   &today);
     return SitAtOneTable(broker.webSocketUrl(), {{anna->window.get(), "Anna"},
                                                  {bob->window.get(), "Bob"}});
   };
@@ -366,15 +375,36 @@ TEST_F(GunneryWindowAtATable, TheTablesRowsComeBackOnRestartWithTheirCheck) {
   std::unique_ptr<Player> anna;
   std::unique_ptr<Player> bob;
   ASSERT_TRUE(start(anna, bob));
-  anna->Draw();
-  ASSERT_TRUE(QTest::qWaitFor(
-      [&] {
-        return HistoryHasTableRow(bob->window.get(), "Draw", "Anna",
-                                  "Checked") &&
-               HistoryHasTableRow(anna->window.get(), "Draw", "Anna",
-                                  "Checked");
-      },
-      kWaitMs));
+  const auto anna_draws = [&](int checked) {
+    // The table's randomness may have dealt a Reshuffle card.
+    auto* shuffle = anna->Find<QPushButton>("cmdShuffle");
+    if (shuffle->isEnabled()) {
+      shuffle->click();
+      auto* draw = anna->Find<QPushButton>("cmdDrawCard");
+      if (!QTest::qWaitFor(
+              [&] { return !shuffle->isEnabled() && draw->isEnabled(); },
+              kWaitMs)) {
+        return false;
+      }
+    }
+    anna->Draw();
+    return QTest::qWaitFor(
+        [&] {
+          for (Player* player : {anna.get(), bob.get()}) {
+            if (TableRowsOf(player->window.get(), "Draw", "Anna", "Checked") <
+                checked) {
+              return false;
+            }
+          }
+          return true;
+        },
+        kWaitMs);
+  };
+  ASSERT_TRUE(anna_draws(1));
+  if (past_midnight) {
+    today = today.addDays(1);
+    ASSERT_TRUE(anna_draws(2));
+  }
   anna.reset();
   bob.reset();
 
@@ -390,6 +420,9 @@ TEST_F(GunneryWindowAtATable, TheTablesRowsComeBackOnRestartWithTheirCheck) {
     EXPECT_EQ(draws_at(player->window.get()), 1);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(SameDayAndPastMidnight, TableRowsOnRestart,
+                         ::testing::Bool());
 
 // A device whose data files differ from another player's is told which,
 // and the two never play together.

@@ -68,6 +68,8 @@ class HistoryModel : public QAbstractTableModel {
   // Where the row stands among the rows in the order they became ready
   // (the order a day file holds them in), or -1 while it waits.
   int ReadyIndex(int row) const;
+  // The ready index the next row to become ready gets.
+  int ReadyCount() const { return ready_; }
 
  signals:
   // Row `row` is whole: at once for a row appended, at Settle for one

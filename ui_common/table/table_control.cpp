@@ -181,6 +181,8 @@ void TableControl::Join() {
     placed_.clear();
   }
   placed_.insert(QStringLiteral("day"), today_());
+  dayFirstReady_ =
+      today_() == savedDay_ ? 0 : history_->Model().ReadyCount();
   joining_.afterSaved = AfterWrittenFilesKept;
   seat_ = plugin->OpenSeat(joining_, *this);
   emit atTableChanged(true);
@@ -327,6 +329,13 @@ void TableControl::ResultChanged(const TableResultRow& row) {
 void TableControl::AddRows(const TableResultRow& row, const QString& key) {
   const bool own = row.player == joining_.player && joining_.plays;
   const HistoryModel& model = history_->Model();
+  if (placed_.value(QStringLiteral("day")).toDate() != today_()) {
+    // Past midnight these rows go to the new day's file: where they stand
+    // counts from its start, and what stood in the day before is not in it.
+    placed_.clear();
+    placed_.insert(QStringLiteral("day"), today_());
+    dayFirstReady_ = model.ReadyCount();
+  }
   const int first = model.rowCount();
   if (own && row.check == TableResultRow::Check::kChecked) {
     // Shown and logged as a result alone is, in as many rows.
@@ -337,7 +346,7 @@ void TableControl::AddRows(const TableResultRow& row, const QString& key) {
     waitingRows_.erase(waited);
     if (play_.cells) history_->Settle(at, play_.cells(row));
     SetCells(at, row);
-    placed_.insert(key, QVariantList{model.ReadyIndex(at)});
+    placed_.insert(key, QVariantList{model.ReadyIndex(at) - dayFirstReady_});
     return;
   } else if (play_.cells) {
     history_->AppendAtTable(play_.cells(row), false);
@@ -345,7 +354,7 @@ void TableControl::AddRows(const TableResultRow& row, const QString& key) {
   QVariantList placed;
   for (int at = first; at < model.rowCount(); ++at) {
     SetCells(at, row);
-    placed.append(model.ReadyIndex(at));
+    placed.append(model.ReadyIndex(at) - dayFirstReady_);
   }
   placed_.insert(key, placed);
 }

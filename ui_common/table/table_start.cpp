@@ -38,6 +38,7 @@ TableControl::TableControl(QWidget* main_window, HistoryController* history,
       baseTitle_(main_window->windowTitle()),
       savedRows_(history->Model().rowCount()),
       today_(context.saving.today) {
+  if (today_) savedDay_ = today_();
   if (!context.data_files.isEmpty()) {
     dataFolder_ = QFileInfo(context.data_files.first()).absolutePath();
   }

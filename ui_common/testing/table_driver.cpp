@@ -192,20 +192,24 @@ bool HistoryHasRow(QWidget* main_window, const QString& first) {
 
 bool HistoryHasTableRow(QWidget* main_window, const QString& first,
                         const QString& player, const QString& check) {
+  return TableRowsOf(main_window, first, player, check) > 0;
+}
+
+int TableRowsOf(QWidget* main_window, const QString& first,
+                const QString& player, const QString& check) {
   auto* history = main_window->findChild<HistoryController*>();
-  if (history == nullptr) return false;
+  if (history == nullptr) return 0;
   const HistoryModel& rows = history->Model();
   const auto player_at = rows.Columns().indexOf("Player");
   const auto check_at = rows.Columns().indexOf("Check");
-  if (player_at < rows.SavedColumnCount() || check_at < 0) return false;
+  if (player_at < rows.SavedColumnCount() || check_at < 0) return 0;
+  int found = 0;
   for (int row = 0; row < rows.rowCount(); ++row) {
     const QStringList& cells = rows.Row(row);
-    if (cells.value(1) == first && cells.value(player_at) == player &&
-        cells.value(check_at) == check) {
-      return true;
-    }
+    found += cells.value(1) == first && cells.value(player_at) == player &&
+             cells.value(check_at) == check;
   }
-  return false;
+  return found;
 }
 
 }  // namespace vantor::testing

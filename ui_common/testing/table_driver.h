@@ -96,5 +96,8 @@ bool HistoryHasRow(QWidget* main_window, const QString& first);
 // "Player" and "Check" cells.
 bool HistoryHasTableRow(QWidget* main_window, const QString& first,
                         const QString& player, const QString& check);
+// How many such rows the history holds.
+int TableRowsOf(QWidget* main_window, const QString& first,
+                const QString& player, const QString& check);
 
 }  // namespace vantor::testing
